@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/services/Preferences.h"
+#include "tests/support/TestWorld.h"
+
+using namespace platform;
+using thornvale::test::WorldTest;
+
+namespace {
+
+class PreferenceStore : public WorldTest {};
+
+TEST_F(PreferenceStore, ValuesSurviveARestart) {
+    auto& prefs = world().Service<Preferences>();
+    EXPECT_FALSE(prefs.HasKey("k"));
+    prefs.SetString("k", "v\"'!~");
+    prefs.SetInt("n", 42);
+    EXPECT_TRUE(prefs.Save());
+    Restart();
+    auto& again = world().Service<Preferences>();
+    EXPECT_EQ(again.GetString("k", ""), "v\"'!~");
+    EXPECT_EQ(again.GetInt("n"), 42);
+    EXPECT_FALSE(std::filesystem::exists(again.FilePath() + ".tmp"));
+}
+
+TEST_F(PreferenceStore, DamagedFileIsKeptAsideAndReplacedByAnEmptyStore) {
+    std::string path = dataDir_.Str() + "/" + Preferences::kFileName;
+    std::ofstream(path) << "{ not json";
+    LogCapture logs;
+    auto& prefs = world().Service<Preferences>();
+    EXPECT_FALSE(prefs.HasKey("anything"));
+    EXPECT_EQ(logs.Count(LogLevel::Error), 1);
+    int aside = 0;
+    for (auto& e : std::filesystem::directory_iterator(dataDir_.Path()))
+        if (e.path().filename().string().rfind("preferences.json.damaged-", 0) == 0) {
+            ++aside;
+            std::ifstream in(e.path());
+            std::string content((std::istreambuf_iterator<char>(in)), {});
+            EXPECT_EQ(content, "{ not json");
+        }
+    EXPECT_EQ(aside, 1);
+    prefs.SetString("fresh", "1");
+    EXPECT_TRUE(prefs.Save());
+    Restart();
+    EXPECT_EQ(world().Service<Preferences>().GetString("fresh", ""), "1");
+}
+
+}  // namespace
