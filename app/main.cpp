@@ -1,1 +1,51 @@
-int main() { return 0; }
+// thornvale: the game's executable. Parses the command line, builds the world, registers the game's
+// scenes and templates and runs it in a window or headless.
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/IntroScene.h"
+#include "platform/core/World.h"
+#include "platform/render/Runner.h"
+#include "platform/services/Application.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    auto options = thornvale::ParseCommandLine(args, error);
+    if (!options) {
+        std::fprintf(stderr, "thornvale: %s\n\n%s", error.c_str(), thornvale::Usage().c_str());
+        return 2;
+    }
+    if (options->help) {
+        std::printf("%s", thornvale::Usage().c_str());
+        return 0;
+    }
+
+    platform::WorldOptions worldOptions;
+    worldOptions.dataFolder = options->dataDir;
+    worldOptions.resourcesFolder = options->resourcesDir;
+    if (options->seed) worldOptions.seed = *options->seed;
+    platform::World world(worldOptions);
+    std::error_code ec;
+    std::filesystem::create_directories(world.DataFolder(), ec);
+    if (ec) {
+        std::fprintf(stderr, "thornvale: the data folder %s cannot be created: %s\n", world.DataFolder().c_str(),
+                     ec.message().c_str());
+        return 1;
+    }
+    world.Service<platform::Application>().SetDeveloperMode(options->developer);
+
+    thornvale::RegisterIntroScene(world);
+    world.scenes().LoadScene("Intro");
+
+    platform::RunOptions run;
+    run.headless = options->headless;
+    run.frames = options->frames;
+    run.screenshotPath = options->screenshot;
+    run.screenshotFrame = options->screenshotFrame;
+    return platform::RunGame(world, run);
+}

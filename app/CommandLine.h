@@ -1,0 +1,27 @@
+#pragma once
+// The thornvale executable's command line.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace thornvale {
+
+struct AppOptions {
+    bool headless = false;
+    bool developer = false;
+    bool help = false;
+    std::string dataDir;
+    std::string resourcesDir;
+    std::optional<uint64_t> seed;
+    int frames = -1;
+    std::string screenshot;
+    int screenshotFrame = -1;
+};
+
+// Parses the arguments (without the program name); on a mistake returns nothing and sets `error`.
+std::optional<AppOptions> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
+std::string Usage();
+
+}  // namespace thornvale

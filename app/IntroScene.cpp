@@ -1,0 +1,52 @@
+#include "app/IntroScene.h"
+
+#include "platform/camera/Camera.h"
+#include "platform/core/World.h"
+#include "platform/render/Renderer.h"
+
+namespace thornvale {
+
+void RegisterIntroScene(platform::World& world) {
+    using namespace platform;
+    world.scenes().Register("Intro", [](World& w, Scene&) {
+        auto* cam = w.CreateGameObject("Main Camera");
+        cam->SetTag("MainCamera");
+        cam->transform().SetPosition({0, 0, -10});
+        auto* camera = cam->AddComponent<Camera>();
+        camera->orthographicSize = 5;
+        camera->backgroundColor = {0.08f, 0.10f, 0.14f, 1};
+
+        auto* ground = w.CreateGameObject("Ground");
+        ground->transform().SetPosition({0, -3.4f, 0});
+        auto* gs = ground->AddComponent<SpriteRenderer>();
+        gs->size = {18, 1.2f};
+        gs->color = {0.22f, 0.34f, 0.20f, 1};
+        gs->sortingLayerName = "Ground";
+
+        auto* hero = w.CreateGameObject("vuro");
+        hero->transform().SetPosition({-3, -2.1f, 0});
+        auto* hs = hero->AddComponent<SpriteRenderer>();
+        hs->sprite = "vuro";
+        hs->size = {1.3f, 1.3f};
+        hs->sortingLayerName = "Character";
+
+        auto* title = w.CreateGameObject("Title");
+        title->transform().SetPosition({0, 1.6f, 0});
+        auto* tt = title->AddComponent<TextRenderer>();
+        tt->text = "Thornvale";
+        tt->characterSize = 1.4f;
+        tt->bold = true;
+        tt->color = {0.96f, 0.86f, 0.55f, 1};
+        tt->sortingLayerName = "UI";
+
+        auto* line = w.CreateGameObject("Subtitle");
+        line->transform().SetPosition({0, 0.2f, 0});
+        auto* lt = line->AddComponent<TextRenderer>();
+        lt->text = "A hero's road through thorn and vale";
+        lt->characterSize = 0.45f;
+        lt->color = {0.85f, 0.88f, 0.92f, 1};
+        lt->sortingLayerName = "UI";
+    });
+}
+
+}  // namespace thornvale

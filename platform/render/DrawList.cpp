@@ -1,0 +1,54 @@
+#include "platform/render/DrawList.h"
+
+#include <algorithm>
+
+namespace platform {
+
+void DrawList::Quad(const Vec2 corners[4], Color color, const std::string& sprite, Vec2 uvMin, Vec2 uvMax) {
+    GeometryCommand g;
+    g.sprite = sprite;
+    g.vertices = {{corners[0], color, {uvMin.x, uvMin.y}},
+                  {corners[1], color, {uvMax.x, uvMin.y}},
+                  {corners[2], color, {uvMax.x, uvMax.y}},
+                  {corners[3], color, {uvMin.x, uvMax.y}}};
+    g.indices = {0, 1, 2, 0, 2, 3};
+    // Consecutive quads of one sprite go into one batch.
+    if (!commands_.empty())
+        if (auto* last = std::get_if<GeometryCommand>(&commands_.back()); last && last->sprite == sprite) {
+            int base = static_cast<int>(last->vertices.size());
+            last->vertices.insert(last->vertices.end(), g.vertices.begin(), g.vertices.end());
+            for (int i : g.indices) last->indices.push_back(base + i);
+            return;
+        }
+    commands_.emplace_back(std::move(g));
+}
+
+void DrawList::FilledRect(Rect r, Color color) {
+    Vec2 c[4] = {{r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}};
+    Quad(c, color);
+}
+
+void DrawList::Lines(std::vector<Vec2> points, Color color, float width, bool closed) {
+    commands_.emplace_back(LineCommand{std::move(points), color, width, closed});
+}
+
+void DrawList::PushClip(Rect r) {
+    if (!clipStack_.empty()) {
+        const Rect& o = clipStack_.back();
+        float x0 = std::max(r.x, o.x), y0 = std::max(r.y, o.y);
+        float x1 = std::min(r.xMax(), o.xMax()), y1 = std::min(r.yMax(), o.yMax());
+        r = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+    }
+    clipStack_.push_back(r);
+    commands_.emplace_back(ClipCommand{true, r});
+}
+
+void DrawList::PopClip() {
+    if (!clipStack_.empty()) clipStack_.pop_back();
+    if (clipStack_.empty())
+        commands_.emplace_back(ClipCommand{false, {}});
+    else
+        commands_.emplace_back(ClipCommand{true, clipStack_.back()});
+}
+
+}  // namespace platform

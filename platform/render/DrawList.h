@@ -1,0 +1,74 @@
+#pragma once
+// What a frame draws, in screen pixels (origin top left, y down), in order: textured or plain
+// triangles, text runs, line strips and clip rectangles. World drawing, canvases and debug views
+// each append their part; a backend (SDL window, software surface or nothing) turns it into pixels.
+
+#include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/core/Math.h"
+
+namespace platform {
+
+struct Vertex {
+    Vec2 position;  // pixels
+    Color color;
+    Vec2 uv;        // 0..1 across the sprite
+};
+
+// Triangles, optionally textured with a named sprite (empty: plain colour).
+struct GeometryCommand {
+    std::string sprite;
+    std::vector<Vertex> vertices;
+    std::vector<int> indices;
+};
+
+struct TextCommand {
+    std::string utf8;
+    float pixelSize = 24;
+    Color color;
+    Vec2 topLeft;           // pixels
+    float rotationDegrees = 0;  // about topLeft, clockwise on screen
+    bool bold = false;
+    bool strikethrough = false;
+};
+
+struct LineCommand {
+    std::vector<Vec2> points;  // a strip; closed when `closed`
+    Color color;
+    float width = 1;
+    bool closed = false;
+};
+
+// Limits later commands to a rectangle (pixels); `enabled` false removes the limit.
+struct ClipCommand {
+    bool enabled = false;
+    Rect rect;
+};
+
+using DrawCommand = std::variant<GeometryCommand, TextCommand, LineCommand, ClipCommand>;
+
+class DrawList {
+public:
+    void Clear() { commands_.clear(); }
+    const std::vector<DrawCommand>& Commands() const { return commands_; }
+    size_t Size() const { return commands_.size(); }
+
+    // A quad from four corners in order top-left, top-right, bottom-right, bottom-left.
+    void Quad(const Vec2 corners[4], Color color, const std::string& sprite = {}, Vec2 uvMin = {0, 0},
+              Vec2 uvMax = {1, 1});
+    void FilledRect(Rect r, Color color);
+    void Text(TextCommand text) { commands_.emplace_back(std::move(text)); }
+    void Lines(std::vector<Vec2> points, Color color, float width = 1, bool closed = false);
+    void Geometry(GeometryCommand g) { commands_.emplace_back(std::move(g)); }
+    void PushClip(Rect r);
+    void PopClip();
+
+private:
+    std::vector<DrawCommand> commands_;
+    std::vector<Rect> clipStack_;
+};
+
+}  // namespace platform

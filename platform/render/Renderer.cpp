@@ -1,0 +1,47 @@
+#include "platform/render/Renderer.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+#include "platform/render/SpriteLibrary.h"
+#include "platform/render/TextEngine.h"
+
+namespace platform {
+
+void Renderer::OnEnable() { world().Service<RenderService>().AddRenderer(*this); }
+void Renderer::OnDisable() { world().Service<RenderService>().RemoveRenderer(*this); }
+
+Vec2 SpriteRenderer::DrawSize() const {
+    if (size.x > 0 && size.y > 0) return size;
+    return world().Service<SpriteLibrary>().Get(sprite).WorldSize();
+}
+
+void SpriteRenderer::Draw(DrawContext& ctx) {
+    if (color.a <= 0) return;
+    Vec2 s = DrawSize();
+    Vec2 pivot = world().Service<SpriteLibrary>().Get(sprite).pivot;
+    Matrix4x4 m = transform().LocalToWorldMatrix();
+    float x0 = -pivot.x * s.x, x1 = (1 - pivot.x) * s.x;
+    float y0 = -pivot.y * s.y, y1 = (1 - pivot.y) * s.y;
+    Vec2 c[4] = {ctx.WorldToScreen(m.MultiplyPoint({x0, y1, 0})), ctx.WorldToScreen(m.MultiplyPoint({x1, y1, 0})),
+                 ctx.WorldToScreen(m.MultiplyPoint({x1, y0, 0})), ctx.WorldToScreen(m.MultiplyPoint({x0, y0, 0}))};
+    Vec2 uvMin{flipX ? 1.0f : 0.0f, flipY ? 1.0f : 0.0f};
+    Vec2 uvMax{flipX ? 0.0f : 1.0f, flipY ? 0.0f : 1.0f};
+    ctx.list.Quad(c, color, sprite.empty() ? std::string("(white)") : sprite, uvMin, uvMax);
+}
+
+void TextRenderer::Draw(DrawContext& ctx) {
+    if (text.empty() || color.a <= 0) return;
+    float px = characterSize * ctx.PixelsPerUnit() * transform().LossyScale().y;
+    if (px < 1) return;
+    Vec2 measured = world().Service<TextEngine>().Measure(text, px, bold);
+    Vec2 centre = ctx.WorldToScreen(transform().Position());
+    TextCommand cmd;
+    cmd.utf8 = text;
+    cmd.pixelSize = px;
+    cmd.color = color;
+    cmd.bold = bold;
+    cmd.topLeft = {centre.x - measured.x / 2, centre.y - measured.y / 2};
+    ctx.list.Text(std::move(cmd));
+}
+
+}  // namespace platform

@@ -1,0 +1,52 @@
+#pragma once
+// Base of everything drawn in the world: sorted by sorting layer, then order in layer, then the
+// order in which renderers were enabled.
+
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/render/RenderService.h"
+
+namespace platform {
+
+class Renderer : public Component {
+public:
+    std::string sortingLayerName = "Default";
+    int sortingOrder = 0;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    virtual void Draw(DrawContext& ctx) = 0;
+
+    uint64_t RegistrationIndex() const { return registration_; }
+    void SetRegistrationIndex(uint64_t i) { registration_ = i; }
+
+private:
+    uint64_t registration_ = 0;
+};
+
+// A named sprite (or its placeholder), tinted, sized in world units at scale 1.
+class SpriteRenderer : public Renderer {
+public:
+    std::string sprite;
+    Color color = Color::White();
+    Vec2 size{0, 0};  // zero: the sprite's own world size
+    bool flipX = false;
+    bool flipY = false;
+
+    void Draw(DrawContext& ctx) override;
+    Vec2 DrawSize() const;
+};
+
+// A line of text in the world, centred on the object (for titles and labels).
+class TextRenderer : public Renderer {
+public:
+    std::string text;
+    Color color = Color::White();
+    float characterSize = 0.5f;  // line height in world units
+    bool bold = false;
+
+    void Draw(DrawContext& ctx) override;
+};
+
+}  // namespace platform

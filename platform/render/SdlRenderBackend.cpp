@@ -1,0 +1,279 @@
+#include "platform/render/SdlRenderBackend.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+
+#include "platform/core/Log.h"
+#include "platform/render/SpriteLibrary.h"
+#include "platform/render/TextEngine.h"
+
+namespace platform {
+namespace {
+constexpr size_t kTextCacheSize = 512;
+
+SDL_Color ToSdl(Color c) { return {c.R8(), c.G8(), c.B8(), c.A8()}; }
+
+// Draws a placeholder sprite: a shape in the sprite's colour, a darker outline and its label.
+SDL_Surface* MakePlaceholder(const SpriteInfo& info, TextEngine& text) {
+    const int w = info.width, h = info.height;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return nullptr;
+    auto* px = static_cast<uint32_t*>(s->pixels);
+    const int pitch = s->pitch / 4;
+    Color fill = info.name == "(white)" ? Color::White() : info.color;
+    Color edge{fill.r * 0.55f, fill.g * 0.55f, fill.b * 0.55f, 1};
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            float u = (x + 0.5f) / w * 2 - 1, v = (y + 0.5f) / h * 2 - 1;  // -1..1
+            float d;  // signed distance-like measure: <= 1 inside
+            switch (info.name == "(white)" ? PlaceholderShape::Box : info.shape) {
+                case PlaceholderShape::Circle: d = std::sqrt(u * u + v * v); break;
+                case PlaceholderShape::Diamond: d = std::fabs(u) + std::fabs(v); break;
+                case PlaceholderShape::RoundedBox: {
+                    float ax = std::max(std::fabs(u) - 0.7f, 0.0f), ay = std::max(std::fabs(v) - 0.7f, 0.0f);
+                    d = ax > 0 && ay > 0 ? 0.7f + std::sqrt(ax * ax + ay * ay) : std::max(std::fabs(u), std::fabs(v));
+                    break;
+                }
+                default: d = std::max(std::fabs(u), std::fabs(v)); break;
+            }
+            Color c = d <= 0.86f ? fill : (d <= 1.0f ? edge : Color::Clear());
+            if (info.name == "(white)") c = Color::White();
+            px[y * pitch + x] = SDL_MapRGBA(s->format, c.R8(), c.G8(), c.B8(), c.A8());
+        }
+    if (!info.label.empty() && info.name != "(white)") {
+        if (TTF_Font* f = text.Font(static_cast<float>(h) * 0.34f, true)) {
+            SDL_Surface* t = TTF_RenderUTF8_Blended(f, info.label.c_str(), {20, 20, 24, 230});
+            if (t) {
+                SDL_Rect dst{(w - t->w) / 2, (h - t->h) / 2, t->w, t->h};
+                SDL_BlitSurface(t, nullptr, s, &dst);
+                SDL_FreeSurface(t);
+            }
+        }
+    }
+    return s;
+}
+}  // namespace
+
+std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateWindow(const std::string& title, int width, int height,
+                                                                 TextEngine& text, SpriteLibrary& sprites,
+                                                                 const std::string& resourcesFolder) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Log::Error(std::string("No window can be opened: ") + SDL_GetError());
+        return nullptr;
+    }
+    std::unique_ptr<SdlRenderBackend> b(new SdlRenderBackend(text, sprites, resourcesFolder));
+    b->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!b->window_) {
+        Log::Error(std::string("The window could not be created: ") + SDL_GetError());
+        return nullptr;
+    }
+    b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!b->renderer_) b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!b->renderer_) {
+        Log::Error(std::string("No renderer is available: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetRenderDrawBlendMode(b->renderer_, SDL_BLENDMODE_BLEND);
+    return b;
+}
+
+std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateOffscreen(int width, int height, TextEngine& text,
+                                                                    SpriteLibrary& sprites,
+                                                                    const std::string& resourcesFolder) {
+    std::unique_ptr<SdlRenderBackend> b(new SdlRenderBackend(text, sprites, resourcesFolder));
+    b->EnsureSurfaceSize(width, height);
+    if (!b->renderer_) return nullptr;
+    return b;
+}
+
+void SdlRenderBackend::EnsureSurfaceSize(int width, int height) {
+    if (window_) return;
+    if (surface_ && surface_->w == width && surface_->h == height) return;
+    for (auto& [n, t] : spriteTextures_) SDL_DestroyTexture(t);
+    spriteTextures_.clear();
+    for (auto& [k, e] : textCache_) SDL_DestroyTexture(e.texture);
+    textCache_.clear();
+    textAge_.clear();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
+    if (!renderer_) {
+        Log::Error(std::string("The off-screen renderer could not be created: ") + SDL_GetError());
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+SdlRenderBackend::~SdlRenderBackend() {
+    for (auto& [n, t] : spriteTextures_) SDL_DestroyTexture(t);
+    for (auto& [k, e] : textCache_) SDL_DestroyTexture(e.texture);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+    if (window_) SDL_DestroyWindow(window_);
+}
+
+void SdlRenderBackend::OutputSize(int& w, int& h) const {
+    if (renderer_ && SDL_GetRendererOutputSize(renderer_, &w, &h) == 0) return;
+    w = surface_ ? surface_->w : 0;
+    h = surface_ ? surface_->h : 0;
+}
+
+void SdlRenderBackend::BeginFrame(int width, int height, Color clear) {
+    EnsureSurfaceSize(width, height);
+    if (!renderer_) return;
+    if (window_) SDL_RenderSetLogicalSize(renderer_, width, height);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, clear.R8(), clear.G8(), clear.B8(), 255);
+    SDL_RenderClear(renderer_);
+}
+
+SDL_Texture* SdlRenderBackend::SpriteTexture(const std::string& name) {
+    auto it = spriteTextures_.find(name);
+    if (it != spriteTextures_.end()) return it->second;
+    SDL_Surface* s = nullptr;
+    std::string file = resourcesFolder_ + "/Sprites/" + name + ".png";
+    std::error_code ec;
+    if (!name.empty() && name.find("..") == std::string::npos && std::filesystem::exists(file, ec))
+        s = IMG_Load(file.c_str());
+    if (!s) s = MakePlaceholder(sprites_.Get(name), text_);
+    SDL_Texture* t = s ? SDL_CreateTextureFromSurface(renderer_, s) : nullptr;
+    if (s) SDL_FreeSurface(s);
+    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    spriteTextures_[name] = t;
+    return t;
+}
+
+SDL_Texture* SdlRenderBackend::TextTexture(const TextCommand& cmd, int& w, int& h) {
+    Color c = cmd.color;
+    std::string key = cmd.utf8 + '\x1f' + std::to_string(std::lround(cmd.pixelSize)) + (cmd.bold ? "b" : "r") +
+                      (cmd.strikethrough ? "s" : "-") + std::to_string(c.R8()) + "," + std::to_string(c.G8()) +
+                      "," + std::to_string(c.B8());
+    if (auto it = textCache_.find(key); it != textCache_.end()) {
+        textAge_.splice(textAge_.begin(), textAge_, it->second.age);
+        w = it->second.w;
+        h = it->second.h;
+        return it->second.texture;
+    }
+    TTF_Font* f = text_.Font(cmd.pixelSize, cmd.bold);
+    if (!f) return nullptr;
+    TTF_SetFontStyle(f, cmd.strikethrough ? TTF_STYLE_STRIKETHROUGH : TTF_STYLE_NORMAL);
+    SDL_Surface* s = TTF_RenderUTF8_Blended(f, cmd.utf8.c_str(), {c.R8(), c.G8(), c.B8(), 255});
+    TTF_SetFontStyle(f, TTF_STYLE_NORMAL);
+    if (!s) return nullptr;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
+    w = s->w;
+    h = s->h;
+    SDL_FreeSurface(s);
+    if (!t) return nullptr;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    textAge_.push_front(key);
+    textCache_[key] = {t, w, h, textAge_.begin()};
+    while (textCache_.size() > kTextCacheSize) {
+        auto old = textCache_.find(textAge_.back());
+        SDL_DestroyTexture(old->second.texture);
+        textCache_.erase(old);
+        textAge_.pop_back();
+    }
+    return t;
+}
+
+void SdlRenderBackend::DrawThickLines(const LineCommand& l) {
+    size_t n = l.points.size();
+    if (n < 2) return;
+    size_t segments = l.closed ? n : n - 1;
+    if (l.width <= 1.01f) {
+        SDL_SetRenderDrawColor(renderer_, l.color.R8(), l.color.G8(), l.color.B8(), l.color.A8());
+        std::vector<SDL_FPoint> pts;
+        for (auto& p : l.points) pts.push_back({p.x, p.y});
+        if (l.closed) pts.push_back({l.points[0].x, l.points[0].y});
+        SDL_RenderDrawLinesF(renderer_, pts.data(), static_cast<int>(pts.size()));
+        return;
+    }
+    std::vector<SDL_Vertex> verts;
+    SDL_Color col = ToSdl(l.color);
+    for (size_t i = 0; i < segments; ++i) {
+        Vec2 a = l.points[i], b = l.points[(i + 1) % n];
+        Vec2 d = (b - a).Normalized();
+        Vec2 nrm{-d.y * l.width / 2, d.x * l.width / 2};
+        SDL_Vertex q[6] = {{{a.x + nrm.x, a.y + nrm.y}, col, {0, 0}}, {{b.x + nrm.x, b.y + nrm.y}, col, {0, 0}},
+                           {{b.x - nrm.x, b.y - nrm.y}, col, {0, 0}}, {{a.x + nrm.x, a.y + nrm.y}, col, {0, 0}},
+                           {{b.x - nrm.x, b.y - nrm.y}, col, {0, 0}}, {{a.x - nrm.x, a.y - nrm.y}, col, {0, 0}}};
+        verts.insert(verts.end(), q, q + 6);
+    }
+    SDL_RenderGeometry(renderer_, nullptr, verts.data(), static_cast<int>(verts.size()), nullptr, 0);
+}
+
+void SdlRenderBackend::Draw(const DrawList& list) {
+    if (!renderer_) return;
+    std::vector<SDL_Vertex> verts;
+    for (const auto& cmd : list.Commands()) {
+        if (auto* g = std::get_if<GeometryCommand>(&cmd)) {
+            SDL_Texture* tex = g->sprite.empty() ? nullptr : SpriteTexture(g->sprite);
+            verts.clear();
+            verts.reserve(g->vertices.size());
+            for (auto& v : g->vertices) verts.push_back({{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});
+            SDL_RenderGeometry(renderer_, tex, verts.data(), static_cast<int>(verts.size()), g->indices.data(),
+                               static_cast<int>(g->indices.size()));
+        } else if (auto* t = std::get_if<TextCommand>(&cmd)) {
+            int w = 0, h = 0;
+            SDL_Texture* tex = TextTexture(*t, w, h);
+            if (!tex) continue;
+            SDL_SetTextureAlphaMod(tex, t->color.A8());
+            SDL_FRect dst{t->topLeft.x, t->topLeft.y, static_cast<float>(w), static_cast<float>(h)};
+            SDL_FPoint pivot{0, 0};
+            SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, t->rotationDegrees, &pivot, SDL_FLIP_NONE);
+        } else if (auto* l = std::get_if<LineCommand>(&cmd)) {
+            DrawThickLines(*l);
+        } else if (auto* c = std::get_if<ClipCommand>(&cmd)) {
+            if (!c->enabled) {
+                SDL_RenderSetClipRect(renderer_, nullptr);
+            } else {
+                SDL_Rect r{static_cast<int>(std::floor(c->rect.x)), static_cast<int>(std::floor(c->rect.y)),
+                           static_cast<int>(std::ceil(c->rect.width)), static_cast<int>(std::ceil(c->rect.height))};
+                if (r.w <= 0 || r.h <= 0) r = {-10, -10, 1, 1};  // nothing visible
+                SDL_RenderSetClipRect(renderer_, &r);
+            }
+        }
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlRenderBackend::EndFrame() {
+    if (renderer_ && window_) SDL_RenderPresent(renderer_);
+}
+
+bool SdlRenderBackend::SaveScreenshot(const std::string& path) {
+    if (!renderer_) return false;
+    int w, h;
+    OutputSize(w, h);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return false;
+    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0;
+    if (ok) {
+        // The frame is opaque; keep the PNG opaque whatever the blending left in the alpha channel.
+        auto* px = static_cast<uint8_t*>(s->pixels);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) px[y * s->pitch + x * 4 + 3] = 255;
+        ok = IMG_SavePNG(s, path.c_str()) == 0;
+    }
+    if (!ok) Log::Error("The screenshot could not be saved to " + path + ": " + SDL_GetError());
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+Color SdlRenderBackend::ReadPixel(int x, int y) {
+    if (!renderer_) return Color::Clear();
+    uint8_t rgba[4] = {0, 0, 0, 0};
+    SDL_Rect r{x, y, 1, 1};
+    if (SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_RGBA32, rgba, 4) != 0) return Color::Clear();
+    return Color::FromBytes(rgba[0], rgba[1], rgba[2], 255);
+}
+
+}  // namespace platform
