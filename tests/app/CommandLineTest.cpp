@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include "app/CommandLine.h"
+
+using thornvale::ParseCommandLine;
+
+TEST(CommandLine, ReadsEveryFlag) {
+    std::string error;
+    auto o = ParseCommandLine({"--headless", "--frames", "120", "--screenshot", "out.png", "--frame", "60",
+                               "--data-dir", "/tmp/d", "--resources", "/tmp/r", "--seed", "7", "--developer"},
+                              error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_TRUE(o->headless);
+    EXPECT_TRUE(o->developer);
+    EXPECT_EQ(o->frames, 120);
+    EXPECT_EQ(o->screenshot, "out.png");
+    EXPECT_EQ(o->screenshotFrame, 60);
+    EXPECT_EQ(o->dataDir, "/tmp/d");
+    EXPECT_EQ(o->resourcesDir, "/tmp/r");
+    EXPECT_EQ(o->seed, 7u);
+}
+
+TEST(CommandLine, RejectsMistakesWithAReason) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string reasonPart;
+    };
+    for (const Case& c : std::vector<Case>{{{"--frames"}, "needs a value"},
+                                           {{"--frames", "ten"}, "whole number"},
+                                           {{"--frames", "-3"}, "whole number"},
+                                           {{"--frame", "0"}, "counts from 1"},
+                                           {{"--fly"}, "unknown option"}}) {
+        std::string error;
+        EXPECT_FALSE(ParseCommandLine(c.args, error));
+        EXPECT_NE(error.find(c.reasonPart), std::string::npos) << error;
+    }
+}

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "platform/camera/Camera.h"
+#include "platform/render/RenderService.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/SdlRenderBackend.h"
+#include "platform/render/SpriteLibrary.h"
+#include "platform/render/TextEngine.h"
+#include "tests/support/TestWorld.h"
+
+using namespace platform;
+using thornvale::test::WorldTest;
+
+namespace {
+
+class Drawing : public WorldTest {
+protected:
+    RenderService& render() { return world().Service<RenderService>(); }
+    void UseOffscreen() {
+        render().SetScreenSize({320, 180});
+        render().SetBackend(SdlRenderBackend::CreateOffscreen(320, 180, world().Service<TextEngine>(),
+                                                              world().Service<SpriteLibrary>(), dataDir_.Str()));
+        ASSERT_NE(render().Backend(), nullptr);
+    }
+    SpriteRenderer* Box(const char* name, Vec3 pos, Color c, std::string layer, int order) {
+        auto* go = world().CreateGameObject(name);
+        go->transform().SetPosition(pos);
+        auto* s = go->AddComponent<SpriteRenderer>();
+        s->color = c;
+        s->size = {2, 2};
+        s->sortingLayerName = std::move(layer);
+        s->sortingOrder = order;
+        return s;
+    }
+};
+
+TEST_F(Drawing, SortingLayerThenOrderDecidesWhatIsOnTop) {
+    UseOffscreen();
+    auto* cam = world().CreateGameObject("cam")->AddComponent<Camera>();
+    cam->backgroundColor = Color::Black();
+    Box("front-by-layer", {0, 0, 0}, Color::Red(), "Character", 0);
+    Box("behind", {0, 0, 0}, Color::Blue(), "Background", 50);
+    Box("front-by-order", {3, 0, 0}, Color::Green(), "Default", 2);
+    Box("back-by-order", {3, 0, 0}, Color::Blue(), "Default", 1);
+    render().DrawNow();
+    // 18 world units across 320 px: the origin is the centre pixel, x = 3 is 53 px to its right.
+    Color centre = render().Backend()->ReadPixel(160, 90);
+    Color right = render().Backend()->ReadPixel(213, 90);
+    Color empty = render().Backend()->ReadPixel(10, 10);
+    EXPECT_GT(centre.r, 0.9f);
+    EXPECT_LT(centre.b, 0.1f);
+    EXPECT_GT(right.g, 0.9f);
+    EXPECT_LT(empty.r + empty.g + empty.b, 0.05f);
+}
+
+TEST_F(Drawing, HeadlessRunsDrawOnlyForScreenshots) {
+    auto backend = std::make_unique<NullRenderBackend>();
+    auto* null = backend.get();
+    render().SetBackend(std::move(backend));
+    render().SetDrawEveryFrame(false);
+    world().RunFrames(5);
+    EXPECT_EQ(null->Frames(), 0);
+    render().RequestScreenshot((dataDir_.Path() / "x.png").string());
+    world().Step(1.0 / 60.0);
+    EXPECT_EQ(null->Frames(), 1);
+    EXPECT_FALSE(render().ScreenshotPending());
+}
+
+TEST_F(Drawing, MirroredSpriteSwapsItsTextureCoordinates) {
+    auto* s = Box("hero", {0, 0, 0}, Color::White(), "Default", 0);
+    s->sprite = "vuro";
+    s->transform().SetEulerAngles({0, 180, 0});  // turned to face left
+    render().DrawNow();
+    const auto& cmds = render().LastDrawList().Commands();
+    ASSERT_EQ(cmds.size(), 1u);
+    auto& g = std::get<GeometryCommand>(cmds[0]);
+    // The first corner (u = 0) now lies on the right of the screen.
+    EXPECT_GT(g.vertices[0].position.x, g.vertices[1].position.x);
+}
+
+TEST_F(Drawing, TextIsDrawnWithTheDefaultFont) {
+    auto& text = world().Service<TextEngine>();
+    ASSERT_TRUE(text.Available());
+    Vec2 narrow = text.Measure("ii", 24);
+    Vec2 wide = text.Measure("Thornvale Đường", 24);
+    EXPECT_GT(wide.x, narrow.x * 3);
+    EXPECT_GT(wide.y, 20);
+}
+
+TEST(SpritePlaceholders, AreStablePerName) {
+    auto a = SpriteLibrary::Placeholder("ruong trang bi 1");
+    auto b = SpriteLibrary::Placeholder("ruong trang bi 1");
+    auto c = SpriteLibrary::Placeholder("vuro");
+    EXPECT_EQ(a.color, b.color);
+    EXPECT_EQ(a.label, "RTB");
+    EXPECT_NE(a.color, c.color);
+}
+
+}  // namespace
