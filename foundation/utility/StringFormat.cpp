@@ -123,12 +123,12 @@ bool IsFloating(const std::variant<int64_t, uint64_t, double, float, bool, std::
 }
 
 // The general form: fixed notation, or scientific when the exponent is at least the precision or
-// below -5 ("1.234568E+07", "1E-05").
+// -5 or below ("1.234568E+07", "1E-05").
 std::string General(const Decimal& d, int precision) {
     if (d.IsZero()) return "0";
     std::string out = d.negative ? "-" : "";
     int sci = d.exponent - 1;
-    if (sci >= precision || sci < -5) {
+    if (sci >= precision || sci <= -5) {
         out += d.digits[0];
         if (d.digits.size() > 1) out += "." + d.digits.substr(1);
         char buf[16];
