@@ -6,10 +6,15 @@ void FreezeRotation::Awake() {
     m_initQuaternion = m_useCustomRotation ? platform::Quat::Euler(m_customRotation) : transform().Rotation();
 }
 
-void FreezeRotation::LateUpdate() { transform().SetRotation(m_initQuaternion); }
-
-void FreezeLocalRotation::Awake() {
-    m_initQuaternion = m_useCustomRotation ? platform::Quat::Euler(m_customRotation) : transform().LocalRotation();
+void FreezeRotation::LateUpdate() {
+    transform().SetRotation(m_initQuaternion);
 }
 
-void FreezeLocalRotation::LateUpdate() { transform().SetLocalRotation(m_initQuaternion); }
+void FreezeLocalRotation::Awake() {
+    m_initQuaternion =
+        m_useCustomRotation ? platform::Quat::Euler(m_customRotation) : transform().LocalRotation();
+}
+
+void FreezeLocalRotation::LateUpdate() {
+    transform().SetLocalRotation(m_initQuaternion);
+}

@@ -16,7 +16,9 @@ struct Buses {
     Ref<EventDispatcher> persistent;
 };
 
-Buses& BusesOf(World& world) { return world.Service<Buses>(); }
+Buses& BusesOf(World& world) {
+    return world.Service<Buses>();
+}
 
 }  // namespace
 
@@ -91,10 +93,14 @@ void EventDispatcher::RemoveFull(EventKey eventID, const ListenerKey& key) {
 
 EventDispatcher::WrapperTable& EventDispatcher::TableOf(int arity) {
     switch (arity) {
-        case 0: return m_dictCallBack_Zero;
-        case 1: return m_dictCallBack_One;
-        case 2: return m_dictCallBack_Two;
-        default: throw std::logic_error("EventDispatcher: no short-form table for this listener");
+        case 0:
+            return m_dictCallBack_Zero;
+        case 1:
+            return m_dictCallBack_One;
+        case 2:
+            return m_dictCallBack_Two;
+        default:
+            throw std::logic_error("EventDispatcher: no short-form table for this listener");
     }
 }
 
@@ -122,13 +128,15 @@ ListenerKey EventDispatcher::RegisterListener(EventKey eventID, CallbackZero cal
 }
 
 ListenerKey EventDispatcher::RegisterListener(EventKey eventID, CallbackOne callBack) {
-    return AddShort(eventID, ListenerKey::Fresh(1),
-                    [cb = std::move(callBack)](const std::any& a, const std::any&, const std::any&) { cb(a); });
+    return AddShort(
+        eventID, ListenerKey::Fresh(1),
+        [cb = std::move(callBack)](const std::any& a, const std::any&, const std::any&) { cb(a); });
 }
 
 ListenerKey EventDispatcher::RegisterListener(EventKey eventID, CallbackTwo callBack) {
-    return AddShort(eventID, ListenerKey::Fresh(2),
-                    [cb = std::move(callBack)](const std::any& a, const std::any& b, const std::any&) { cb(a, b); });
+    return AddShort(
+        eventID, ListenerKey::Fresh(2),
+        [cb = std::move(callBack)](const std::any& a, const std::any& b, const std::any&) { cb(a, b); });
 }
 
 void EventDispatcher::RemoveListener(EventKey eventID, const ListenerKey& callBack) {

@@ -25,14 +25,14 @@
 
 // One untyped event argument.
 class EventParam : public std::any {
-public:
+  public:
     using std::any::any;
     EventParam() = default;
     EventParam(const char* text) : std::any(std::string(text)) {}  // NOLINT: texts box as strings
 };
 
 class EventDispatcher : public platform::Component {
-public:
+  public:
     using CallbackFull = std::function<void(const std::any&, const std::any&, const std::any&)>;
     using CallbackZero = std::function<void()>;
     using CallbackOne = std::function<void(const std::any&)>;
@@ -51,12 +51,12 @@ public:
     // An object's member function taking no, one, two or three `const std::any&`. A listener that is
     // a scene object or component is skipped once it has been destroyed.
     template <class T, class M>
-        requires std::is_member_function_pointer_v<M>
-    ListenerKey RegisterListener(EventKey eventID, T* target, M method);
+    requires std::is_member_function_pointer_v<M> ListenerKey RegisterListener(EventKey eventID, T* target,
+                                                                               M method);
 
     void RemoveListener(EventKey eventID, const ListenerKey& callBack);
     template <class T, class M>
-        requires std::is_member_function_pointer_v<M>
+    requires std::is_member_function_pointer_v<M>
     void RemoveListener(EventKey eventID, const T* target, M method) {
         RemoveListener(eventID, ListenerKey::Of(target, method));
     }
@@ -72,7 +72,7 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-private:
+  private:
     struct Entry {
         ListenerKey key;
         CallbackFull fn;
@@ -105,24 +105,30 @@ EventDispatcher::CallbackFull EventDispatcher::Bind(T* target, Call call) {
             if (T* t = ref.Get()) call(*t, a, b, c);
         };
     } else {
-        return [target, call](const std::any& a, const std::any& b, const std::any& c) { call(*target, a, b, c); };
+        return [target, call](const std::any& a, const std::any& b, const std::any& c) {
+            call(*target, a, b, c);
+        };
     }
 }
 
 template <class T, class M>
-    requires std::is_member_function_pointer_v<M>
-ListenerKey EventDispatcher::RegisterListener(EventKey eventID, T* target, M method) {
+requires std::is_member_function_pointer_v<M> ListenerKey EventDispatcher::RegisterListener(EventKey eventID,
+                                                                                            T* target,
+                                                                                            M method) {
     constexpr int arity = detail::ListenerMethod<M>::kArity;
     static_assert(arity <= 3, "a listener takes at most three arguments");
     ListenerKey key = ListenerKey::Of(target, method);
     if constexpr (arity == 0) {
         return AddShort(eventID, key, Bind(target, [method](T& t, auto&, auto&, auto&) { (t.*method)(); }));
     } else if constexpr (arity == 1) {
-        return AddShort(eventID, key, Bind(target, [method](T& t, auto& a, auto&, auto&) { (t.*method)(a); }));
+        return AddShort(eventID, key,
+                        Bind(target, [method](T& t, auto& a, auto&, auto&) { (t.*method)(a); }));
     } else if constexpr (arity == 2) {
-        return AddShort(eventID, key, Bind(target, [method](T& t, auto& a, auto& b, auto&) { (t.*method)(a, b); }));
+        return AddShort(eventID, key,
+                        Bind(target, [method](T& t, auto& a, auto& b, auto&) { (t.*method)(a, b); }));
     } else {
-        AddFull(eventID, key, Bind(target, [method](T& t, auto& a, auto& b, auto& c) { (t.*method)(a, b, c); }));
+        AddFull(eventID, key,
+                Bind(target, [method](T& t, auto& a, auto& b, auto& c) { (t.*method)(a, b, c); }));
         return key;
     }
 }

@@ -25,13 +25,13 @@ inline ListenerKey RegisterListener(const platform::Component&, EventKey eventID
     return EventDispatcher::Instance().RegisterListener(eventID, std::move(callBack));
 }
 template <class T, class M>
-    requires std::is_member_function_pointer_v<M>
-ListenerKey RegisterListener(T& listener, EventKey eventID, M method) {
+requires std::is_member_function_pointer_v<M> ListenerKey RegisterListener(T& listener, EventKey eventID,
+                                                                           M method) {
     return EventDispatcher::Instance().RegisterListener(eventID, &listener, method);
 }
 
-inline void PostEvent(const platform::Component&, EventKey eventID, EventParam param1 = {}, EventParam param2 = {},
-                      EventParam param3 = {}) {
+inline void PostEvent(const platform::Component&, EventKey eventID, EventParam param1 = {},
+                      EventParam param2 = {}, EventParam param3 = {}) {
     EventDispatcher::Instance().PostEvent(eventID, std::move(param1), std::move(param2), std::move(param3));
 }
 
@@ -39,7 +39,7 @@ inline void RemoveListener(const platform::Component&, EventKey eventID, const L
     EventDispatcher::Instance().RemoveListener(eventID, callBack);
 }
 template <class T, class M>
-    requires std::is_member_function_pointer_v<M>
+requires std::is_member_function_pointer_v<M>
 void RemoveListener(const T& listener, EventKey eventID, M method) {
     EventDispatcher::Instance().RemoveListener(eventID, &listener, method);
 }

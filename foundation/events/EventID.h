@@ -20,10 +20,11 @@ struct EventID {
     };
 
     enum class Battle : int32_t {
-        OnLiveObjectKilled = 0,    // param1 LiveInfo
-        OnLiveObjectEscaped = 1,   // param1 LiveInfo
-        OnCharacterHpChanged = 2,  // param1 total hp (float), param2 remaining hp (float), param3 healed attacker or empty
-        UseSkill = 3,              // param1 SkillInfo, param2 SkillResult filled by the listener
+        OnLiveObjectKilled = 0,   // param1 LiveInfo
+        OnLiveObjectEscaped = 1,  // param1 LiveInfo
+        OnCharacterHpChanged =
+            2,  // param1 total hp (float), param2 remaining hp (float), param3 healed attacker or empty
+        UseSkill = 3,  // param1 SkillInfo, param2 SkillResult filled by the listener
     };
 
     enum class UserData : int32_t {

@@ -32,7 +32,7 @@ struct ListenerMethod<void (C::*)(A...) const> {
 }  // namespace detail
 
 class ListenerKey {
-public:
+  public:
     static constexpr int kFull = 3;
 
     ListenerKey() = default;
@@ -41,7 +41,7 @@ public:
     static ListenerKey Fresh(int arity);
 
     template <class T, class M>
-        requires std::is_member_function_pointer_v<M>
+    requires std::is_member_function_pointer_v<M>
     static ListenerKey Of(const T* target, M method) {
         static_assert(sizeof(M) <= kMethodBytes, "member function pointer larger than expected");
         ListenerKey k;
@@ -55,7 +55,7 @@ public:
     explicit operator bool() const { return arity_ >= 0; }
     auto operator<=>(const ListenerKey&) const = default;
 
-private:
+  private:
     static constexpr size_t kMethodBytes = 2 * sizeof(void*);
     const void* target_ = nullptr;
     uint64_t token_ = 0;

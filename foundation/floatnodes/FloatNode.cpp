@@ -5,9 +5,12 @@
 
 namespace FloatNodes {
 
-FloatNode::FloatNode() : listNode(std::make_shared<NodeList>()), anchor_(std::make_shared<FloatNode*>(this)) {}
+FloatNode::FloatNode()
+    : listNode(std::make_shared<NodeList>()), anchor_(std::make_shared<FloatNode*>(this)) {}
 
-FloatNode::FloatNode(std::string name_) : FloatNode() { name = std::move(name_); }
+FloatNode::FloatNode(std::string name_) : FloatNode() {
+    name = std::move(name_);
+}
 
 FloatNode::FloatNode(std::string name_, std::shared_ptr<NodeList> listNode_)
     : name(std::move(name_)),
@@ -62,12 +65,23 @@ void FloatNode::UpdateValue() {
     for (const auto& n : *listNode) {
         if (!n) continue;
         switch (n->type) {
-            case NodeType::BaseValue: b += n->value; break;
-            case NodeType::BaseMultiply: bm += n->value; break;
-            case NodeType::AddValue: a += n->value; break;
-            case NodeType::AddMultiply: am += n->value; break;
-            case NodeType::FinalMultiply: f += n->value; break;
-            default: break;
+            case NodeType::BaseValue:
+                b += n->value;
+                break;
+            case NodeType::BaseMultiply:
+                bm += n->value;
+                break;
+            case NodeType::AddValue:
+                a += n->value;
+                break;
+            case NodeType::AddMultiply:
+                am += n->value;
+                break;
+            case NodeType::FinalMultiply:
+                f += n->value;
+                break;
+            default:
+                break;
         }
     }
     totalBaseValue = static_cast<float>(b);
@@ -87,7 +101,9 @@ void FloatNode::UpdateValue() {
     inited = true;
 }
 
-void FloatNode::AddNode(std::shared_ptr<Node> component) { listNode->push_back(std::move(component)); }
+void FloatNode::AddNode(std::shared_ptr<Node> component) {
+    listNode->push_back(std::move(component));
+}
 
 std::shared_ptr<Node> FloatNode::AddNode(std::string name_, NodeType type, float value) {
     auto node = std::make_shared<Node>(std::move(name_), type, value);
@@ -95,7 +111,9 @@ std::shared_ptr<Node> FloatNode::AddNode(std::string name_, NodeType type, float
     return node;
 }
 
-std::shared_ptr<Node> FloatNode::AddNode(NodeType type, float value) { return AddNode(std::string(), type, value); }
+std::shared_ptr<Node> FloatNode::AddNode(NodeType type, float value) {
+    return AddNode(std::string(), type, value);
+}
 
 void FloatNode::AddNodes(const NodeList& components) {
     listNode->insert(listNode->end(), components.begin(), components.end());
@@ -109,7 +127,8 @@ bool FloatNode::RemoveNode(const std::shared_ptr<Node>& component) {
 }
 
 NodeList::iterator FloatNode::FindByName(const std::string& name_) const {
-    return std::find_if(listNode->begin(), listNode->end(), [&](const auto& n) { return n && n->name == name_; });
+    return std::find_if(listNode->begin(), listNode->end(),
+                        [&](const auto& n) { return n && n->name == name_; });
 }
 
 bool FloatNode::RemoveNode(const std::string& name_) {
@@ -123,7 +142,9 @@ void FloatNode::RemoveNodes(const std::string& name_) {
     std::erase_if(*listNode, [&](const auto& n) { return n && n->name == name_; });
 }
 
-std::shared_ptr<Node> FloatNode::GetNode(size_t index) const { return listNode->at(index); }
+std::shared_ptr<Node> FloatNode::GetNode(size_t index) const {
+    return listNode->at(index);
+}
 
 std::shared_ptr<Node> FloatNode::GetNode(const std::string& name_) const {
     auto it = FindByName(name_);
@@ -137,7 +158,9 @@ NodeList FloatNode::GetNodes(const std::string& name_) const {
     return out;
 }
 
-bool FloatNode::HasNode(const std::string& name_) const { return FindByName(name_) != listNode->end(); }
+bool FloatNode::HasNode(const std::string& name_) const {
+    return FindByName(name_) != listNode->end();
+}
 
 bool FloatNode::HasNode(const std::shared_ptr<Node>& node) const {
     return std::find(listNode->begin(), listNode->end(), node) != listNode->end();

@@ -22,12 +22,14 @@ FloatNodeTimer* floatNodeTimer() {
 void AddNodeInDuration(FloatNode& floatNode, std::shared_ptr<Node> node, float duration) {
     World& world = World::Current();
     auto& holder = world.Service<TimerHolder>();
-    if (!holder.timer) holder.timer = world.CreateGameObject("FloatNode Timer")->AddComponent<FloatNodeTimer>();
+    if (!holder.timer)
+        holder.timer = world.CreateGameObject("FloatNode Timer")->AddComponent<FloatNodeTimer>();
     floatNode.AddNode(node);
     holder.timer->StartRoutine(RemoveNodeAfter(floatNode.Anchor(), std::move(node), duration));
 }
 
-platform::Routine RemoveNodeAfter(std::weak_ptr<FloatNode*> floatNode, std::shared_ptr<Node> node, float duration) {
+platform::Routine RemoveNodeAfter(std::weak_ptr<FloatNode*> floatNode, std::shared_ptr<Node> node,
+                                  float duration) {
     co_await platform::Seconds(duration);
     auto anchor = floatNode.lock();
     if (!anchor) co_return;

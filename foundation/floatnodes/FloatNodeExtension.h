@@ -16,6 +16,7 @@ FloatNodeTimer* floatNodeTimer();
 // recomputes the number. A number destroyed meanwhile is left alone.
 void AddNodeInDuration(FloatNode& floatNode, std::shared_ptr<Node> node, float duration);
 
-platform::Routine RemoveNodeAfter(std::weak_ptr<FloatNode*> floatNode, std::shared_ptr<Node> node, float duration);
+platform::Routine RemoveNodeAfter(std::weak_ptr<FloatNode*> floatNode, std::shared_ptr<Node> node,
+                                  float duration);
 
 }  // namespace FloatNodes::FloatNodeExtension

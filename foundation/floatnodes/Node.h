@@ -18,11 +18,12 @@ enum class NodeType : int32_t {
 };
 
 class Node {
-public:
+  public:
     Node() = default;
     explicit Node(std::string name_) : name(std::move(name_)) {}
     Node(NodeType type_, float value_) : type(type_), value(value_) {}
-    Node(std::string name_, NodeType type_, float value_) : name(std::move(name_)), type(type_), value(value_) {}
+    Node(std::string name_, NodeType type_, float value_)
+        : name(std::move(name_)), type(type_), value(value_) {}
 
     std::string name;
     NodeType type = NodeType::BaseValue;

@@ -24,7 +24,9 @@ bool IsXLookAt(const Transform& trans, const Transform& target) {
     return (target.Position().x - trans.Position().x) * trans.Right().x >= 0;
 }
 
-bool IsXLookAt(const Transform& trans, const GameObject& target) { return IsXLookAt(trans, target.transform()); }
+bool IsXLookAt(const Transform& trans, const GameObject& target) {
+    return IsXLookAt(trans, target.transform());
+}
 
 void SetXLookAt(Transform& trans, const Transform& target) {
     float dx = target.Position().x - trans.Position().x;
@@ -34,7 +36,9 @@ void SetXLookAt(Transform& trans, const Transform& target) {
     trans.SetRight(Vec3(dx, trans.Right().y, 0));
 }
 
-void SetXLookAt(Transform& trans, const GameObject& target) { SetXLookAt(trans, target.transform()); }
+void SetXLookAt(Transform& trans, const GameObject& target) {
+    SetXLookAt(trans, target.transform());
+}
 
 void FlipX(Transform& trans) {
     Vec3 right = trans.Right();

@@ -13,7 +13,9 @@ struct CurrentManager {
     Ref<ObjectPoolSystemManager> instance;
 };
 
-CurrentManager& CurrentOf(World& world) { return world.Service<CurrentManager>(); }
+CurrentManager& CurrentOf(World& world) {
+    return world.Service<CurrentManager>();
+}
 
 platform::Routine PreWarmRoutine(int amount) {
     platform::Log::Info("dc start");
@@ -30,7 +32,8 @@ ObjectPoolSystemManager& ObjectPoolSystemManager::Instance() {
     World& world = World::Current();
     auto& current = CurrentOf(world);
     if (auto* m = current.instance.Get()) return *m;
-    auto* manager = world.CreateGameObject("Singleton - Object Pool System")->AddComponent<ObjectPoolSystemManager>();
+    auto* manager =
+        world.CreateGameObject("Singleton - Object Pool System")->AddComponent<ObjectPoolSystemManager>();
     // Inside a scene's construction Awake comes later; the new manager is the current one already.
     if (!current.instance) current.instance = manager;
     return *manager;
@@ -39,8 +42,9 @@ ObjectPoolSystemManager& ObjectPoolSystemManager::Instance() {
 void ObjectPoolSystemManager::Awake() {
     auto& current = CurrentOf(world());
     if (current.instance && current.instance.Get() != this) {
-        platform::Log::Info("Scene đã tồn tại 1 Object Pool System: " + current.instance->gameObject().Name() +
-                            "\nXóa Object Pool System: " + gameObject().Name());
+        platform::Log::Info(
+            "Scene đã tồn tại 1 Object Pool System: " + current.instance->gameObject().Name() +
+            "\nXóa Object Pool System: " + gameObject().Name());
         world().Destroy(gameObject());
         return;
     }
@@ -61,7 +65,9 @@ std::string ObjectPoolSystemManager::NextAutoID() {
     return "autoID_" + std::to_string(indexPoolStorageIDAuto);
 }
 
-bool ObjectPoolSystemManager::Claim(const std::string& id) { return listStorageID.insert(id).second; }
+bool ObjectPoolSystemManager::Claim(const std::string& id) {
+    return listStorageID.insert(id).second;
+}
 
 void ObjectPoolSystemManager::Place(detail::StorageBase& storage, const Placement& placement) {
     if (placement.position) storage.SetStartPosition(true, *placement.position);
@@ -70,7 +76,8 @@ void ObjectPoolSystemManager::Place(detail::StorageBase& storage, const Placemen
 }
 
 std::shared_ptr<PoolStorage<>> ObjectPoolSystemManager::MakePlain(std::string id, Template& poolModel,
-                                                                  bool auto_Active_Inactive, Placement placement) {
+                                                                  bool auto_Active_Inactive,
+                                                                  Placement placement) {
     if (!Claim(id)) return nullptr;
     auto storage = std::make_shared<PoolStorage<>>(id, poolModel, auto_Active_Inactive);
     storage->SetManager(this);
@@ -79,35 +86,44 @@ std::shared_ptr<PoolStorage<>> ObjectPoolSystemManager::MakePlain(std::string id
     return storage;
 }
 
-ObjectPoolSystemManager::Plain ObjectPoolSystemManager::CreateStorage(std::string storageID, Template& poolModel,
+ObjectPoolSystemManager::Plain ObjectPoolSystemManager::CreateStorage(std::string storageID,
+                                                                      Template& poolModel,
                                                                       bool auto_Active_Inactive) {
     return MakePlain(std::move(storageID), poolModel, auto_Active_Inactive, {});
 }
-ObjectPoolSystemManager::Plain ObjectPoolSystemManager::CreateStorage(std::string storageID, Template& poolModel,
-                                                                      Vec3 position, bool auto_Active_Inactive) {
+ObjectPoolSystemManager::Plain ObjectPoolSystemManager::CreateStorage(std::string storageID,
+                                                                      Template& poolModel, Vec3 position,
+                                                                      bool auto_Active_Inactive) {
     return MakePlain(std::move(storageID), poolModel, auto_Active_Inactive, {&position});
 }
-ObjectPoolSystemManager::Plain ObjectPoolSystemManager::CreateStorage(std::string storageID, Template& poolModel,
-                                                                      Vec3 position, Quat rotation,
+ObjectPoolSystemManager::Plain ObjectPoolSystemManager::CreateStorage(std::string storageID,
+                                                                      Template& poolModel, Vec3 position,
+                                                                      Quat rotation,
                                                                       bool auto_Active_Inactive) {
     return MakePlain(std::move(storageID), poolModel, auto_Active_Inactive, {&position, &rotation});
 }
-ObjectPoolSystemManager::Plain ObjectPoolSystemManager::CreateStorage(std::string storageID, Template& poolModel,
-                                                                      Vec3 position, Quat rotation,
-                                                                      Transform* parent, bool auto_Active_Inactive) {
-    return MakePlain(std::move(storageID), poolModel, auto_Active_Inactive, {&position, &rotation, true, parent});
+ObjectPoolSystemManager::Plain ObjectPoolSystemManager::CreateStorage(std::string storageID,
+                                                                      Template& poolModel, Vec3 position,
+                                                                      Quat rotation, Transform* parent,
+                                                                      bool auto_Active_Inactive) {
+    return MakePlain(std::move(storageID), poolModel, auto_Active_Inactive,
+                     {&position, &rotation, true, parent});
 }
-ObjectPoolSystemManager::Plain ObjectPoolSystemManager::CreateStorage(std::string storageID, Template& poolModel,
-                                                                      Transform* parent, bool auto_Active_Inactive) {
+ObjectPoolSystemManager::Plain ObjectPoolSystemManager::CreateStorage(std::string storageID,
+                                                                      Template& poolModel, Transform* parent,
+                                                                      bool auto_Active_Inactive) {
     return MakePlain(std::move(storageID), poolModel, auto_Active_Inactive, {nullptr, nullptr, true, parent});
 }
-ObjectPoolSystemManager::Plain ObjectPoolSystemManager::CreateStorage(std::string storageID, Template& poolModel,
-                                                                      Vec3 position, Transform* parent,
+ObjectPoolSystemManager::Plain ObjectPoolSystemManager::CreateStorage(std::string storageID,
+                                                                      Template& poolModel, Vec3 position,
+                                                                      Transform* parent,
                                                                       bool auto_Active_Inactive) {
-    return MakePlain(std::move(storageID), poolModel, auto_Active_Inactive, {&position, nullptr, true, parent});
+    return MakePlain(std::move(storageID), poolModel, auto_Active_Inactive,
+                     {&position, nullptr, true, parent});
 }
 
-ObjectPoolSystemManager::Plain ObjectPoolSystemManager::CreateStorage(Template& poolModel, bool auto_Active_Inactive) {
+ObjectPoolSystemManager::Plain ObjectPoolSystemManager::CreateStorage(Template& poolModel,
+                                                                      bool auto_Active_Inactive) {
     return CreateStorage(NextAutoID(), poolModel, auto_Active_Inactive);
 }
 ObjectPoolSystemManager::Plain ObjectPoolSystemManager::CreateStorage(Template& poolModel, Vec3 position,
@@ -115,7 +131,8 @@ ObjectPoolSystemManager::Plain ObjectPoolSystemManager::CreateStorage(Template& 
     return CreateStorage(NextAutoID(), poolModel, position, auto_Active_Inactive);
 }
 ObjectPoolSystemManager::Plain ObjectPoolSystemManager::CreateStorage(Template& poolModel, Vec3 position,
-                                                                      Quat rotation, bool auto_Active_Inactive) {
+                                                                      Quat rotation,
+                                                                      bool auto_Active_Inactive) {
     return CreateStorage(NextAutoID(), poolModel, position, rotation, auto_Active_Inactive);
 }
 ObjectPoolSystemManager::Plain ObjectPoolSystemManager::CreateStorage(Template& poolModel, Vec3 position,
@@ -128,7 +145,8 @@ ObjectPoolSystemManager::Plain ObjectPoolSystemManager::CreateStorage(Template& 
     return CreateStorage(NextAutoID(), poolModel, parent, auto_Active_Inactive);
 }
 ObjectPoolSystemManager::Plain ObjectPoolSystemManager::CreateStorage(Template& poolModel, Vec3 position,
-                                                                      Transform* parent, bool auto_Active_Inactive) {
+                                                                      Transform* parent,
+                                                                      bool auto_Active_Inactive) {
     return CreateStorage(NextAutoID(), poolModel, position, parent, auto_Active_Inactive);
 }
 
@@ -143,7 +161,8 @@ ObjectPoolSystemManager::Plain ObjectPoolSystemManager::GetOrCreateStorage(const
     return CreateStorage(id, poolModel, true);
 }
 
-ObjectPoolSystemManager::Plain ObjectPoolSystemManager::GetOrCreateStorage(const std::string& id, Template& poolModel,
+ObjectPoolSystemManager::Plain ObjectPoolSystemManager::GetOrCreateStorage(const std::string& id,
+                                                                           Template& poolModel,
                                                                            Transform* parent) {
     if (auto s = GetStorage(id)) return s;
     return CreateStorage(id, poolModel, parent, true);
@@ -159,7 +178,8 @@ bool ObjectPoolSystemManager::PutIn(const std::string& storageKey, const Ref<Gam
     return s && s->PutIn(obj);
 }
 
-bool ObjectPoolSystemManager::PutInAfter(const std::string& storageKey, const Ref<GameObject>& obj, float afterTime) {
+bool ObjectPoolSystemManager::PutInAfter(const std::string& storageKey, const Ref<GameObject>& obj,
+                                         float afterTime) {
     auto s = GetStorage(storageKey);
     if (!s) return false;
     s->PutInAfter(obj, afterTime);
@@ -168,7 +188,8 @@ bool ObjectPoolSystemManager::PutInAfter(const std::string& storageKey, const Re
 
 void ObjectPoolSystemManager::PreWarm(int amount, bool aSync) {
     if (!aSync) return;
-    auto* process = world().CreateGameObject("PreWarm Async Process -  Don't Delete")->AddComponent<PreWarmProcess>();
+    auto* process =
+        world().CreateGameObject("PreWarm Async Process -  Don't Delete")->AddComponent<PreWarmProcess>();
     process->StartRoutine(PreWarmRoutine(amount));
 }
 

@@ -19,7 +19,7 @@
 namespace ObjectPoolSystem {
 
 class ObjectPoolSystemManager : public platform::Component {
-public:
+  public:
     // One storage of the scene's list, created with the manager.
     struct KeyValue {
         std::string storageID;
@@ -41,9 +41,10 @@ public:
     Plain CreateStorage(std::string storageID, Template& poolModel, Vec3 position, bool auto_Active_Inactive);
     Plain CreateStorage(std::string storageID, Template& poolModel, Vec3 position, Quat rotation,
                         bool auto_Active_Inactive);
-    Plain CreateStorage(std::string storageID, Template& poolModel, Vec3 position, Quat rotation, Transform* parent,
+    Plain CreateStorage(std::string storageID, Template& poolModel, Vec3 position, Quat rotation,
+                        Transform* parent, bool auto_Active_Inactive);
+    Plain CreateStorage(std::string storageID, Template& poolModel, Transform* parent,
                         bool auto_Active_Inactive);
-    Plain CreateStorage(std::string storageID, Template& poolModel, Transform* parent, bool auto_Active_Inactive);
     Plain CreateStorage(std::string storageID, Template& poolModel, Vec3 position, Transform* parent,
                         bool auto_Active_Inactive);
     // The same with the next automatic id ("autoID_0", "autoID_1", ...).
@@ -60,18 +61,20 @@ public:
 
     // ---- typed storages ----
     template <class T>
-    Typed<T> CreateStorage(std::string storageID, Template& poolModel, bool auto_Active_Inactive, bool callEvent) {
+    Typed<T> CreateStorage(std::string storageID, Template& poolModel, bool auto_Active_Inactive,
+                           bool callEvent) {
         return MakeTyped<T>(std::move(storageID), poolModel, auto_Active_Inactive, callEvent, {});
     }
     template <class T>
-    Typed<T> CreateStorage(std::string storageID, Template& poolModel, Vec3 position, bool auto_Active_Inactive,
-                           bool callEvent) {
+    Typed<T> CreateStorage(std::string storageID, Template& poolModel, Vec3 position,
+                           bool auto_Active_Inactive, bool callEvent) {
         return MakeTyped<T>(std::move(storageID), poolModel, auto_Active_Inactive, callEvent, {&position});
     }
     template <class T>
     Typed<T> CreateStorage(std::string storageID, Template& poolModel, Vec3 position, Quat rotation,
                            bool auto_Active_Inactive, bool callEvent) {
-        return MakeTyped<T>(std::move(storageID), poolModel, auto_Active_Inactive, callEvent, {&position, &rotation});
+        return MakeTyped<T>(std::move(storageID), poolModel, auto_Active_Inactive, callEvent,
+                            {&position, &rotation});
     }
     template <class T>
     Typed<T> CreateStorage(std::string storageID, Template& poolModel, Vec3 position, Quat rotation,
@@ -80,8 +83,8 @@ public:
                             {&position, &rotation, true, parent});
     }
     template <class T>
-    Typed<T> CreateStorage(std::string storageID, Template& poolModel, Transform* parent, bool auto_Active_Inactive,
-                           bool callEvent) {
+    Typed<T> CreateStorage(std::string storageID, Template& poolModel, Transform* parent,
+                           bool auto_Active_Inactive, bool callEvent) {
         return MakeTyped<T>(std::move(storageID), poolModel, auto_Active_Inactive, callEvent,
                             {nullptr, nullptr, true, parent});
     }
@@ -107,10 +110,12 @@ public:
     template <class T>
     Typed<T> CreateStorage(Template& poolModel, Vec3 position, Quat rotation, Transform* parent,
                            bool auto_Active_Inactive, bool callEvent) {
-        return CreateStorage<T>(NextAutoID(), poolModel, position, rotation, parent, auto_Active_Inactive, callEvent);
+        return CreateStorage<T>(NextAutoID(), poolModel, position, rotation, parent, auto_Active_Inactive,
+                                callEvent);
     }
     template <class T>
-    Typed<T> CreateStorage(Template& poolModel, Transform* parent, bool auto_Active_Inactive, bool callEvent) {
+    Typed<T> CreateStorage(Template& poolModel, Transform* parent, bool auto_Active_Inactive,
+                           bool callEvent) {
         return CreateStorage<T>(NextAutoID(), poolModel, parent, auto_Active_Inactive, callEvent);
     }
     template <class T>
@@ -156,9 +161,11 @@ public:
         auto s = GetStorage<T>(storageKey);
         return s && s->PutIn(obj);
     }
-    bool PutInAfter(const std::string& storageKey, const platform::Ref<platform::GameObject>& obj, float afterTime);
+    bool PutInAfter(const std::string& storageKey, const platform::Ref<platform::GameObject>& obj,
+                    float afterTime);
     template <class T>
-    bool PutInAfter(const std::string& storageKey, const platform::Ref<platform::GameObject>& obj, float afterTime) {
+    bool PutInAfter(const std::string& storageKey, const platform::Ref<platform::GameObject>& obj,
+                    float afterTime) {
         auto s = GetStorage<T>(storageKey);
         if (!s) return false;
         s->PutInAfter(obj, afterTime);
@@ -173,7 +180,7 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-private:
+  private:
     struct Placement {
         const Vec3* position = nullptr;
         const Quat* rotation = nullptr;
@@ -201,8 +208,8 @@ private:
 
 template <class T>
 ObjectPoolSystemManager::Typed<T> ObjectPoolSystemManager::MakeTyped(std::string id, Template& poolModel,
-                                                                     bool auto_Active_Inactive, bool callEvent,
-                                                                     Placement placement) {
+                                                                     bool auto_Active_Inactive,
+                                                                     bool callEvent, Placement placement) {
     if (!Claim(id)) return nullptr;
     auto storage = std::make_shared<PoolStorage<T>>(id, poolModel, auto_Active_Inactive, callEvent);
     storage->SetManager(this);
@@ -216,7 +223,8 @@ ObjectPoolSystemManager::Typed<T> ObjectPoolSystemManager::GetStorage(const std:
     auto it = listPoolStorage_T.find(storageID);
     if (it == listPoolStorage_T.end()) return nullptr;
     auto typed = std::dynamic_pointer_cast<PoolStorage<T>>(it->second);
-    if (!typed) throw std::logic_error("Pool storage '" + storageID + "' holds copies of another component type");
+    if (!typed)
+        throw std::logic_error("Pool storage '" + storageID + "' holds copies of another component type");
     return typed;
 }
 

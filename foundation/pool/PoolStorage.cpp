@@ -30,9 +30,13 @@ void StorageBase::SetParentTransform(bool hasParentTransform_, platform::Transfo
     parentTransform = parent;
 }
 
-void StorageBase::SetID(std::string id_) { id = std::move(id_); }
+void StorageBase::SetID(std::string id_) {
+    id = std::move(id_);
+}
 
-void StorageBase::SetManager(ObjectPoolSystemManager* manager_) { manager = manager_; }
+void StorageBase::SetManager(ObjectPoolSystemManager* manager_) {
+    manager = manager_;
+}
 
 GameObject* StorageBase::MakeCopy() const {
     World& world = World::Current();
@@ -93,8 +97,8 @@ bool PoolStorage<void>::PutInLeased(const Ref<GameObject>& obj, uint64_t lease) 
     return PutIn(obj);
 }
 
-platform::Routine PoolStorage<void>::PutInLater(std::weak_ptr<PoolStorage> self, Ref<GameObject> obj, uint64_t lease,
-                                                float time) {
+platform::Routine PoolStorage<void>::PutInLater(std::weak_ptr<PoolStorage> self, Ref<GameObject> obj,
+                                                uint64_t lease, float time) {
     co_await platform::Seconds(time);
     if (auto storage = self.lock()) storage->PutInLeased(obj, lease);
 }

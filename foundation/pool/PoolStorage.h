@@ -27,7 +27,7 @@ namespace detail {
 
 // What both kinds of storage share: the owner, the id and how new copies are made.
 class StorageBase {
-public:
+  public:
     StorageBase(std::string id, platform::Template& poolModel, bool auto_Active_Inactive);
     virtual ~StorageBase();
 
@@ -40,7 +40,7 @@ public:
     const std::string& StorageID() const { return id; }
     const std::string& PoolModelPath() const { return poolModelPath; }
 
-protected:
+  protected:
     // A new copy of the model placed by the start settings; none (logged) when the template is gone.
     platform::GameObject* MakeCopy() const;
 
@@ -59,7 +59,7 @@ protected:
 // The copies of one storage in their two lists, each found again through its handle.
 template <class Entry>
 class StorageCore {
-public:
+  public:
     struct Slot {
         Entry entry;
         platform::Ref<platform::GameObject> object;
@@ -117,7 +117,9 @@ public:
 
     // The handle's life marker names the copy; the slot's own handle keeps that marker alive, so it
     // cannot be reused for another object while the slot exists.
-    static const void* KeyOf(const platform::Ref<platform::GameObject>& obj) { return obj.LifeHandle().get(); }
+    static const void* KeyOf(const platform::Ref<platform::GameObject>& obj) {
+        return obj.LifeHandle().get();
+    }
 
     std::unordered_map<const void*, Iter> listAll;
     List listNotUsing;
@@ -134,7 +136,7 @@ template <>
 class PoolStorage<void> final : public IPoolStorage<>,
                                 public detail::StorageBase,
                                 public std::enable_shared_from_this<PoolStorage<void>> {
-public:
+  public:
     PoolStorage(std::string id, platform::Template& poolModel, bool auto_Active_Inactive);
 
     platform::GameObject* GetOut() override;
@@ -146,10 +148,10 @@ public:
     int UsingCount() const { return static_cast<int>(core_.listUsing.size()); }
     int NotUsingCount() const { return static_cast<int>(core_.listNotUsing.size()); }
 
-private:
+  private:
     bool PutInLeased(const platform::Ref<platform::GameObject>& obj, uint64_t lease);
-    static platform::Routine PutInLater(std::weak_ptr<PoolStorage> self, platform::Ref<platform::GameObject> obj,
-                                        uint64_t lease, float time);
+    static platform::Routine PutInLater(std::weak_ptr<PoolStorage> self,
+                                        platform::Ref<platform::GameObject> obj, uint64_t lease, float time);
 
     detail::StorageCore<platform::Ref<platform::GameObject>> core_;
 };
@@ -158,7 +160,7 @@ template <class T>
 class PoolStorage final : public IPoolStorage<T>,
                           public detail::StorageBase,
                           public std::enable_shared_from_this<PoolStorage<T>> {
-public:
+  public:
     using Entry = std::shared_ptr<PoolObject<T>>;
 
     // Notifications are on only when asked for and the model carries an IPoolEvent component.
@@ -207,12 +209,13 @@ public:
 
     bool PutIn(const platform::Ref<platform::Component>& component) override {
         if (auto* c = component.Get()) return PutIn(platform::Ref<platform::GameObject>(&c->gameObject()));
-        // The component is gone: find its copy among those in use (and drop it).
-        for (auto it = core_.listUsing.begin(); it != core_.listUsing.end(); ++it)
-            if (it->entry->CacheComponentRef().LifeHandle() == component.LifeHandle() && component.LifeHandle()) {
-                if (!it->object) core_.DropInUse(it);
-                return false;
-            }
+        // The component is gone: find its copy among those in use, and drop it when the copy went too.
+        if (!component.LifeHandle()) return false;
+        for (auto it = core_.listUsing.begin(); it != core_.listUsing.end(); ++it) {
+            if (it->entry->CacheComponentRef().LifeHandle() != component.LifeHandle()) continue;
+            if (!it->object) core_.DropInUse(it);
+            return false;
+        }
         return false;
     }
 
@@ -226,7 +229,8 @@ public:
     }
 
     void PutInAfter(const platform::Ref<platform::Component>& component, float time) override {
-        if (auto* c = component.Get()) PutInAfter(platform::Ref<platform::GameObject>(&c->gameObject()), time);
+        if (auto* c = component.Get())
+            PutInAfter(platform::Ref<platform::GameObject>(&c->gameObject()), time);
     }
 
     const std::string& ID() const override { return id; }
@@ -235,9 +239,9 @@ public:
     bool CallEvent() const { return callEvent; }
     bool CacheComponent() const { return cacheComponent; }
 
-private:
-    static platform::Routine PutInLater(std::weak_ptr<PoolStorage> self, platform::Ref<platform::GameObject> obj,
-                                        uint64_t lease, float time) {
+  private:
+    static platform::Routine PutInLater(std::weak_ptr<PoolStorage> self,
+                                        platform::Ref<platform::GameObject> obj, uint64_t lease, float time) {
         co_await platform::Seconds(time);
         auto storage = self.lock();
         if (!storage || lease == 0 || storage->core_.LeaseOf(obj) != lease) co_return;

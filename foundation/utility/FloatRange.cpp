@@ -2,4 +2,6 @@
 
 #include "platform/core/World.h"
 
-float FloatRange::Random() const { return platform::World::Current().random().Range(min, max); }
+float FloatRange::Random() const {
+    return platform::World::Current().random().Range(min, max);
+}

@@ -5,7 +5,9 @@
 
 namespace RandomExtension {
 
-float Roll() { return platform::World::Current().random().RangeExclusive(0.0f, 100.0f); }
+float Roll() {
+    return platform::World::Current().random().RangeExclusive(0.0f, 100.0f);
+}
 
 void LogLuckyNumber(float r) {
     platform::Log::Info("Lucky Number: " + DataSystem::Globalization::FormatArg(r).ToString({}));

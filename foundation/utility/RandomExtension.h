@@ -30,13 +30,13 @@ auto PickFromBangTiLe(const Table& table, float r, WeightOf weightOf)
 // Text keys, each with its named numbers; the weight is the member "ti_le" (a missing member is a
 // lookup failure). Logs "Lucky Number: " and the roll.
 template <class Table>
-    requires(!std::is_arithmetic_v<typename Table::mapped_type>)
-std::optional<std::string> RandomFromBangTiLe(const Table& table);
+requires(!std::is_arithmetic_v<typename Table::mapped_type>) std::optional<std::string> RandomFromBangTiLe(
+    const Table& table);
 
 // Integer keys with their weights; -1 when nothing is drawn.
 template <class Table>
-    requires(std::is_arithmetic_v<typename Table::mapped_type> && std::is_integral_v<typename Table::key_type>)
-int RandomFromBangTiLe(const Table& table) {
+requires(std::is_arithmetic_v<typename Table::mapped_type>&&
+             std::is_integral_v<typename Table::key_type>) int RandomFromBangTiLe(const Table& table) {
     auto key = PickFromBangTiLe(table, Roll(), [](auto weight) { return weight; });
     return key ? static_cast<int>(*key) : -1;
 }
@@ -48,8 +48,8 @@ std::optional<std::string> PickFromBangTiLe(const nlohmann::ordered_json& table,
 void LogLuckyNumber(float r);
 
 template <class Table>
-    requires(!std::is_arithmetic_v<typename Table::mapped_type>)
-std::optional<std::string> RandomFromBangTiLe(const Table& table) {
+requires(!std::is_arithmetic_v<typename Table::mapped_type>) std::optional<std::string> RandomFromBangTiLe(
+    const Table& table) {
     float r = Roll();
     LogLuckyNumber(r);
     auto key = PickFromBangTiLe(table, r, [](const auto& named) {

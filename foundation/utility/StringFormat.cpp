@@ -93,7 +93,8 @@ Decimal FromUnsigned(uint64_t v, bool negative) {
 }
 
 Decimal FromSigned(int64_t v) {
-    uint64_t magnitude = v < 0 ? static_cast<uint64_t>(0) - static_cast<uint64_t>(v) : static_cast<uint64_t>(v);
+    uint64_t magnitude =
+        v < 0 ? static_cast<uint64_t>(0) - static_cast<uint64_t>(v) : static_cast<uint64_t>(v);
     return FromUnsigned(magnitude, v < 0);
 }
 
@@ -153,12 +154,24 @@ std::string Custom(Decimal d, std::string_view f) {
     for (size_t i = 0; i < f.size(); ++i) {
         char c = f[i];
         switch (c) {
-            case '0': tokens.push_back({Token::Zero, {}}); break;
-            case '#': tokens.push_back({Token::Hash, {}}); break;
-            case '.': tokens.push_back({Token::Point, {}}); break;
-            case ',': tokens.push_back({Token::Comma, {}}); break;
-            case '%': tokens.push_back({Token::Percent, {}}); break;
-            case ';': throw std::invalid_argument("Number formats with sections are not supported: " + std::string(f));
+            case '0':
+                tokens.push_back({Token::Zero, {}});
+                break;
+            case '#':
+                tokens.push_back({Token::Hash, {}});
+                break;
+            case '.':
+                tokens.push_back({Token::Point, {}});
+                break;
+            case ',':
+                tokens.push_back({Token::Comma, {}});
+                break;
+            case '%':
+                tokens.push_back({Token::Percent, {}});
+                break;
+            case ';':
+                throw std::invalid_argument("Number formats with sections are not supported: " +
+                                            std::string(f));
             case '\\':
                 if (i + 1 < f.size()) tokens.push_back({Token::Literal, std::string(1, f[++i])});
                 break;
@@ -173,9 +186,11 @@ std::string Custom(Decimal d, std::string_view f) {
             case 'E':
             case 'e':
                 if (i + 1 < f.size() && (f[i + 1] == '0' || f[i + 1] == '+' || f[i + 1] == '-'))
-                    throw std::invalid_argument("Scientific number formats are not supported: " + std::string(f));
+                    throw std::invalid_argument("Scientific number formats are not supported: " +
+                                                std::string(f));
                 [[fallthrough]];
-            default: tokens.push_back({Token::Literal, std::string(1, c)});
+            default:
+                tokens.push_back({Token::Literal, std::string(1, c)});
         }
     }
 
@@ -252,9 +267,14 @@ std::string Custom(Decimal d, std::string_view f) {
                     for (int p = 0; p < len; ++p) putIntDigit(p);
                 if (decShown > 0) out += '.';
                 break;
-            case Token::Comma: break;
-            case Token::Percent: out += '%'; break;
-            case Token::Literal: out += t.text; break;
+            case Token::Comma:
+                break;
+            case Token::Percent:
+                out += '%';
+                break;
+            case Token::Literal:
+                out += t.text;
+                break;
         }
     }
     return out;
@@ -292,7 +312,8 @@ std::string FormatArg::ToString(std::string_view format) const {
         d = FromFloating(std::get<double>(value_), precision);
     }
     if (format.empty()) {
-        if (!IsFloating(value_)) return (d.negative ? "-" : "") + (d.IsZero() ? std::string("0") : d.IntegerDigits());
+        if (!IsFloating(value_))
+            return (d.negative ? "-" : "") + (d.IsZero() ? std::string("0") : d.IntegerDigits());
         return General(d, precision);
     }
     if (LooksStandard(format))
@@ -350,10 +371,12 @@ std::string StringFormat::FormatList(std::string_view format, std::initializer_l
         while (!item.empty() && item.back() == ' ') item.remove_suffix(1);
         size_t index = 0;
         auto [p, ec] = std::from_chars(item.data(), item.data() + item.size(), index);
-        if (item.empty() || ec != std::errc() || p != item.data() + item.size()) throw std::invalid_argument(kBadFormat);
+        if (item.empty() || ec != std::errc() || p != item.data() + item.size())
+            throw std::invalid_argument(kBadFormat);
         if (index >= count)
             throw std::invalid_argument(
-                "Index (zero based) must be greater than or equal to zero and less than the size of the argument list.");
+                "Index (zero based) must be greater than or equal to zero and less than the size of the "
+                "argument list.");
 
         std::string text = list[index].ToString(spec);
         size_t width = static_cast<size_t>(alignment < 0 ? -alignment : alignment);
@@ -379,9 +402,12 @@ std::string StringFormat::FormatTime(std::string_view format, int64_t time) {
 
 std::string_view StringFormat::PatternOf(DateTimeFormat format) {
     switch (format) {
-        case DateTimeFormat::OnlyDate: return "dd-MM-yyyy";
-        case DateTimeFormat::OnlyTime: return "HH:mm:ss";
-        case DateTimeFormat::DateAndTime: return "dd-MM-yyyy HH:mm:ss";
+        case DateTimeFormat::OnlyDate:
+            return "dd-MM-yyyy";
+        case DateTimeFormat::OnlyTime:
+            return "HH:mm:ss";
+        case DateTimeFormat::DateAndTime:
+            return "dd-MM-yyyy HH:mm:ss";
     }
     throw std::invalid_argument("Chưa code định dạng này");
 }
@@ -390,7 +416,8 @@ std::string StringFormat::DateTimeToString(const platform::DateTime& dateTime, D
     return dateTime.Format(PatternOf(format));
 }
 
-std::optional<platform::DateTime> StringFormat::TryStringToDateTime(std::string_view text, DateTimeFormat format) {
+std::optional<platform::DateTime> StringFormat::TryStringToDateTime(std::string_view text,
+                                                                    DateTimeFormat format) {
     return platform::DateTime::Parse(text, PatternOf(format));
 }
 

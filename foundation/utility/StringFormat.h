@@ -28,16 +28,16 @@ struct NumberFormatInfo {
 
 // One argument of a composite format.
 class FormatArg {
-public:
+  public:
     template <class T>
-        requires(std::is_integral_v<T> && std::is_signed_v<T> && !std::is_same_v<T, bool>)
-    FormatArg(T v) : value_(static_cast<int64_t>(v)) {}  // NOLINT
+    requires(std::is_integral_v<T>&& std::is_signed_v<T> && !std::is_same_v<T, bool>) FormatArg(T v)
+        : value_(static_cast<int64_t>(v)) {}  // NOLINT
     template <class T>
-        requires(std::is_integral_v<T> && std::is_unsigned_v<T> && !std::is_same_v<T, bool>)
-    FormatArg(T v) : value_(static_cast<uint64_t>(v)) {}  // NOLINT
-    FormatArg(float v) : value_(v) {}                     // NOLINT
-    FormatArg(double v) : value_(v) {}                    // NOLINT
-    FormatArg(bool v) : value_(v) {}                      // NOLINT
+    requires(std::is_integral_v<T>&& std::is_unsigned_v<T> && !std::is_same_v<T, bool>) FormatArg(T v)
+        : value_(static_cast<uint64_t>(v)) {}                      // NOLINT
+    FormatArg(float v) : value_(v) {}                              // NOLINT
+    FormatArg(double v) : value_(v) {}                             // NOLINT
+    FormatArg(bool v) : value_(v) {}                               // NOLINT
     FormatArg(const char* v) : value_(std::string(v ? v : "")) {}  // NOLINT
     FormatArg(std::string v) : value_(std::move(v)) {}             // NOLINT
     FormatArg(std::string_view v) : value_(std::string(v)) {}      // NOLINT
@@ -45,12 +45,12 @@ public:
     // The argument written with a format (empty: the general form).
     std::string ToString(std::string_view format) const;
 
-private:
+  private:
     std::variant<int64_t, uint64_t, double, float, bool, std::string> value_;
 };
 
 class StringFormat {
-public:
+  public:
     enum class DateTimeFormat : int32_t {
         OnlyDate = 0,     // "dd-MM-yyyy"
         OnlyTime = 1,     // "HH:mm:ss"
@@ -77,7 +77,8 @@ public:
     // Exact parse; a text that does not match throws std::invalid_argument.
     static platform::DateTime StringToDateTime(std::string_view text, DateTimeFormat format);
     // The same without throwing for a text that does not match: none.
-    static std::optional<platform::DateTime> TryStringToDateTime(std::string_view text, DateTimeFormat format);
+    static std::optional<platform::DateTime> TryStringToDateTime(std::string_view text,
+                                                                 DateTimeFormat format);
 
     // True with the number ("1,234.5", " -2e3 "); on any failure false and result 0.
     static bool TryFloatFromString(std::string_view text, float& result);

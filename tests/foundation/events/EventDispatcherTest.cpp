@@ -28,7 +28,7 @@ struct Listener : Component {
 };
 
 class EventBus : public WorldTest {
-protected:
+  protected:
     std::vector<std::string> calls;
     Listener* MakeListener(const std::string& tag) {
         auto* l = world().CreateGameObject("listener " + tag)->AddComponent<Listener>();
@@ -50,14 +50,18 @@ protected:
 
 TEST_F(EventBus, PostCallsListenersInRegistrationOrderWithTheirArguments) {
     bus().RegisterListener(EventID::Inventory::OnEnergyChanged, [&] { calls.push_back("zero"); });
-    bus().RegisterListener(EventID::Inventory::OnEnergyChanged,
-                           [&](const std::any& max) { calls.push_back("one:" + std::to_string(std::any_cast<int>(max))); });
-    bus().RegisterListener(EventID::Inventory::OnEnergyChanged, [&](const std::any& max, const std::any& energy) {
-        calls.push_back("two:" + std::to_string(std::any_cast<int>(max)) + "/" + std::to_string(std::any_cast<int>(energy)));
+    bus().RegisterListener(EventID::Inventory::OnEnergyChanged, [&](const std::any& max) {
+        calls.push_back("one:" + std::to_string(std::any_cast<int>(max)));
     });
     bus().RegisterListener(EventID::Inventory::OnEnergyChanged,
+                           [&](const std::any& max, const std::any& energy) {
+                               calls.push_back("two:" + std::to_string(std::any_cast<int>(max)) + "/" +
+                                               std::to_string(std::any_cast<int>(energy)));
+                           });
+    bus().RegisterListener(EventID::Inventory::OnEnergyChanged,
                            [&](const std::any& a, const std::any& b, const std::any& c) {
-                               calls.push_back("full:" + std::to_string(c.has_value()) + std::to_string(a.has_value() && b.has_value()));
+                               calls.push_back("full:" + std::to_string(c.has_value()) +
+                                               std::to_string(a.has_value() && b.has_value()));
                            });
     bus().PostEvent(EventID::Inventory::OnEnergyChanged, 60, 42);
     EXPECT_EQ(calls, (std::vector<std::string>{"zero", "one:60", "two:60/42", "full:01"}));
@@ -79,7 +83,8 @@ TEST_F(EventBus, MembersOfDifferentEnumerationsWithTheSameNumberAreDifferentEven
     EXPECT_EQ(killed, 0);
     EXPECT_EQ(tutorial, 0);
     EXPECT_NE(EventKey(EventID::Vip::OnCollectGift), EventKey(EventID::LanDauNapThe::OnCollectGift));
-    EXPECT_EQ(EventKey(EventID::UserData::OnCharacterLevelUp), EventKey(EventID::UserData::OnCharacterLevelUp));
+    EXPECT_EQ(EventKey(EventID::UserData::OnCharacterLevelUp),
+              EventKey(EventID::UserData::OnCharacterLevelUp));
 }
 
 TEST_F(EventBus, EventTableNumbers) {
@@ -142,7 +147,8 @@ TEST_F(EventBus, FullListenerRegisteredTwiceRunsTwiceAndOneRemovalTakesTheLast) 
 TEST_F(EventBus, DuplicateShortFormRegistrationIsRefusedBeforeItChangesAnything) {
     auto* a = MakeListener("a");
     bus().RegisterListener(EventID::Inventory::OnExpChanged, a, &Listener::OnZero);
-    EXPECT_THROW(bus().RegisterListener(EventID::Inventory::OnExpChanged, a, &Listener::OnZero), std::invalid_argument);
+    EXPECT_THROW(bus().RegisterListener(EventID::Inventory::OnExpChanged, a, &Listener::OnZero),
+                 std::invalid_argument);
     EXPECT_EQ(bus().ListenerCount(EventID::Inventory::OnExpChanged), 1);
     bus().PostEvent(EventID::Inventory::OnExpChanged);
     EXPECT_EQ(calls, (std::vector<std::string>{"a"}));
@@ -167,7 +173,8 @@ TEST_F(EventBus, ShortAndFullFormsOfOneObjectAreRemovedSeparately) {
 }
 
 TEST_F(EventBus, AKeyEmptiedByRemovalStaysUntilItsNextPost) {
-    auto key = bus().RegisterListener(EventID::UserData::OnUserActionHistoryChanged, [&] { calls.push_back("x"); });
+    auto key =
+        bus().RegisterListener(EventID::UserData::OnUserActionHistoryChanged, [&] { calls.push_back("x"); });
     bus().RemoveListener(EventID::UserData::OnUserActionHistoryChanged, key);
     EXPECT_TRUE(bus().HasEvent(EventID::UserData::OnUserActionHistoryChanged));
     EXPECT_EQ(bus().ListenerCount(EventID::UserData::OnUserActionHistoryChanged), 0);
@@ -194,7 +201,8 @@ TEST_F(EventBus, RemovingWhatWasNeverRegisteredDoesNothing) {
 
 TEST_F(EventBus, AFailingListenerEndsThePostAndReachesThePoster) {
     bus().RegisterListener(EventID::Inventory::OnMoneyChanged, [&] { calls.push_back("first"); });
-    bus().RegisterListener(EventID::Inventory::OnMoneyChanged, [&] { throw std::runtime_error("listener broke"); });
+    bus().RegisterListener(EventID::Inventory::OnMoneyChanged,
+                           [&] { throw std::runtime_error("listener broke"); });
     bus().RegisterListener(EventID::Inventory::OnMoneyChanged, [&] { calls.push_back("third"); });
     EXPECT_THROW(bus().PostEvent(EventID::Inventory::OnMoneyChanged), std::runtime_error);
     EXPECT_EQ(calls, (std::vector<std::string>{"first"}));
@@ -218,7 +226,8 @@ TEST_F(EventBus, RequestAndReplyThroughASynchronousPost) {
         }
     });
     SkillResult result;
-    bus().PostEvent(EventID::Battle::UseSkill, "skill_2", &result);  // a text literal arrives as a std::string
+    bus().PostEvent(EventID::Battle::UseSkill, "skill_2",
+                    &result);  // a text literal arrives as a std::string
     EXPECT_TRUE(result.executed);
     EXPECT_FLOAT_EQ(result.coolDown, 4.5f);
 }
@@ -274,11 +283,13 @@ TEST_F(EventBus, ThePersistentBusSurvivesASceneChange) {
     EXPECT_EQ(persistent.gameObject().Name(), "Singleton - EventDispatcher Persistent");
     EXPECT_NE(&persistent, &EventDispatcher::Instance());  // never the scene bus
 
-    persistent.RegisterListener(EventID::Inventory::OnEnergyChanged, [&](const std::any& max, const std::any& energy) {
-        calls.push_back("persistent " + std::to_string(std::any_cast<int>(energy)) + "/" +
-                        std::to_string(std::any_cast<int>(max)));
-    });
-    EventDispatcher::Instance().RegisterListener(EventID::Inventory::OnEnergyChanged, [&] { calls.push_back("scene"); });
+    persistent.RegisterListener(
+        EventID::Inventory::OnEnergyChanged, [&](const std::any& max, const std::any& energy) {
+            calls.push_back("persistent " + std::to_string(std::any_cast<int>(energy)) + "/" +
+                            std::to_string(std::any_cast<int>(max)));
+        });
+    EventDispatcher::Instance().RegisterListener(EventID::Inventory::OnEnergyChanged,
+                                                 [&] { calls.push_back("scene"); });
 
     ChangeScene("A");
     ChangeScene("B");
@@ -316,8 +327,9 @@ TEST_F(EventBus, ASecondSceneBusLogsAndRemovesItself) {
     bus.RegisterListener(EventID::Vip::OnCollectGift, [&] { calls.push_back("kept"); });
     Ref<GameObject> other = world().CreateGameObject("Second Bus");
     other->AddComponent<EventDispatcher>();
-    EXPECT_TRUE(logs.Contains("Scene đã tồn tại 1 EventDispatcher: Singleton - EventDispatcher\nXóa dispatcher: Second Bus",
-                              LogLevel::Info));
+    EXPECT_TRUE(logs.Contains(
+        "Scene đã tồn tại 1 EventDispatcher: Singleton - EventDispatcher\nXóa dispatcher: Second Bus",
+        LogLevel::Info));
     world().RunFrames(1);
     EXPECT_FALSE(other);
     EXPECT_EQ(&EventDispatcher::Instance(), &bus);
@@ -326,15 +338,18 @@ TEST_F(EventBus, ASecondSceneBusLogsAndRemovesItself) {
 }
 
 TEST_F(EventBus, ABusPlacedByASceneBecomesTheSceneBus) {
-    world().scenes().Register("Placed", [](World& w, Scene&) { w.CreateGameObject("Scene Bus")->AddComponent<EventDispatcher>(); });
+    world().scenes().Register(
+        "Placed", [](World& w, Scene&) { w.CreateGameObject("Scene Bus")->AddComponent<EventDispatcher>(); });
     world().scenes().LoadScene("Placed");
     world().RunFrames(3);
     EXPECT_EQ(EventDispatcher::Instance().gameObject().Name(), "Scene Bus");
 }
 
 TEST_F(EventBus, ANewWorldStartsWithoutListeners) {
-    EventDispatcher::Persistent().RegisterListener(EventID::Inventory::OnMoneyChanged, [&] { calls.push_back("old"); });
-    EventDispatcher::Instance().RegisterListener(EventID::Inventory::OnMoneyChanged, [&] { calls.push_back("old"); });
+    EventDispatcher::Persistent().RegisterListener(EventID::Inventory::OnMoneyChanged,
+                                                   [&] { calls.push_back("old"); });
+    EventDispatcher::Instance().RegisterListener(EventID::Inventory::OnMoneyChanged,
+                                                 [&] { calls.push_back("old"); });
     Restart();
     EventDispatcher::Persistent().PostEvent(EventID::Inventory::OnMoneyChanged);
     EventDispatcher::Instance().PostEvent(EventID::Inventory::OnMoneyChanged);

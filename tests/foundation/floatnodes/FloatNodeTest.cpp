@@ -38,18 +38,32 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Example{"no nodes", {}, 0},
         Example{"base and added parts with their multipliers",
-                {{NodeType::BaseValue, 100}, {NodeType::BaseMultiply, 0.25f}, {NodeType::AddValue, 10},
+                {{NodeType::BaseValue, 100},
+                 {NodeType::BaseMultiply, 0.25f},
+                 {NodeType::AddValue, 10},
                  {NodeType::AddMultiply, 1}},
                 145},
-        Example{"queue add then multiply", {{NodeType::BaseValue, 10}, {NodeType::QueueValue, 5}, {NodeType::QueueMultiply, 0.5f}}, 22.5f},
-        Example{"queue multiply then add", {{NodeType::BaseValue, 10}, {NodeType::QueueMultiply, 0.5f}, {NodeType::QueueValue, 5}}, 20},
+        Example{"queue add then multiply",
+                {{NodeType::BaseValue, 10}, {NodeType::QueueValue, 5}, {NodeType::QueueMultiply, 0.5f}},
+                22.5f},
+        Example{"queue multiply then add",
+                {{NodeType::BaseValue, 10}, {NodeType::QueueMultiply, 0.5f}, {NodeType::QueueValue, 5}},
+                20},
         Example{"final multiplier scales the queue's result",
-                {{NodeType::FinalMultiply, 0.2f}, {NodeType::BaseValue, 10}, {NodeType::QueueValue, 5}, {NodeType::QueueMultiply, 0.5f}},
+                {{NodeType::FinalMultiply, 0.2f},
+                 {NodeType::BaseValue, 10},
+                 {NodeType::QueueValue, 5},
+                 {NodeType::QueueMultiply, 0.5f}},
                 27},
         Example{"a base multiplier of -1 cancels only the base part",
-                {{NodeType::BaseValue, 80}, {NodeType::BaseMultiply, -1}, {NodeType::AddValue, 7}}, 7},
+                {{NodeType::BaseValue, 80}, {NodeType::BaseMultiply, -1}, {NodeType::AddValue, 7}},
+                7},
         Example{"order outside the queue does not matter",
-                {{NodeType::AddValue, 10}, {NodeType::BaseMultiply, 0.5f}, {NodeType::BaseValue, 20}, {NodeType::BaseValue, 20}}, 70}));
+                {{NodeType::AddValue, 10},
+                 {NodeType::BaseMultiply, 0.5f},
+                 {NodeType::BaseValue, 20},
+                 {NodeType::BaseValue, 20}},
+                70}));
 
 TEST(FloatNode, ValueIsCachedUntilUpdateValue) {
     FloatNode number;

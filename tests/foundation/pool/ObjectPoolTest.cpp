@@ -28,7 +28,7 @@ struct Notified : Component, IPoolEvent {
 };
 
 class Pools : public WorldTest {
-protected:
+  protected:
     int built = 0;
     std::vector<std::string> notes;
     void SetUp() override {
@@ -91,7 +91,7 @@ TEST_F(Pools, DestroyedCopiesAreDroppedSilently) {
     Ref<GameObject> inUse = storage->GetOut();
     storage->PutIn(a);
     storage->PutIn(b);
-    world().Destroy(*a);  // destroyed while idle
+    world().Destroy(*a);      // destroyed while idle
     world().Destroy(*inUse);  // destroyed while in use
     world().RunFrames(1);
     EXPECT_EQ(storage->GetOut(), b);  // the destroyed idle copy is skipped
@@ -145,7 +145,8 @@ TEST_F(Pools, IdsAutomaticAndTaken) {
     EXPECT_FALSE(manager().CreateStorage(Model("Effect/hit"), true));  // takes 3, which is in use
     EXPECT_EQ(manager().CreateStorage(Model("Effect/hit"), true)->ID(), "autoID_4");
 
-    auto coin = manager().CreateStorage<DamageText>("coin", Model("TextDamage/text physic damage"), true, false);
+    auto coin =
+        manager().CreateStorage<DamageText>("coin", Model("TextDamage/text physic damage"), true, false);
     ASSERT_TRUE(coin);
     EXPECT_FALSE(manager().CreateStorage("coin", Model("Effect/hit"), Vec3{1, 1, 0}, true));
     EXPECT_TRUE(manager().ContainsStorage("coin"));
@@ -186,10 +187,10 @@ TEST_F(Pools, ADelayedPutBackBelongsToItsLease) {
     auto storage = manager().CreateStorage("hit", Model("Effect/hit"), true);
     GameObject* a = storage->GetOut();
     storage->PutInAfter(a, 1.0f);
-    storage->PutIn(a);                 // the first user gives it back early
-    EXPECT_EQ(storage->GetOut(), a);   // and another caller takes it out
+    storage->PutIn(a);                // the first user gives it back early
+    EXPECT_EQ(storage->GetOut(), a);  // and another caller takes it out
     world().RunFor(1.5);
-    EXPECT_TRUE(a->ActiveSelf());      // the first user's delayed put-back no longer applies
+    EXPECT_TRUE(a->ActiveSelf());  // the first user's delayed put-back no longer applies
     auto& plain = static_cast<PoolStorage<>&>(*storage);
     EXPECT_EQ(plain.UsingCount(), 1);
 
@@ -211,13 +212,14 @@ TEST_F(Pools, PendingPlainPutBacksStopWithTheManagersScene) {
     EXPECT_TRUE(a->ActiveSelf());
     EXPECT_NE(&manager(), old.RawUnchecked());
     EXPECT_FALSE(manager().ContainsStorage("hit"));  // a fresh manager has no storages
-    storage->PutInAfter(a, 0.1f);                     // nothing runs it any more
+    storage->PutInAfter(a, 0.1f);                    // nothing runs it any more
     world().RunFor(0.3);
     EXPECT_TRUE(a->ActiveSelf());
 }
 
 TEST_F(Pools, TypedStorageCachesTheComponentAndNotifiesWhenAsked) {
-    auto storage = manager().CreateStorage<DamageText>("text", Model("TextDamage/text physic damage"), true, true);
+    auto storage =
+        manager().CreateStorage<DamageText>("text", Model("TextDamage/text physic damage"), true, true);
     auto& typed = static_cast<PoolStorage<DamageText>&>(*storage);
     EXPECT_TRUE(typed.CallEvent());
     EXPECT_TRUE(typed.CacheComponent());
@@ -233,7 +235,8 @@ TEST_F(Pools, TypedStorageCachesTheComponentAndNotifiesWhenAsked) {
     // A new copy hears of it before it is shown; a reused one after; a put-back after it is hidden.
     EXPECT_EQ(notes, (std::vector<std::string>{"out+shown", "in+hidden", "out+shown", "in+hidden"}));
 
-    auto quiet = manager().CreateStorage<DamageText>("quiet", Model("TextDamage/text physic damage"), true, false);
+    auto quiet =
+        manager().CreateStorage<DamageText>("quiet", Model("TextDamage/text physic damage"), true, false);
     notes.clear();
     auto q = quiet->GetOut();
     EXPECT_EQ(q->poolEvent(), nullptr);
@@ -269,7 +272,8 @@ TEST_F(Pools, ANewTypedCopyHearsOfItBeforeItIsShown) {
 }
 
 TEST_F(Pools, TypedDelayedPutBackBelongsToTheCopy) {
-    auto storage = manager().CreateStorage<DamageText>("text", Model("TextDamage/text physic damage"), true, false);
+    auto storage =
+        manager().CreateStorage<DamageText>("text", Model("TextDamage/text physic damage"), true, false);
     auto& typed = static_cast<PoolStorage<DamageText>&>(*storage);
     auto a = storage->GetOut();
     storage->PutInAfter(a->cacheComponent(), 0.5f);
@@ -312,9 +316,10 @@ TEST_F(Pools, TheManagerIsOnePerSceneAndASecondOneRemovesItself) {
     EXPECT_EQ(first.gameObject().Name(), "Singleton - Object Pool System");
     Ref<GameObject> second = world().CreateGameObject("Pools Of Scene");
     second->AddComponent<ObjectPoolSystemManager>();
-    EXPECT_TRUE(logs.Contains(
-        "Scene đã tồn tại 1 Object Pool System: Singleton - Object Pool System\nXóa Object Pool System: Pools Of Scene",
-        LogLevel::Info));
+    EXPECT_TRUE(
+        logs.Contains("Scene đã tồn tại 1 Object Pool System: Singleton - Object Pool System\nXóa Object "
+                      "Pool System: Pools Of Scene",
+                      LogLevel::Info));
     world().RunFrames(1);
     EXPECT_FALSE(second);
     EXPECT_EQ(&manager(), &first);
@@ -332,7 +337,8 @@ TEST_F(Pools, ASceneManagerCreatesItsListedStoragesInOrder) {
     EXPECT_EQ(m.gameObject().Name(), "Object Pool");
     ASSERT_TRUE(m.GetStorage("hit"));
     EXPECT_TRUE(m.GetStorage("slash"));
-    EXPECT_EQ(static_cast<PoolStorage<>&>(*m.GetStorage("hit")).PoolModelPath(), "Effect/hit");  // the first entry won
+    EXPECT_EQ(static_cast<PoolStorage<>&>(*m.GetStorage("hit")).PoolModelPath(),
+              "Effect/hit");  // the first entry won
     EXPECT_TRUE(m.GetOut("hit")->ActiveSelf());
 }
 

@@ -72,7 +72,8 @@ TEST_F(Helpers, DropTablesDrawOverTheirTiLeMembersAndLogTheRoll) {
     EXPECT_EQ(RandomExtension::RandomFromBangTiLe(drops), "ruby");
     EXPECT_TRUE(logs.ContainsSubstring("Lucky Number: "));
 
-    auto json = nlohmann::ordered_json::parse(R"({"coin": {"ti_le": 40, "so_luong": 5}, "ruby": {"ti_le": 60, "so_luong": 1}})");
+    auto json = nlohmann::ordered_json::parse(
+        R"({"coin": {"ti_le": 40, "so_luong": 5}, "ruby": {"ti_le": 60, "so_luong": 1}})");
     EXPECT_EQ(RandomExtension::PickFromBangTiLe(json, 39.5f), "coin");
     EXPECT_EQ(RandomExtension::PickFromBangTiLe(json, 40), "ruby");
     EXPECT_TRUE(RandomExtension::RandomFromBangTiLe(json).has_value());
@@ -81,7 +82,8 @@ TEST_F(Helpers, DropTablesDrawOverTheirTiLeMembersAndLogTheRoll) {
     // An entry without "ti_le" is a lookup failure.
     nlohmann::ordered_map<std::string, std::map<std::string, float>> broken{{"coin", {{"so_luong", 1}}}};
     EXPECT_THROW(RandomExtension::RandomFromBangTiLe(broken), std::out_of_range);
-    EXPECT_ANY_THROW(RandomExtension::PickFromBangTiLe(nlohmann::ordered_json::parse(R"({"coin": {"x": 1}})"), 1));
+    EXPECT_ANY_THROW(
+        RandomExtension::PickFromBangTiLe(nlohmann::ordered_json::parse(R"({"coin": {"x": 1}})"), 1));
 }
 
 TEST_F(Helpers, ShuffleSwapsEveryIndexWithAnyIndexOfTheList) {
@@ -102,7 +104,8 @@ TEST_F(Helpers, ShuffleSwapsEveryIndexWithAnyIndexOfTheList) {
 
     std::vector<std::string> seen;
     std::vector<std::string> items{"a", "b", "c"};
-    ListExtension::Foreach(items, [&](int i, const std::string& s) { seen.push_back(std::to_string(i) + s); });
+    ListExtension::Foreach(items,
+                           [&](int i, const std::string& s) { seen.push_back(std::to_string(i) + s); });
     EXPECT_EQ(seen, (std::vector<std::string>{"0a", "1b", "2c"}));
 }
 
@@ -126,19 +129,21 @@ TEST(StringIntPairJson, SavedAsKeyAndValueMembers) {
     EXPECT_EQ(j.dump(), R"({"key":"coin","value":1500})");
     nlohmann::ordered_json oj = std::vector<StringIntPair>{{"skill_2", 1}};
     EXPECT_EQ(oj.dump(), R"([{"key":"skill_2","value":1}])");
-    EXPECT_EQ(nlohmann::json::parse(R"({"key":"ruby","value":3})").get<StringIntPair>(), StringIntPair("ruby", 3));
+    EXPECT_EQ(nlohmann::json::parse(R"({"key":"ruby","value":3})").get<StringIntPair>(),
+              StringIntPair("ruby", 3));
     EXPECT_EQ(nlohmann::json::parse(R"({"value":3})").get<StringIntPair>(), StringIntPair("", 3));
 }
 
 TEST(StringIntPairJson, ReadsGameDataMembersByName) {
     EXPECT_EQ(StringIntPairExtension::FromJson(R"({"id": "coin", "amount": 5})", "id", "amount"),
               StringIntPair("coin", 5));
-    EXPECT_EQ(StringIntPairExtension::FromJsonToList(R"([{"id": "a", "amount": 1}, {"id": "b", "amount": 2}])", "id",
-                                                     "amount"),
+    EXPECT_EQ(StringIntPairExtension::FromJsonToList(
+                  R"([{"id": "a", "amount": 1}, {"id": "b", "amount": 2}])", "id", "amount"),
               (std::vector<StringIntPair>{{"a", 1}, {"b", 2}}));
     EXPECT_TRUE(StringIntPairExtension::FromJsonToList("[]", "id", "amount").empty());
     EXPECT_THROW(StringIntPairExtension::FromJson("{", "id", "amount"), nlohmann::json::parse_error);
-    EXPECT_THROW(StringIntPairExtension::FromJson(R"({"id": "coin"})", "id", "amount"), nlohmann::json::out_of_range);
+    EXPECT_THROW(StringIntPairExtension::FromJson(R"({"id": "coin"})", "id", "amount"),
+                 nlohmann::json::out_of_range);
     EXPECT_THROW(StringIntPairExtension::FromJson(R"({"id": 4, "amount": 1})", "id", "amount"),
                  nlohmann::json::type_error);
     EXPECT_THROW(StringIntPairExtension::FromJsonToList(R"({"id": "a", "amount": 1})", "id", "amount"),

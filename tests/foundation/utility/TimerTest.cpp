@@ -14,7 +14,7 @@ namespace {
 struct Host : Component {};
 
 class Timers : public WorldTest {
-protected:
+  protected:
     Host* host = nullptr;
     int fired = 0;
     void SetUp() override { host = world().CreateGameObject("skill")->AddComponent<Host>(); }
@@ -24,7 +24,8 @@ TEST_F(Timers, ATimeOfZeroRunsInsideTheStartCall) {
     auto h1 = IEUtility::StartTimer([&] { ++fired; }, 0, false);
     EXPECT_EQ(fired, 1);
     EXPECT_FALSE(h1.Running());
-    ComponentTimerExtension::StartTimer(*host, 0, [&] { ++fired; }, true);
+    ComponentTimerExtension::StartTimer(
+        *host, 0, [&] { ++fired; }, true);
     EXPECT_EQ(fired, 2);
 }
 
@@ -38,7 +39,8 @@ class TimerClocks : public Timers, public ::testing::WithParamInterface<ClockCas
 TEST_P(TimerClocks, RealTimersRunWhileThePauseHoldsScaledOnes) {
     auto [realtime, firesWhilePaused] = GetParam();
     IEUtility::StartTimer([&] { ++fired; }, 1.0f, realtime);
-    ComponentTimerExtension::StartTimer(*host, 1.0f, [&] { ++fired; }, realtime);
+    ComponentTimerExtension::StartTimer(
+        *host, 1.0f, [&] { ++fired; }, realtime);
     Time::SetTimeScale(0);
     world().RunFor(0.9);
     EXPECT_EQ(fired, 0);
@@ -57,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(Clocks, TimerClocks,
 TEST_F(Timers, AComponentTimerEndsWithItsObjectAndTheGlobalOneSurvivesASceneLoad) {
     world().scenes().Register("Next", [](World&, Scene&) {});
     int global = 0;
-    ComponentTimerExtension::StartTimer(*host, 0.5f, [&] { ++fired; }, false);
+    ComponentTimerExtension::StartTimer(
+        *host, 0.5f, [&] { ++fired; }, false);
     IEUtility::StartTimer([&] { ++global; }, 0.5f, false);
     EXPECT_EQ(IEUtility::Instance().gameObject().Name(), "IEnumeratorUtility");
     world().Destroy(host->gameObject());
@@ -68,7 +71,8 @@ TEST_F(Timers, AComponentTimerEndsWithItsObjectAndTheGlobalOneSurvivesASceneLoad
 }
 
 TEST_F(Timers, StopIfNotNullCancelsAndIgnoresAnEmptyHandle) {
-    auto h = ComponentTimerExtension::StartTimer(*host, 0.5f, [&] { ++fired; }, false);
+    auto h = ComponentTimerExtension::StartTimer(
+        *host, 0.5f, [&] { ++fired; }, false);
     RoutineExtension::StopIfNotNull(RoutineHandle{}, *host);
     RoutineExtension::StopIfNotNull(h, *host);
     world().RunFor(1.0);
