@@ -25,7 +25,7 @@ namespace fs = std::filesystem;
 // A world on a fresh data folder under the temporary folder (on this machine a real disk, as a
 // player's data folder would be).
 class Bench {
-public:
+  public:
     Bench() {
         platform::Log::SetConsole(false);
         std::random_device rd;
@@ -47,7 +47,7 @@ public:
             DatabaseAPI::Connection()->ExecuteScript("PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL;");
     }
 
-private:
+  private:
     fs::path folder_;
     std::unique_ptr<platform::World> world_;
 };
@@ -60,7 +60,9 @@ nlohmann::json Document(int gen) {
     return doc;
 }
 
-const char* JournalLabel(int64_t arg) { return arg ? "rollback journal, synchronous=FULL (default)" : "WAL, synchronous=NORMAL"; }
+const char* JournalLabel(int64_t arg) {
+    return arg ? "rollback journal, synchronous=FULL (default)" : "WAL, synchronous=NORMAL";
+}
 
 void BM_Login(benchmark::State& state) {
     Bench bench;
@@ -107,7 +109,8 @@ BENCHMARK(BM_URInsert)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 void BM_RowURCommit(benchmark::State& state) {
     Bench bench;
     bench.Login(state.range(0) != 0);
-    for (int i = 0; i < 200; ++i) SG::UR::Insert(RowUR("trang bi", "item" + std::to_string(i), 1, std::string("{}")));
+    for (int i = 0; i < 200; ++i)
+        SG::UR::Insert(RowUR("trang bi", "item" + std::to_string(i), 1, std::string("{}")));
     RowUR row = *SG::UR::Get("trang bi", "item100");
     state.SetLabel(JournalLabel(state.range(0)));
     for (auto _ : state) {

@@ -15,27 +15,25 @@
 namespace Kovalt {
 
 class DBArgument {
-public:
+  public:
     using Bytes = std::vector<uint8_t>;
     using Value = std::variant<std::monostate, int64_t, double, std::string, Bytes>;
 
     DBArgument() = default;
-    DBArgument(std::nullptr_t) {}    // NOLINT: arguments are written as a plain list
-    DBArgument(std::nullopt_t) {}    // NOLINT
+    DBArgument(std::nullptr_t) {}                       // NOLINT: arguments are written as a plain list
+    DBArgument(std::nullopt_t) {}                       // NOLINT
     DBArgument(bool v) : value_(int64_t{v ? 1 : 0}) {}  // NOLINT
     template <class I>
-        requires(std::integral<I> && !std::same_as<I, bool>)
-    DBArgument(I v) : value_(static_cast<int64_t>(v)) {}  // NOLINT
+    requires(std::integral<I> && !std::same_as<I, bool>) DBArgument(I v)
+        : value_(static_cast<int64_t>(v)) {}  // NOLINT
     template <class F>
-        requires std::floating_point<F>
-    DBArgument(F v) : value_(static_cast<double>(v)) {}  // NOLINT
+    requires std::floating_point<F> DBArgument(F v) : value_(static_cast<double>(v)) {}  // NOLINT
     template <class E>
-        requires std::is_enum_v<E>
-    DBArgument(E v) : value_(static_cast<int64_t>(v)) {}  // NOLINT
-    DBArgument(const char* v) : value_(std::string(v)) {}  // NOLINT
-    DBArgument(std::string v) : value_(std::move(v)) {}     // NOLINT
-    DBArgument(std::string_view v) : value_(std::string(v)) {}  // NOLINT
-    DBArgument(Bytes v) : value_(std::move(v)) {}  // NOLINT
+    requires std::is_enum_v<E> DBArgument(E v) : value_(static_cast<int64_t>(v)) {}  // NOLINT
+    DBArgument(const char* v) : value_(std::string(v)) {}                            // NOLINT
+    DBArgument(std::string v) : value_(std::move(v)) {}                              // NOLINT
+    DBArgument(std::string_view v) : value_(std::string(v)) {}                       // NOLINT
+    DBArgument(Bytes v) : value_(std::move(v)) {}                                    // NOLINT
     template <class T>
     DBArgument(const std::optional<T>& v) {  // NOLINT
         if (v) *this = DBArgument(*v);
@@ -43,7 +41,7 @@ public:
 
     const Value& Get() const { return value_; }
 
-private:
+  private:
     Value value_;
 };
 

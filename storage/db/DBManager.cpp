@@ -24,9 +24,13 @@ DBManager::Registry::~Registry() {
         }
 }
 
-DBManager::Registry& DBManager::registry() { return platform::World::Current().Service<Registry>(); }
+DBManager::Registry& DBManager::registry() {
+    return platform::World::Current().Service<Registry>();
+}
 
-const std::string& DBManager::m_passwordToSetup() { return BuildSecrets::TemplatePassword(); }
+const std::string& DBManager::m_passwordToSetup() {
+    return BuildSecrets::TemplatePassword();
+}
 
 std::string DBManager::m_rootFolder() {
     return platform::Paths::Join(platform::World::Current().DataFolder(), "Database");
@@ -45,9 +49,13 @@ DBManager::DBManager(std::string dbName, const std::string& password) : m_dbName
     OpenConnection(password);
 }
 
-DBManager::~DBManager() { Unregister(); }
+DBManager::~DBManager() {
+    Unregister();
+}
 
-void DBManager::Connect(const std::string& password) { m_sqlCon.Open(GetDBLocation(), password); }
+void DBManager::Connect(const std::string& password) {
+    m_sqlCon.Open(GetDBLocation(), password);
+}
 
 void DBManager::Register() {
     Registry& reg = registry();
@@ -159,7 +167,8 @@ void DBManager::SetupDB(const std::string& dbName, const std::string& password) 
     SetupDB(dbName, *bytes, password);
 }
 
-void DBManager::SetupDB(const std::string& dbName, const std::vector<uint8_t>& bytes, const std::string& password) {
+void DBManager::SetupDB(const std::string& dbName, const std::vector<uint8_t>& bytes,
+                        const std::string& password) {
     auto kept = CloseConnectionTemporarily(dbName);
     // On a failure the kept managers stay closed and unregistered; the old file is left as it was.
     DatabaseFile::Install(GetDBLocation(dbName), bytes, m_passwordToSetup(), password);
@@ -171,7 +180,8 @@ void DBManager::DeleteDB(const std::string& dbName) {
     if (!DatabaseFile::Remove(GetDBLocation(dbName))) Log::Info("File không tồn tại để delete!");
 }
 
-std::unique_ptr<DBManager> DBManager::CreateDBManager(const std::string& dbName, const std::string& password) {
+std::unique_ptr<DBManager> DBManager::CreateDBManager(const std::string& dbName,
+                                                      const std::string& password) {
     try {
         return std::make_unique<DBManager>(dbName, password);
     } catch (const std::exception& e) {

@@ -17,7 +17,7 @@
 namespace Kovalt {
 
 class DBManager {
-public:
+  public:
     // Registry of the open managers per normalised file path, in the order they were added. It lives in
     // the world's registry, so a new world starts with none.
     struct Registry {
@@ -45,7 +45,8 @@ public:
     // Replaces the file by the name's packaged copy (or the given bytes), re-keyed to the password.
     // Managers open on the file are closed meanwhile and reopened on the fresh copy afterwards.
     static void SetupDB(const std::string& dbName, const std::string& password);
-    static void SetupDB(const std::string& dbName, const std::vector<uint8_t>& bytes, const std::string& password);
+    static void SetupDB(const std::string& dbName, const std::vector<uint8_t>& bytes,
+                        const std::string& password);
     static std::optional<std::vector<DBManager*>> CloseConnectionTemporarily(const std::string& dbName);
     static void ReopenClosedConnectionsTemporarily(const std::string& dbName,
                                                    const std::optional<std::vector<DBManager*>>& managers,
@@ -66,19 +67,23 @@ public:
     void ReOpenConnection(const std::string& password);
 
     int64_t GetVersion() { return m_sqlCon.GetVersion(); }
-    QueryTable GetData(const std::string& query, const DBArgs& args = {}) { return m_sqlCon.GetData(query, args); }
+    QueryTable GetData(const std::string& query, const DBArgs& args = {}) {
+        return m_sqlCon.GetData(query, args);
+    }
     std::optional<QueryRow> GetFirstRow(const std::string& query, const DBArgs& args = {}) {
         return m_sqlCon.GetFirstRow(query, args);
     }
     // First cell of the first row; no value when there is no row or the cell is NULL.
-    CellValue GetObject(const std::string& query, const DBArgs& args = {}) { return m_sqlCon.GetObject(query, args); }
+    CellValue GetObject(const std::string& query, const DBArgs& args = {}) {
+        return m_sqlCon.GetObject(query, args);
+    }
     // Typed single values: int64_t (the cell must be INTEGER), float (REAL), std::string (TEXT; gives
     // std::optional<std::string>, none for no row or NULL).
     template <class T>
     auto GetObject(const std::string& query, const DBArgs& args = {});
     int SetData(const std::string& query, const DBArgs& args = {}) { return m_sqlCon.SetData(query, args); }
 
-private:
+  private:
     static const std::string& m_passwordToSetup();
     void Register();
     void Unregister();

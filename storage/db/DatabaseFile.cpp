@@ -40,8 +40,8 @@ void Install(const std::string& path, const std::vector<uint8_t>& bytes, const s
     fs::remove(staging);
     RemoveCompanions(staging);
     std::string error;
-    if (!platform::AtomicFile::Write(staging, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
-                                     &error))
+    if (!platform::AtomicFile::Write(
+            staging, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), &error))
         throw std::runtime_error("Could not write database file: " + staging + " (" + error + ")");
     try {
         SQLiteConnection con;

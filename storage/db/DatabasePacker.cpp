@@ -40,7 +40,9 @@ void DatabasePacker::AddSource(const std::string& path) {
     throw std::runtime_error(path + ": unsupported source kind \"" + extension + "\" (expected .sql)");
 }
 
-void DatabasePacker::AddSql(std::string name, std::string sql) { sources_.push_back({std::move(name), std::move(sql)}); }
+void DatabasePacker::AddSql(std::string name, std::string sql) {
+    sources_.push_back({std::move(name), std::move(sql)});
+}
 
 void DatabasePacker::Pack(const std::string& outputPath) const {
     fs::path output(outputPath);

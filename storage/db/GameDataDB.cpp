@@ -9,9 +9,13 @@ namespace Kovalt {
 
 using platform::Log;
 
-GameDataDB::Statics& GameDataDB::statics() { return platform::World::Current().Service<Statics>(); }
+GameDataDB::Statics& GameDataDB::statics() {
+    return platform::World::Current().Service<Statics>();
+}
 
-std::string GameDataDB::GetPassword() { return Code::DataSystem::PasswordManager::GetGameDataPassword(); }
+std::string GameDataDB::GetPassword() {
+    return Code::DataSystem::PasswordManager::GetGameDataPassword();
+}
 
 void GameDataDB::Awake() {
     auto& s = statics();

@@ -25,8 +25,11 @@ bool QueryRow::HasColumn(std::string_view column) const {
     return false;
 }
 
-QueryTable::QueryTable(ColumnNames columns) : columns_(std::make_shared<const ColumnNames>(std::move(columns))) {}
+QueryTable::QueryTable(ColumnNames columns)
+    : columns_(std::make_shared<const ColumnNames>(std::move(columns))) {}
 
-void QueryTable::AddRow(std::vector<CellValue> cells) { rows_.emplace_back(columns_, std::move(cells)); }
+void QueryTable::AddRow(std::vector<CellValue> cells) {
+    rows_.emplace_back(columns_, std::move(cells));
+}
 
 }  // namespace Kovalt

@@ -8,7 +8,7 @@ namespace Kovalt {
 
 // A prepared statement, always released when it goes out of scope.
 class SQLiteConnection::Statement {
-public:
+  public:
     explicit Statement(sqlite3_stmt* s) : stmt_(s) {}
     ~Statement() { sqlite3_finalize(stmt_); }
     Statement(const Statement&) = delete;
@@ -29,8 +29,10 @@ public:
 
     CellValue Cell(int i) const {
         switch (sqlite3_column_type(stmt_, i)) {
-            case SQLITE_INTEGER: return CellValue(static_cast<int64_t>(sqlite3_column_int64(stmt_, i)));
-            case SQLITE_FLOAT: return CellValue(static_cast<float>(sqlite3_column_double(stmt_, i)));
+            case SQLITE_INTEGER:
+                return CellValue(static_cast<int64_t>(sqlite3_column_int64(stmt_, i)));
+            case SQLITE_FLOAT:
+                return CellValue(static_cast<float>(sqlite3_column_double(stmt_, i)));
             case SQLITE_TEXT: {
                 auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i));
                 int size = sqlite3_column_bytes(stmt_, i);
@@ -41,7 +43,8 @@ public:
                 int size = sqlite3_column_bytes(stmt_, i);
                 return CellValue(CellValue::Bytes(data, data + size));
             }
-            default: return CellValue();
+            default:
+                return CellValue();
         }
     }
 
@@ -53,11 +56,13 @@ public:
         return cells;
     }
 
-private:
+  private:
     sqlite3_stmt* stmt_;
 };
 
-SQLiteConnection::~SQLiteConnection() { Close(); }
+SQLiteConnection::~SQLiteConnection() {
+    Close();
+}
 
 SQLiteConnection::SQLiteConnection(SQLiteConnection&& other) noexcept
     : db_(std::exchange(other.db_, nullptr)), path_(std::move(other.path_)) {}
@@ -101,7 +106,8 @@ void SQLiteConnection::Close() {
 void SQLiteConnection::Rekey(const std::string& password) {
     if (!db_) throw SqliteError(SQLITE_MISUSE, "Could not change password database file: (not open)");
     auto fail = [&](int code) {
-        throw SqliteError(code, "Could not change password database file: " + path_ + " (" + sqlite3_errstr(code) + ")");
+        throw SqliteError(
+            code, "Could not change password database file: " + path_ + " (" + sqlite3_errstr(code) + ")");
     };
     // SQLCipher's re-key answers OK even when the current key does not open the file, so the file is
     // read before and after: a failed re-key must never pass for a good one.
@@ -150,7 +156,9 @@ SQLiteConnection::Statement SQLiteConnection::Prepare(const std::string& query, 
     return stmt;
 }
 
-int64_t SQLiteConnection::GetVersion() { return GetInt64("PRAGMA user_version"); }
+int64_t SQLiteConnection::GetVersion() {
+    return GetInt64("PRAGMA user_version");
+}
 
 QueryTable SQLiteConnection::GetData(const std::string& query, const DBArgs& args) {
     Statement stmt = Prepare(query, args);

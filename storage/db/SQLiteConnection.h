@@ -17,7 +17,7 @@ struct sqlite3;
 namespace Kovalt {
 
 class SQLiteConnection {
-public:
+  public:
     static constexpr int kBusyTimeoutMilliseconds = 100;
 
     SQLiteConnection() = default;
@@ -47,7 +47,8 @@ public:
     std::optional<QueryRow> GetFirstRow(const std::string& query, const DBArgs& args = {});
     // First column of the first row; no value when there is no row or the cell is NULL.
     CellValue GetObject(const std::string& query, const DBArgs& args = {});
-    // The first cell, which must be INTEGER (AbsentValueError for no row or NULL, InvalidCastError otherwise).
+    // The first cell, which must be INTEGER (AbsentValueError for no row or NULL, InvalidCastError
+    // otherwise).
     int64_t GetInt64(const std::string& query, const DBArgs& args = {});
     // The first cell, which must be REAL.
     float GetFloat(const std::string& query, const DBArgs& args = {});
@@ -60,7 +61,7 @@ public:
 
     sqlite3* Handle() const { return db_; }
 
-private:
+  private:
     class Statement;
     Statement Prepare(const std::string& query, const DBArgs& args);
     [[noreturn]] void Fail(int rc) const;

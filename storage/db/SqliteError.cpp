@@ -4,6 +4,8 @@
 
 namespace Kovalt {
 
-bool SqliteError::IsNotADatabase() const { return (code_ & 0xff) == SQLITE_NOTADB; }
+bool SqliteError::IsNotADatabase() const {
+    return (code_ & 0xff) == SQLITE_NOTADB;
+}
 
 }  // namespace Kovalt

@@ -21,45 +21,65 @@ const std::string DatabaseAPI::m_resourceDB = "Kovalt/SaveGame/UserData";
 namespace {
 
 std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
 }
 
 // A user id becomes a file name: it must not reach outside the save folder.
 bool NamesAFile(const std::string& userID) {
-    return userID != "." && userID != ".." && userID.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
+    return userID != "." && userID != ".." &&
+           userID.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
 }
 
 std::string CellToText(const CellValue& cell) {
     switch (cell.Type()) {
-        case CellType::Text: return cell.AsText();
-        case CellType::Integer: return std::to_string(cell.AsInt64());
+        case CellType::Text:
+            return cell.AsText();
+        case CellType::Integer:
+            return std::to_string(cell.AsInt64());
         case CellType::Real: {
             std::ostringstream out;
             out << cell.AsFloat();
             return out.str();
         }
-        case CellType::Blob: return std::string(cell.AsBytes().begin(), cell.AsBytes().end());
-        case CellType::Null: break;
+        case CellType::Blob:
+            return std::string(cell.AsBytes().begin(), cell.AsBytes().end());
+        case CellType::Null:
+            break;
     }
     return {};
 }
 
 }  // namespace
 
-DatabaseAPI::State& DatabaseAPI::state() { return platform::World::Current().Service<State>(); }
+DatabaseAPI::State& DatabaseAPI::state() {
+    return platform::World::Current().Service<State>();
+}
 
-SQLiteConnection& DatabaseAPI::con() { return state().m_sqlCon; }
+SQLiteConnection& DatabaseAPI::con() {
+    return state().m_sqlCon;
+}
 
-const std::string& DatabaseAPI::m_passwordToSetup() { return BuildSecrets::TemplatePassword(); }
+const std::string& DatabaseAPI::m_passwordToSetup() {
+    return BuildSecrets::TemplatePassword();
+}
 
-std::string DatabaseAPI::m_rootFolder() { return platform::World::Current().DataFolder() + "/UserData"; }
+std::string DatabaseAPI::m_rootFolder() {
+    return platform::World::Current().DataFolder() + "/UserData";
+}
 
-std::string DatabaseAPI::GetDBLocation(const std::string& userID) { return m_rootFolder() + "/" + userID + m_extension; }
+std::string DatabaseAPI::GetDBLocation(const std::string& userID) {
+    return m_rootFolder() + "/" + userID + m_extension;
+}
 
-bool DatabaseAPI::IsLogged() { return state().m_isLogged; }
+bool DatabaseAPI::IsLogged() {
+    return state().m_isLogged;
+}
 
-const std::string& DatabaseAPI::UserID() { return state().m_userID; }
+const std::string& DatabaseAPI::UserID() {
+    return state().m_userID;
+}
 
 SQLiteConnection* DatabaseAPI::Connection() {
     auto& c = con();
@@ -169,24 +189,32 @@ bool DatabaseAPI::DeleteDB(const std::string& userID) {
     }
 }
 
-int64_t DatabaseAPI::GetVersion() { return con().GetVersion(); }
+int64_t DatabaseAPI::GetVersion() {
+    return con().GetVersion();
+}
 
 // ---------------------------------------------------------------- UserData
 
-void DatabaseAPI::SaveUserData(const std::string& relativePath, const std::string& json, SyncStatus syncStatus) {
+void DatabaseAPI::SaveUserData(const std::string& relativePath, const std::string& json,
+                               SyncStatus syncStatus) {
     con().SetData("REPLACE INTO UserData (relative_path, data_json, sync_status) VALUES(?, ?, ?)",
                   {relativePath, json, syncStatus});
 }
 
 std::optional<std::string> DatabaseAPI::LoadUserData(const std::string& relativePath) {
-    CellValue cell = con().GetObject("SELECT data_json FROM UserData WHERE relative_path = ?", {relativePath});
+    CellValue cell =
+        con().GetObject("SELECT data_json FROM UserData WHERE relative_path = ?", {relativePath});
     if (cell.IsNull()) return std::nullopt;
     return CellToText(cell);
 }
 
-QueryTable DatabaseAPI::GetUserDataNotSync() { return con().GetData("SELECT * FROM UserData WHERE sync_status = 0"); }
+QueryTable DatabaseAPI::GetUserDataNotSync() {
+    return con().GetData("SELECT * FROM UserData WHERE sync_status = 0");
+}
 
-QueryTable DatabaseAPI::GetAllUserData() { return con().GetData("SELECT * FROM UserData"); }
+QueryTable DatabaseAPI::GetAllUserData() {
+    return con().GetData("SELECT * FROM UserData");
+}
 
 std::optional<QueryRow> DatabaseAPI::GetRowUserData(const std::string& relativePath) {
     return con().GetFirstRow("SELECT * FROM UserData WHERE relative_path = ?", {relativePath});
@@ -198,7 +226,8 @@ SyncStatus DatabaseAPI::ReadSyncStatus(const CellValue& cell) {
 }
 
 SyncStatus DatabaseAPI::GetSyncStatusUserData(const std::string& relativePath) {
-    return ReadSyncStatus(con().GetObject("SELECT sync_status FROM UserData WHERE relative_path = ?", {relativePath}));
+    return ReadSyncStatus(
+        con().GetObject("SELECT sync_status FROM UserData WHERE relative_path = ?", {relativePath}));
 }
 
 void DatabaseAPI::SetUserDataSynced(const std::string& relativePath) {
@@ -233,8 +262,9 @@ int DatabaseAPI::SyncAllUserDataFromServer(const std::map<std::string, std::stri
         c.SetData("DELETE FROM UserData");
         int inserted = 0;
         for (auto& [path, json] : dictData)
-            inserted += c.SetData("INSERT INTO UserData(relative_path, data_json, sync_status) VALUES(?, ?, ?)",
-                                  {path, json, SyncStatus::Synced});
+            inserted +=
+                c.SetData("INSERT INTO UserData(relative_path, data_json, sync_status) VALUES(?, ?, ?)",
+                          {path, json, SyncStatus::Synced});
         return inserted;
     });
 }
@@ -242,7 +272,8 @@ int DatabaseAPI::SyncAllUserDataFromServer(const std::map<std::string, std::stri
 void DatabaseAPI::BackupUserData(const std::string& relativePath, const std::string& json) {
     auto& c = con();
     c.SetData(
-        "CREATE TABLE IF NOT EXISTS UserDataBackup (relative_path TEXT NOT NULL, data_json TEXT, backup_time TEXT "
+        "CREATE TABLE IF NOT EXISTS UserDataBackup (relative_path TEXT NOT NULL, data_json TEXT, backup_time "
+        "TEXT "
         "NOT NULL)");
     std::string now = platform::World::Current().clock().Now().Format("dd-MM-yyyy HH:mm:ss");
     c.SetData("INSERT INTO UserDataBackup (relative_path, data_json, backup_time) VALUES(?, ?, ?)",
@@ -254,23 +285,28 @@ void DatabaseAPI::BackupUserData(const std::string& relativePath, const std::str
 int DatabaseAPI::InsertItemUR(const std::string& package, const std::string& resourceID, float amount,
                               const std::string& dataJson, const std::string& flags, SyncStatus syncStatus) {
     return con().SetData(
-        "INSERT INTO UserResource(package, resource_id, amount, data_json, flags, sync_status) VALUES(?, ?, ?, ?, ?, ?)",
+        "INSERT INTO UserResource(package, resource_id, amount, data_json, flags, sync_status) VALUES(?, ?, "
+        "?, ?, ?, ?)",
         {package, resourceID, amount, dataJson, flags, syncStatus});
 }
 
-int DatabaseAPI::UpdateItemUR(int64_t id, const std::string& package, const std::string& resourceID, float amount,
-                              const std::string& dataJson, const std::string& flags, SyncStatus syncStatus) {
+int DatabaseAPI::UpdateItemUR(int64_t id, const std::string& package, const std::string& resourceID,
+                              float amount, const std::string& dataJson, const std::string& flags,
+                              SyncStatus syncStatus) {
     return con().SetData(
-        "UPDATE UserResource SET package = ?, resource_id = ?, amount = ?, data_json = ?, flags = ?, sync_status = ? "
+        "UPDATE UserResource SET package = ?, resource_id = ?, amount = ?, data_json = ?, flags = ?, "
+        "sync_status = ? "
         "WHERE id = ? AND flags != 'deleted'",
         {package, resourceID, amount, dataJson, flags, syncStatus, id});
 }
 
-int DatabaseAPI::UpdateItemURIncludeDeleted(int64_t id, const std::string& package, const std::string& resourceID,
-                                            float amount, const std::string& dataJson, const std::string& flags,
+int DatabaseAPI::UpdateItemURIncludeDeleted(int64_t id, const std::string& package,
+                                            const std::string& resourceID, float amount,
+                                            const std::string& dataJson, const std::string& flags,
                                             SyncStatus syncStatus) {
     return con().SetData(
-        "UPDATE UserResource SET package = ?, resource_id = ?, amount = ?, data_json = ?, flags = ?, sync_status = ? "
+        "UPDATE UserResource SET package = ?, resource_id = ?, amount = ?, data_json = ?, flags = ?, "
+        "sync_status = ? "
         "WHERE id = ?",
         {package, resourceID, amount, dataJson, flags, syncStatus, id});
 }
@@ -283,7 +319,9 @@ std::optional<QueryRow> DatabaseAPI::GetItemUR(const std::string& qr, const DBAr
     return con().GetFirstRow(qr, args);
 }
 
-QueryTable DatabaseAPI::GetsItemUR(const std::string& qr, const DBArgs& args) { return con().GetData(qr, args); }
+QueryTable DatabaseAPI::GetsItemUR(const std::string& qr, const DBArgs& args) {
+    return con().GetData(qr, args);
+}
 
 void DatabaseAPI::SetUserResourceSynced(int64_t id) {
     con().SetData("UPDATE UserResource SET sync_status = 1 WHERE id = ?", {id});
@@ -297,7 +335,9 @@ QueryTable DatabaseAPI::GetUserResourceNotSync() {
     return con().GetData("SELECT * FROM UserResource WHERE sync_status = 0");
 }
 
-QueryTable DatabaseAPI::GetAllUserResource() { return con().GetData("SELECT * FROM UserResource"); }
+QueryTable DatabaseAPI::GetAllUserResource() {
+    return con().GetData("SELECT * FROM UserResource");
+}
 
 SyncStatus DatabaseAPI::GetSyncStatusUserResource(int64_t id) {
     return ReadSyncStatus(con().GetObject("SELECT sync_status FROM UserResource WHERE id = ?", {id}));

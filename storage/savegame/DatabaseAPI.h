@@ -16,7 +16,7 @@
 namespace Kovalt::SaveGame {
 
 class DatabaseAPI {
-public:
+  public:
     static const std::string m_extension;   // ".db"
     static const std::string m_resourceDB;  // "Kovalt/SaveGame/UserData"
 
@@ -53,10 +53,12 @@ public:
     // ---- UserResource ----
     static int InsertItemUR(const std::string& package, const std::string& resourceID, float amount,
                             const std::string& dataJson, const std::string& flags, SyncStatus syncStatus);
-    static int UpdateItemUR(int64_t id, const std::string& package, const std::string& resourceID, float amount,
-                            const std::string& dataJson, const std::string& flags, SyncStatus syncStatus);
-    static int UpdateItemURIncludeDeleted(int64_t id, const std::string& package, const std::string& resourceID,
-                                          float amount, const std::string& dataJson, const std::string& flags,
+    static int UpdateItemUR(int64_t id, const std::string& package, const std::string& resourceID,
+                            float amount, const std::string& dataJson, const std::string& flags,
+                            SyncStatus syncStatus);
+    static int UpdateItemURIncludeDeleted(int64_t id, const std::string& package,
+                                          const std::string& resourceID, float amount,
+                                          const std::string& dataJson, const std::string& flags,
                                           SyncStatus syncStatus);
     static int DeleteItemUR(int64_t id);
     static std::optional<QueryRow> GetItemUR(const std::string& qr, const DBArgs& args);
@@ -68,7 +70,7 @@ public:
     static SyncStatus GetSyncStatusUserResource(int64_t id);
     static int SyncAllUserResourceFromServer(const std::map<int64_t, RowUR>& dictData);
 
-private:
+  private:
     struct State {
         std::string m_userID;
         bool m_isLogged = false;

@@ -5,7 +5,8 @@
 
 namespace Kovalt::SaveGame {
 
-RowUR::RowUR(std::string package, std::string resourceID, float amount, std::string dataJson, SyncStatus syncStatus)
+RowUR::RowUR(std::string package, std::string resourceID, float amount, std::string dataJson,
+             SyncStatus syncStatus)
     : package(std::move(package)),
       resourceID(std::move(resourceID)),
       amount(amount),

@@ -17,7 +17,7 @@
 namespace Kovalt::SaveGame {
 
 class RowUR {
-public:
+  public:
     int64_t id = -1;  // -1: not read from the store
     std::string package;
     std::string resourceID;
@@ -32,9 +32,9 @@ public:
     RowUR(std::string package, std::string resourceID, float amount, std::string dataJson,
           SyncStatus syncStatus = SyncStatus::NotSync);
     template <class T>
-        requires(!std::is_convertible_v<const T&, std::string>)
-    RowUR(std::string package, std::string resourceID, float amount, const T& dataObject,
-          SyncStatus syncStatus = SyncStatus::NotSync)
+    requires(!std::is_convertible_v<const T&, std::string>)
+        RowUR(std::string package, std::string resourceID, float amount, const T& dataObject,
+              SyncStatus syncStatus = SyncStatus::NotSync)
         : RowUR(std::move(package), std::move(resourceID), amount, Json::Write(dataObject), syncStatus) {}
     // A row read from the store: the id and the JSON (none becomes "").
     RowUR(int64_t id, std::optional<std::string> dataJson);
@@ -63,11 +63,12 @@ public:
     // For log lines: the row's fields as a JSON object.
     std::string ToString() const;
 
-private:
+  private:
     template <class T>
     void CheckType(const char* what) const {
         if (dataType && *dataType != std::type_index(typeid(T)))
-            throw InvalidCastError(std::string("RowUR.") + what + ": the row's data is locked to another type");
+            throw InvalidCastError(std::string("RowUR.") + what +
+                                   ": the row's data is locked to another type");
     }
 };
 

@@ -18,7 +18,9 @@ void SaveGame::Logout() {
     URVariable::Logout();
 }
 
-bool SaveGame::IsLogged() { return DatabaseAPI::IsLogged(); }
+bool SaveGame::IsLogged() {
+    return DatabaseAPI::IsLogged();
+}
 
 bool SaveGame::CheckLogin() {
     if (IsLogged()) return true;
@@ -49,20 +51,23 @@ std::optional<std::string> SaveGame::UD::ReadDocument(const std::string& relativ
         return DatabaseAPI::LoadUserData(relativePath);
     } catch (const std::exception& e) {
         readable = false;
-        Log::Error("<color=red>The document \"" + relativePath + "\" could not be read: " + e.what() + "</color>");
+        Log::Error("<color=red>The document \"" + relativePath + "\" could not be read: " + e.what() +
+                   "</color>");
         return std::nullopt;
     }
 }
 
-bool SaveGame::UD::KeepUnparsable(const std::string& relativePath, const std::string& json, const std::string& why) {
+bool SaveGame::UD::KeepUnparsable(const std::string& relativePath, const std::string& json,
+                                  const std::string& why) {
     try {
         DatabaseAPI::BackupUserData(relativePath, json);
         Log::Warning("<color=red>The document \"" + relativePath + "\" no longer parses (" + why +
                      "); it was kept in UserDataBackup and replaced by its default</color>");
         return true;
     } catch (const std::exception& e) {
-        Log::Error("<color=red>The document \"" + relativePath + "\" no longer parses and could not be kept (" +
-                   e.what() + "); it was left unchanged</color>");
+        Log::Error("<color=red>The document \"" + relativePath +
+                   "\" no longer parses and could not be kept (" + e.what() +
+                   "); it was left unchanged</color>");
         return false;
     }
 }
@@ -71,18 +76,23 @@ bool SaveGame::UD::KeepUnparsable(const std::string& relativePath, const std::st
 
 namespace {
 
-std::string PackagePattern(const std::string& package) { return package + "%"; }
+std::string PackagePattern(const std::string& package) {
+    return package + "%";
+}
 
 }  // namespace
 
-const std::string& SaveGame::UR::FinderQuery(int key, const std::optional<std::string>& flag, bool reverseFlagCondition) {
+const std::string& SaveGame::UR::FinderQuery(int key, const std::optional<std::string>& flag,
+                                             bool reverseFlagCondition) {
     static const std::string queries[3][3] = {
         {"SELECT * FROM UserResource WHERE id = ? AND flags != 'deleted'",
          "SELECT * FROM UserResource WHERE id = ? AND flags = ? AND flags != 'deleted'",
          "SELECT * FROM UserResource WHERE id = ? AND flags != ? AND flags != 'deleted'"},
         {"SELECT * FROM UserResource WHERE package LIKE ? AND resource_id = ? AND flags != 'deleted'",
-         "SELECT * FROM UserResource WHERE package LIKE ? AND resource_id = ? AND flags = ? AND flags != 'deleted'",
-         "SELECT * FROM UserResource WHERE package LIKE ? AND resource_id = ? AND flags != ? AND flags != 'deleted'"},
+         "SELECT * FROM UserResource WHERE package LIKE ? AND resource_id = ? AND flags = ? AND flags != "
+         "'deleted'",
+         "SELECT * FROM UserResource WHERE package LIKE ? AND resource_id = ? AND flags != ? AND flags != "
+         "'deleted'"},
         {"SELECT * FROM UserResource WHERE package LIKE ? AND flags != 'deleted'",
          "SELECT * FROM UserResource WHERE package LIKE ? AND flags = ? AND flags != 'deleted'",
          "SELECT * FROM UserResource WHERE package LIKE ? AND flags != ? AND flags != 'deleted'"},
@@ -93,8 +103,8 @@ const std::string& SaveGame::UR::FinderQuery(int key, const std::optional<std::s
 
 bool SaveGame::UR::Insert(const RowUR& rowUR) {
     if (!CheckLogin()) return false;
-    return DatabaseAPI::InsertItemUR(rowUR.package, rowUR.resourceID, rowUR.amount, rowUR.dataJson, rowUR.flags,
-                                     rowUR.syncStatus) > 0;
+    return DatabaseAPI::InsertItemUR(rowUR.package, rowUR.resourceID, rowUR.amount, rowUR.dataJson,
+                                     rowUR.flags, rowUR.syncStatus) > 0;
 }
 
 bool SaveGame::UR::Delete(int64_t id) {
@@ -108,7 +118,8 @@ bool SaveGame::UR::CommitIncludeDeleted(const RowUR& rowUR) {
                                                    rowUR.dataJson, rowUR.flags, rowUR.syncStatus) > 0;
 }
 
-std::optional<RowUR> SaveGame::UR::Get(int64_t id, const std::optional<std::string>& flag, bool reverseFlagCondition) {
+std::optional<RowUR> SaveGame::UR::Get(int64_t id, const std::optional<std::string>& flag,
+                                       bool reverseFlagCondition) {
     if (!CheckLogin()) return std::nullopt;
     return CreateItemUR(DatabaseAPI::GetItemUR(FinderQuery(kById, flag, reverseFlagCondition), {id, flag}));
 }
@@ -120,14 +131,16 @@ std::optional<RowUR> SaveGame::UR::Get(const std::string& package, const std::st
                                                {PackagePattern(package), resourceID, flag}));
 }
 
-std::optional<RowUR> SaveGame::UR::GetWithPackage(const std::string& package, const std::optional<std::string>& flag,
+std::optional<RowUR> SaveGame::UR::GetWithPackage(const std::string& package,
+                                                  const std::optional<std::string>& flag,
                                                   bool reverseFlagCondition) {
     if (!CheckLogin()) return std::nullopt;
-    return CreateItemUR(
-        DatabaseAPI::GetItemUR(FinderQuery(kByPackage, flag, reverseFlagCondition), {PackagePattern(package), flag}));
+    return CreateItemUR(DatabaseAPI::GetItemUR(FinderQuery(kByPackage, flag, reverseFlagCondition),
+                                               {PackagePattern(package), flag}));
 }
 
-SaveGame::RowSequence SaveGame::UR::GetsWithPackage(const std::string& package, const std::optional<std::string>& flag,
+SaveGame::RowSequence SaveGame::UR::GetsWithPackage(const std::string& package,
+                                                    const std::optional<std::string>& flag,
                                                     bool reverseFlagCondition) {
     return RowSequence(package, flag, reverseFlagCondition);
 }
@@ -135,12 +148,14 @@ SaveGame::RowSequence SaveGame::UR::GetsWithPackage(const std::string& package, 
 SaveGame::RowSequence::iterator SaveGame::RowSequence::begin() const {
     iterator it;
     if (!CheckLogin()) return it;
-    it.rows_ = std::make_shared<const QueryTable>(
-        DatabaseAPI::GetsItemUR(UR::FinderQuery(UR::kByPackage, flag_, reverse_), {PackagePattern(package_), flag_}));
+    it.rows_ = std::make_shared<const QueryTable>(DatabaseAPI::GetsItemUR(
+        UR::FinderQuery(UR::kByPackage, flag_, reverse_), {PackagePattern(package_), flag_}));
     return it;
 }
 
-RowUR SaveGame::RowSequence::iterator::operator*() const { return *UR::CreateItemUR((*rows_)[index_]); }
+RowUR SaveGame::RowSequence::iterator::operator*() const {
+    return *UR::CreateItemUR((*rows_)[index_]);
+}
 
 std::optional<RowUR> SaveGame::UR::CreateItemUR(const std::optional<QueryRow>& row) {
     if (!row) return std::nullopt;

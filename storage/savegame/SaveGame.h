@@ -24,7 +24,7 @@
 namespace Kovalt::SaveGame {
 
 class SaveGame {
-public:
+  public:
     static bool Login(const std::string& userID, const std::string& password);
     // Logs out, then removes the sync hooks and empties the upload counters.
     static void Logout();
@@ -38,13 +38,15 @@ public:
 
     // Sync state of documents; lives in the world's registry.
     struct UDVariable {
-        using SyncToServer = std::function<platform::Async<bool>(const std::string& relativePath, const std::string& json)>;
+        using SyncToServer =
+            std::function<platform::Async<bool>(const std::string& relativePath, const std::string& json)>;
         using SyncFromServer = std::function<platform::Async<std::string>(const std::string& relativePath)>;
         using SyncAllFromServer =
             std::function<platform::Async<std::optional<std::map<std::string, std::string>>>()>;
 
         SyncToServer methodSyncToServer;
-        std::map<std::string, int> dictSyncingToServer;  // upload counter per path, -1 after a completed upload
+        std::map<std::string, int>
+            dictSyncingToServer;  // upload counter per path, -1 after a completed upload
         SyncFromServer methodSyncFromServer;
         SyncAllFromServer methodSyncAllFromServer;
         int syncTimeout = 6000;  // milliseconds
@@ -70,7 +72,7 @@ public:
     };
 
     class UD {
-    public:
+      public:
         // Stores the object as the path's JSON document, marked NotSync.
         template <class T>
         static void Save(const std::string& relativePath, const T& obj) {
@@ -82,7 +84,8 @@ public:
         // returned. A stored document that no longer parses is kept in a backup first. None while
         // logged out, without a callback, or when the document cannot be read at all.
         template <class T>
-        static std::optional<T> Load(const std::string& relativePath, const std::function<T()>& CreateDefaultData);
+        static std::optional<T> Load(const std::string& relativePath,
+                                     const std::function<T()>& CreateDefaultData);
         template <class T>
         static std::optional<T> CreateAndSaveDefaultData(const std::string& relativePath,
                                                          const std::function<T()>& createDefaultData);
@@ -92,31 +95,37 @@ public:
         static void SetMethodSyncToServer(UDVariable::SyncToServer methodSyncToServer);
         static void SetMethodSyncFromServer(UDVariable::SyncFromServer methodSyncFromServer);
         static void SetMethodSyncAllFromServer(UDVariable::SyncAllFromServer methodSyncAllFromServer);
-        static void SyncToServer(const std::string& relativePath, OnTaskEnd onTaskEnd, bool forceSync = false);
+        static void SyncToServer(const std::string& relativePath, OnTaskEnd onTaskEnd,
+                                 bool forceSync = false);
         static void SyncAllToServer(OnTasksEnd onTaskEnd, bool forceSync = false);
-        static void SyncFromServer(const std::string& relativePath, OnTaskEnd onTaskEnd, bool forceSync = false);
-        static void SyncMultiFromServer(const std::optional<std::vector<std::string>>& listRelativePathNeedSync,
-                                        OnTasksEnd onTaskEnd, bool forceSync = false);
+        static void SyncFromServer(const std::string& relativePath, OnTaskEnd onTaskEnd,
+                                   bool forceSync = false);
+        static void SyncMultiFromServer(
+            const std::optional<std::vector<std::string>>& listRelativePathNeedSync, OnTasksEnd onTaskEnd,
+            bool forceSync = false);
         static void SyncAllFromServer(OnTaskEnd onTaskEnd);
 
-    private:
+      private:
         // The stored text, or none; `readable` false when the read itself failed.
         static std::optional<std::string> ReadDocument(const std::string& relativePath, bool& readable);
         // Keeps a document that does not parse; false when even that failed.
-        static bool KeepUnparsable(const std::string& relativePath, const std::string& json, const std::string& why);
-        static platform::AsyncTask CoreSyncToServer(std::string userID, std::string relativePath, std::string data,
-                                                    OnTaskEnd onTaskEnd);
-        static void CompleteSyncToServer(const std::string& userIDWhenStartSync, const std::string& relativePath,
-                                         int syncIDWhenStartSync, bool sucess, const OnTaskEnd& onTaskEnd);
-        static platform::AsyncTask CoreSyncFromServer(std::string userID, std::string relativePath, OnTaskEnd onTaskEnd);
+        static bool KeepUnparsable(const std::string& relativePath, const std::string& json,
+                                   const std::string& why);
+        static platform::AsyncTask CoreSyncToServer(std::string userID, std::string relativePath,
+                                                    std::string data, OnTaskEnd onTaskEnd);
+        static void CompleteSyncToServer(const std::string& userIDWhenStartSync,
+                                         const std::string& relativePath, int syncIDWhenStartSync,
+                                         bool sucess, const OnTaskEnd& onTaskEnd);
+        static platform::AsyncTask CoreSyncFromServer(std::string userID, std::string relativePath,
+                                                      OnTaskEnd onTaskEnd);
         static platform::AsyncTask CoreSyncAllFromServer(std::string userID, OnTaskEnd onTaskEnd);
     };
 
     // Lazy sequence of rows: each enumeration runs its query at its first step and yields fresh rows.
     class RowSequence {
-    public:
+      public:
         class iterator {
-        public:
+          public:
             using value_type = RowUR;
             using difference_type = std::ptrdiff_t;
             iterator() = default;
@@ -128,7 +137,7 @@ public:
             void operator++(int) { ++index_; }
             bool operator==(const iterator& o) const { return AtEnd() == o.AtEnd(); }
 
-        private:
+          private:
             friend class RowSequence;
             bool AtEnd() const { return !rows_ || index_ >= rows_->RowCount(); }
             std::shared_ptr<const QueryTable> rows_;
@@ -141,14 +150,14 @@ public:
         iterator begin() const;
         iterator end() const { return {}; }
 
-    private:
+      private:
         std::string package_;
         std::optional<std::string> flag_;
         bool reverse_;
     };
 
     class UR {
-    public:
+      public:
         static bool Insert(const RowUR& rowUR);
         static bool Delete(int64_t id);
         static bool CommitIncludeDeleted(const RowUR& rowUR);
@@ -167,7 +176,8 @@ public:
         static std::optional<RowUR> CreateItemUR(const std::optional<QueryRow>& row);
 
         // The finder statement of a key ("id", "package resource", "package") and flag mode.
-        static const std::string& FinderQuery(int key, const std::optional<std::string>& flag, bool reverseFlagCondition);
+        static const std::string& FinderQuery(int key, const std::optional<std::string>& flag,
+                                              bool reverseFlagCondition);
         static constexpr int kById = 0, kByPackageAndResource = 1, kByPackage = 2;
 
         // ---- server sync ----
@@ -180,7 +190,7 @@ public:
         static void SyncFromServer(int64_t id, OnTaskEnd onTaskEnd, bool forceSync = false);
         static void SyncAllFromServer(OnTaskEnd onTaskEnd);
 
-    private:
+      private:
         static platform::AsyncTask CoreSyncToServer(std::string userID, RowUR rowUR, OnTaskEnd onTaskEnd);
         static void CompleteSyncToServer(const std::string& userIDWhenStartSync, const RowUR& rowUR,
                                          int syncIDWhenStartSync, bool sucess, const OnTaskEnd& onTaskEnd);
@@ -192,7 +202,8 @@ public:
 // ---- template implementations ----
 
 template <class T>
-std::optional<T> SaveGame::UD::Load(const std::string& relativePath, const std::function<T()>& CreateDefaultData) {
+std::optional<T> SaveGame::UD::Load(const std::string& relativePath,
+                                    const std::function<T()>& CreateDefaultData) {
     if (!IsLogged()) {
         platform::Log::Info("<color=red>Login mới có thể Load</color>");
         return std::nullopt;

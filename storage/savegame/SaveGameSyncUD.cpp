@@ -8,7 +8,9 @@ namespace Kovalt::SaveGame {
 using platform::Log;
 using namespace detail;
 
-SaveGame::UDVariable& SaveGame::UDVariable::Get() { return platform::World::Current().Service<UDVariable>(); }
+SaveGame::UDVariable& SaveGame::UDVariable::Get() {
+    return platform::World::Current().Service<UDVariable>();
+}
 
 void SaveGame::UDVariable::Logout() {
     auto& v = Get();
@@ -40,8 +42,8 @@ void SaveGame::UD::SetMethodSyncAllFromServer(UDVariable::SyncAllFromServer meth
 
 // ---------------------------------------------------------------- upload
 
-platform::AsyncTask SaveGame::UD::CoreSyncToServer(std::string userID, std::string relativePath, std::string data,
-                                                   OnTaskEnd onTaskEnd) {
+platform::AsyncTask SaveGame::UD::CoreSyncToServer(std::string userID, std::string relativePath,
+                                                   std::string data, OnTaskEnd onTaskEnd) {
     auto& var = UDVariable::Get();
     if (!var.methodSyncToServer) {  // removed by a completion that ran meanwhile
         Log::Info("<color=red>UD.SyncToServer</color>\nChưa Set Method Sync To Server!");
@@ -63,11 +65,13 @@ platform::AsyncTask SaveGame::UD::CoreSyncToServer(std::string userID, std::stri
     CompleteSyncToServer(userID, relativePath, syncID, sucess, onTaskEnd);
 }
 
-void SaveGame::UD::CompleteSyncToServer(const std::string& userIDWhenStartSync, const std::string& relativePath,
-                                        int syncIDWhenStartSync, bool sucess, const OnTaskEnd& onTaskEnd) {
+void SaveGame::UD::CompleteSyncToServer(const std::string& userIDWhenStartSync,
+                                        const std::string& relativePath, int syncIDWhenStartSync, bool sucess,
+                                        const OnTaskEnd& onTaskEnd) {
     if (DatabaseAPI::UserID() != userIDWhenStartSync) {
-        Log::Info("<color=red>UD.SyncToServer</color>\nComplete Sync Khi đã Logout hoặc Login vào UserID khác: " +
-                  Blue(relativePath));
+        Log::Info(
+            "<color=red>UD.SyncToServer</color>\nComplete Sync Khi đã Logout hoặc Login vào UserID khác: " +
+            Blue(relativePath));
         Report(onTaskEnd, false);
         return;
     }
@@ -155,7 +159,8 @@ platform::AsyncTask SaveGame::UD::CoreSyncFromServer(std::string userID, std::st
     std::string json = operation.Result();
     if (DatabaseAPI::UserID() != userID) {
         Log::Info(
-            "<color=red>UD.SyncFromServer</color>\nComplete Sync From Server khi đã Logout hoặc Login vào UserID khác: " +
+            "<color=red>UD.SyncFromServer</color>\nComplete Sync From Server khi đã Logout hoặc Login vào "
+            "UserID khác: " +
             Blue(relativePath));
         Report(onTaskEnd, false);
         co_return;
@@ -183,8 +188,9 @@ void SaveGame::UD::SyncFromServer(const std::string& relativePath, OnTaskEnd onT
     Report(onTaskEnd, true);
 }
 
-void SaveGame::UD::SyncMultiFromServer(const std::optional<std::vector<std::string>>& listRelativePathNeedSync,
-                                       OnTasksEnd onTaskEnd, bool forceSync) {
+void SaveGame::UD::SyncMultiFromServer(
+    const std::optional<std::vector<std::string>>& listRelativePathNeedSync, OnTasksEnd onTaskEnd,
+    bool forceSync) {
     if (!IsLogged()) {
         Log::Info("<color=red>UD.SyncMultiFromServer</color>\nCần login mới có thể Sync!");
         return;
@@ -203,8 +209,10 @@ void SaveGame::UD::SyncMultiFromServer(const std::optional<std::vector<std::stri
     std::string userID = DatabaseAPI::UserID();
     for (const std::string& path : paths) {
         if (!forceSync && DatabaseAPI::GetSyncStatusUserData(path) == SyncStatus::Synced) {
-            Log::Info("<color=green>UD.SyncMultiFromServer</color>\nData này đã đồng bộ rồi, không cần đồng bộ nữa: " +
-                      Blue(path));
+            Log::Info(
+                "<color=green>UD.SyncMultiFromServer</color>\nData này đã đồng bộ rồi, không cần đồng bộ "
+                "nữa: " +
+                Blue(path));
             perItem(true);
             continue;
         }
@@ -222,7 +230,8 @@ platform::AsyncTask SaveGame::UD::CoreSyncAllFromServer(std::string userID, OnTa
     }
     const auto& dictData = operation.Result();
     if (DatabaseAPI::UserID() != userID) {
-        Log::Info("<color=red>UD.SyncAllFromServer</color>\nComplete khi đã Logout hoặc Login vào UserID khác!");
+        Log::Info(
+            "<color=red>UD.SyncAllFromServer</color>\nComplete khi đã Logout hoặc Login vào UserID khác!");
         Report(onTaskEnd, false);
         co_return;
     }

@@ -8,7 +8,9 @@ namespace Kovalt::SaveGame {
 using platform::Log;
 using namespace detail;
 
-SaveGame::URVariable& SaveGame::URVariable::Get() { return platform::World::Current().Service<URVariable>(); }
+SaveGame::URVariable& SaveGame::URVariable::Get() {
+    return platform::World::Current().Service<URVariable>();
+}
 
 void SaveGame::URVariable::Logout() {
     auto& v = Get();
@@ -66,8 +68,9 @@ void SaveGame::UR::CompleteSyncToServer(const std::string& userIDWhenStartSync, 
                                         int syncIDWhenStartSync, bool sucess, const OnTaskEnd& onTaskEnd) {
     std::string id = std::to_string(rowUR.id);
     if (DatabaseAPI::UserID() != userIDWhenStartSync) {
-        Log::Info("<color=red>UR.SyncToServer</color>\nComplete Sync khi đã Logout hoặc Login vào UserID khác: " +
-                  Blue(id));
+        Log::Info(
+            "<color=red>UR.SyncToServer</color>\nComplete Sync khi đã Logout hoặc Login vào UserID khác: " +
+            Blue(id));
         Report(onTaskEnd, false);
         return;
     }
@@ -87,7 +90,8 @@ void SaveGame::UR::CompleteSyncToServer(const std::string& userIDWhenStartSync, 
         it->second = -1;
         Log::Info("<color=green>UR.SyncToServer</color>\nSync Success: " + Blue(id));
     } else {
-        Log::Info("<color=green>UR.SyncToServer</color>\nSync Success nhưng đã được gọi sync lần nữa: " + Blue(id));
+        Log::Info("<color=green>UR.SyncToServer</color>\nSync Success nhưng đã được gọi sync lần nữa: " +
+                  Blue(id));
     }
     Report(onTaskEnd, true);
 }
@@ -103,8 +107,8 @@ void SaveGame::UR::SyncToServer(int64_t id, OnTaskEnd onTaskEnd, bool forceSync)
     }
     auto row = CreateItemUR(DatabaseAPI::GetItemURIncludeDeleted(id));
     if (!row) {
-        Log::Info("<color=red>UR.SyncToServer</color>\nKhông có UserResource để đồng bộ: <color>" + std::to_string(id) +
-                  "</color>");
+        Log::Info("<color=red>UR.SyncToServer</color>\nKhông có UserResource để đồng bộ: <color>" +
+                  std::to_string(id) + "</color>");
         return Report(onTaskEnd, false);
     }
     if (forceSync || row->syncStatus == SyncStatus::NotSync) {
@@ -157,7 +161,8 @@ platform::AsyncTask SaveGame::UR::CoreSyncFromServer(std::string userID, int64_t
     std::string fetchedID = std::to_string(fetched->id);
     if (DatabaseAPI::UserID() != userID) {
         Log::Info(
-            "<color=red>UR.SyncFromServer</color>\nComplete Sync From Server khi đã Logout hoặc Login vào UserID khác: " +
+            "<color=red>UR.SyncFromServer</color>\nComplete Sync From Server khi đã Logout hoặc Login vào "
+            "UserID khác: " +
             Blue(fetchedID));
         Report(onTaskEnd, false);
         co_return;
@@ -205,7 +210,8 @@ platform::AsyncTask SaveGame::UR::CoreSyncAllFromServer(std::string userID, OnTa
     }
     if (DatabaseAPI::UserID() != userID) {
         Log::Info(
-            "<color=red>UR.SyncAllFromServer\nComplete Sync All From Server khi đã Logout hoặc Login vào UserID "
+            "<color=red>UR.SyncAllFromServer\nComplete Sync All From Server khi đã Logout hoặc Login vào "
+            "UserID "
             "khác!</color>");
         Report(onTaskEnd, false);
         co_return;

@@ -44,8 +44,12 @@ inline SyncStatus StatusOf(const CellValue& cell) {
     return cell.IsNull() ? SyncStatus::NotSync : static_cast<SyncStatus>(static_cast<int>(cell.AsInt64()));
 }
 
-inline std::string TextOf(const CellValue& cell) { return cell.IsNull() ? std::string() : cell.AsText(); }
+inline std::string TextOf(const CellValue& cell) {
+    return cell.IsNull() ? std::string() : cell.AsText();
+}
 
-inline std::string Blue(const std::string& s) { return "<color=blue>" + s + "</color>"; }
+inline std::string Blue(const std::string& s) {
+    return "<color=blue>" + s + "</color>";
+}
 
 }  // namespace Kovalt::SaveGame::detail

@@ -43,7 +43,9 @@ void CheckInput(const AESEncrypt::Bytes& data, const std::string& key) {
 
 }  // namespace
 
-AESEncrypt::Bytes AESEncrypt::KeyBytes(const std::string& key) { return FixedAscii(key, 32); }
+AESEncrypt::Bytes AESEncrypt::KeyBytes(const std::string& key) {
+    return FixedAscii(key, 32);
+}
 
 AESEncrypt::Bytes AESEncrypt::IVBytes(const std::string& ivText) {
     if (ivText.empty()) throw std::runtime_error("Default IV không được để trống");
@@ -55,9 +57,12 @@ const AESEncrypt::Bytes& AESEncrypt::GetIV() {
     return m_defaultIVBytes;
 }
 
-AESEncrypt::Bytes AESEncrypt::PerformCryptography(const Bytes& data, bool encrypt, const Bytes& key, const Bytes& iv) {
-    if (key.size() != 32 || iv.size() != 16) throw std::runtime_error("AES-256 needs a 32-byte key and a 16-byte vector");
-    std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
+AESEncrypt::Bytes AESEncrypt::PerformCryptography(const Bytes& data, bool encrypt, const Bytes& key,
+                                                  const Bytes& iv) {
+    if (key.size() != 32 || iv.size() != 16)
+        throw std::runtime_error("AES-256 needs a 32-byte key and a 16-byte vector");
+    std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> ctx(EVP_CIPHER_CTX_new(),
+                                                                        &EVP_CIPHER_CTX_free);
     if (!ctx) throw std::runtime_error("The cipher could not be created");
     if (EVP_CipherInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, key.data(), iv.data(), encrypt ? 1 : 0) != 1)
         throw std::runtime_error("The cipher could not be initialised");
@@ -77,7 +82,8 @@ AESEncrypt::Bytes AESEncrypt::EncryptBytes(const Bytes& plainBytes, const std::s
     return PerformCryptography(plainBytes, true, KeyBytes(key), iv);
 }
 
-AESEncrypt::Bytes AESEncrypt::DecryptBytes(const Bytes& cipherBytes, const std::string& key, const Bytes& iv) {
+AESEncrypt::Bytes AESEncrypt::DecryptBytes(const Bytes& cipherBytes, const std::string& key,
+                                           const Bytes& iv) {
     CheckInput(cipherBytes, key);
     return PerformCryptography(cipherBytes, false, KeyBytes(key), iv);
 }
@@ -103,7 +109,8 @@ std::string AESEncrypt::DecryptText(const std::string& cipherText, const std::st
 
 std::string AESEncrypt::ToBase64(const Bytes& bytes) {
     std::string out(4 * ((bytes.size() + 2) / 3), '\0');
-    int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), bytes.data(), static_cast<int>(bytes.size()));
+    int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), bytes.data(),
+                            static_cast<int>(bytes.size()));
     out.resize(static_cast<size_t>(n));
     return out;
 }
@@ -119,7 +126,8 @@ AESEncrypt::Bytes AESEncrypt::FromBase64(const std::string& text) {
     if (clean.size() > 1 && clean[clean.size() - 2] == '=') ++padding;
     if (clean.find('=') < clean.size() - padding) throw std::runtime_error("The text is not valid Base64");
     Bytes out(clean.size() / 4 * 3);
-    int n = EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(clean.data()), static_cast<int>(clean.size()));
+    int n = EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(clean.data()),
+                            static_cast<int>(clean.size()));
     if (n < 0) throw std::runtime_error("The text is not valid Base64");
     out.resize(static_cast<size_t>(n) - padding);
     return out;

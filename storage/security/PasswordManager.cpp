@@ -25,11 +25,19 @@ uint32_t SecureBelow(uint32_t bound) {
 
 }  // namespace
 
-const std::string& PasswordManager::m_keyEncrypt() { return Kovalt::BuildSecrets::PreferenceKey(); }
+const std::string& PasswordManager::m_keyEncrypt() {
+    return Kovalt::BuildSecrets::PreferenceKey();
+}
 
-std::string PasswordManager::GetSaveGamePassword() { return GetOrCreatePassword(m_idSaveGame); }
-std::string PasswordManager::GetGameDataPassword() { return GetOrCreatePassword(m_idGameData); }
-std::string PasswordManager::GetLanguagePassword() { return GetOrCreatePassword(m_idLanguage); }
+std::string PasswordManager::GetSaveGamePassword() {
+    return GetOrCreatePassword(m_idSaveGame);
+}
+std::string PasswordManager::GetGameDataPassword() {
+    return GetOrCreatePassword(m_idGameData);
+}
+std::string PasswordManager::GetLanguagePassword() {
+    return GetOrCreatePassword(m_idLanguage);
+}
 
 std::string PasswordManager::GetOrCreatePassword(const std::string& idOfPreferences) {
     auto& prefs = platform::World::Current().Service<platform::Preferences>();

@@ -39,14 +39,16 @@ std::vector<uint8_t> StorageTest::PackBytes(const std::string& sql) {
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
 }
 
-void StorageTest::WriteDatabase(const std::string& path, const std::string& password, const std::string& sql) {
+void StorageTest::WriteDatabase(const std::string& path, const std::string& password,
+                                const std::string& sql) {
     fs::create_directories(fs::path(path).parent_path());
     Kovalt::SQLiteConnection con;
     con.Open(path, password);
     con.ExecuteScript(sql);
 }
 
-std::vector<std::string> StorageTest::FilesStartingWith(const std::string& folder, const std::string& prefix) const {
+std::vector<std::string> StorageTest::FilesStartingWith(const std::string& folder,
+                                                        const std::string& prefix) const {
     std::vector<std::string> out;
     if (!fs::exists(folder)) return out;
     for (auto& e : fs::directory_iterator(folder))

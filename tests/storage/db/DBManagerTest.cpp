@@ -15,10 +15,15 @@ namespace fs = std::filesystem;
 namespace {
 
 class DBManagerTest : public StorageTest {
-protected:
-    void SetUp() override { PackResource("Database/Items", "CREATE TABLE items (id TEXT); INSERT INTO items VALUES ('packaged');"); }
+  protected:
+    void SetUp() override {
+        PackResource("Database/Items",
+                     "CREATE TABLE items (id TEXT); INSERT INTO items VALUES ('packaged');");
+    }
 
-    static std::string FirstItem(DBManager& db) { return db.GetObject<std::string>("SELECT id FROM items").value_or(""); }
+    static std::string FirstItem(DBManager& db) {
+        return db.GetObject<std::string>("SELECT id FROM items").value_or("");
+    }
     size_t Registered(const std::string& name) {
         auto& reg = DBManager::registry().m_dictDBManager;
         auto it = reg.find(DBManager::GetDBLocation(name));
@@ -87,7 +92,8 @@ TEST_F(DBManagerTest, AFailedRekeyRaisesAndLeavesTheKeptManagersClosed) {
         DBManager::SetupDB("Items", bytes, "pw2");
         FAIL() << "the re-key must fail";
     } catch (const SqliteError& e) {
-        EXPECT_EQ(std::string(e.what()).rfind("Could not change password database file: ", 0), 0u) << e.what();
+        EXPECT_EQ(std::string(e.what()).rfind("Could not change password database file: ", 0), 0u)
+            << e.what();
     }
     EXPECT_FALSE(a->IsConnection());
     EXPECT_EQ(Registered("Items"), 0u);

@@ -17,15 +17,15 @@ namespace fs = std::filesystem;
 namespace {
 
 class Packer : public StorageTest {
-protected:
+  protected:
     std::string Write(const std::string& name, const std::string& text) {
         std::string path = scratchDir_.Str() + "/" + name;
         std::ofstream(path) << text;
         return path;
     }
     int Run(const std::string& args) {
-        std::string command = std::string(THORNVALE_BIN_DIR) + "/packdb " + args + " > " + scratchDir_.Str() +
-                              "/out.txt 2>&1";
+        std::string command =
+            std::string(THORNVALE_BIN_DIR) + "/packdb " + args + " > " + scratchDir_.Str() + "/out.txt 2>&1";
         int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
@@ -80,7 +80,7 @@ TEST_F(Packer, TheCommandLine) {
 
     EXPECT_EQ(Run("--help"), 0);
     EXPECT_NE(Output().find("usage: packdb --output FILE SOURCE..."), std::string::npos);
-    EXPECT_EQ(Run(sql), 2);  // no output
+    EXPECT_EQ(Run(sql), 2);                   // no output
     EXPECT_EQ(Run("--output " + output), 2);  // no source
     EXPECT_EQ(Run("--bogus --output " + output + " " + sql), 2);
     EXPECT_EQ(Run("--output " + output + " " + Write("bad.sql", "NOT SQL")), 1);

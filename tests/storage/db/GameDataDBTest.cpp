@@ -12,12 +12,15 @@ using thornvale::test::StorageTest;
 namespace {
 
 class GameDataHolder : public StorageTest {
-protected:
+  protected:
     void SetUp() override {
-        PackResource("Database/GameData", "CREATE TABLE kv (k TEXT, v TEXT); INSERT INTO kv VALUES ('origin', 'packaged');");
+        PackResource("Database/GameData",
+                     "CREATE TABLE kv (k TEXT, v TEXT); INSERT INTO kv VALUES ('origin', 'packaged');");
     }
     static std::string Origin() {
-        return GameDataDB::DBManager()->GetObject<std::string>("SELECT v FROM kv WHERE k = 'origin'").value_or("");
+        return GameDataDB::DBManager()
+            ->GetObject<std::string>("SELECT v FROM kv WHERE k = 'origin'")
+            .value_or("");
     }
     static void ChangeOrigin() { GameDataDB::DBManager()->SetData("UPDATE kv SET v = 'changed'"); }
     int Holders() { return static_cast<int>(world().FindObjectsOfType<GameDataDB>(true).size()); }
@@ -55,7 +58,8 @@ TEST_F(GameDataHolder, AFileThePasswordCannotReadIsReplacedByThePackagedCopy) {
     EXPECT_EQ(Origin(), "packaged");
     EXPECT_TRUE(logs_.ContainsSubstring("Create DBManager Failed!\n"));
     EXPECT_TRUE(logs_.Contains("<color=red>Create DBManager Failed -> Trying setup...</color>"));
-    EXPECT_TRUE(logs_.Contains("<color=green>Try setup DBManager GameData success -> Connect success!</color>"));
+    EXPECT_TRUE(
+        logs_.Contains("<color=green>Try setup DBManager GameData success -> Connect success!</color>"));
     EXPECT_FALSE(logs_.Contains("Setup GameData DB"));
     EXPECT_EQ(holder->Manager(), GameDataDB::DBManager());
 }

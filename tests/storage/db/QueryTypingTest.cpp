@@ -12,7 +12,7 @@ using thornvale::test::StorageTest;
 namespace {
 
 class QueryTyping : public StorageTest {
-protected:
+  protected:
     void SetUp() override {
         // `v` has no declared type, so every cell keeps the storage class it was written with.
         PackResource("Database/Cells",
@@ -63,19 +63,37 @@ TEST_F(QueryTyping, StorageClassTimesReadForm) {
         EXPECT_EQ(db_->GetObject(q, {c.key}), c.cell);
 
         switch (c.asInt64) {
-            case Read::Value: EXPECT_EQ(db_->GetObject<int64_t>(q, {c.key}), c.cell.AsInt64()); break;
-            case Read::Cast: EXPECT_THROW(db_->GetObject<int64_t>(q, {c.key}), InvalidCastError); break;
-            case Read::Absent: EXPECT_THROW(db_->GetObject<int64_t>(q, {c.key}), AbsentValueError); break;
+            case Read::Value:
+                EXPECT_EQ(db_->GetObject<int64_t>(q, {c.key}), c.cell.AsInt64());
+                break;
+            case Read::Cast:
+                EXPECT_THROW(db_->GetObject<int64_t>(q, {c.key}), InvalidCastError);
+                break;
+            case Read::Absent:
+                EXPECT_THROW(db_->GetObject<int64_t>(q, {c.key}), AbsentValueError);
+                break;
         }
         switch (c.asFloat) {
-            case Read::Value: EXPECT_EQ(db_->GetObject<float>(q, {c.key}), c.cell.AsFloat()); break;
-            case Read::Cast: EXPECT_THROW(db_->GetObject<float>(q, {c.key}), InvalidCastError); break;
-            case Read::Absent: EXPECT_THROW(db_->GetObject<float>(q, {c.key}), AbsentValueError); break;
+            case Read::Value:
+                EXPECT_EQ(db_->GetObject<float>(q, {c.key}), c.cell.AsFloat());
+                break;
+            case Read::Cast:
+                EXPECT_THROW(db_->GetObject<float>(q, {c.key}), InvalidCastError);
+                break;
+            case Read::Absent:
+                EXPECT_THROW(db_->GetObject<float>(q, {c.key}), AbsentValueError);
+                break;
         }
         switch (c.asText) {
-            case Read::Value: EXPECT_EQ(db_->GetObject<std::string>(q, {c.key}), c.cell.AsText()); break;
-            case Read::Cast: EXPECT_THROW(db_->GetObject<std::string>(q, {c.key}), InvalidCastError); break;
-            case Read::Absent: EXPECT_EQ(db_->GetObject<std::string>(q, {c.key}), std::nullopt); break;
+            case Read::Value:
+                EXPECT_EQ(db_->GetObject<std::string>(q, {c.key}), c.cell.AsText());
+                break;
+            case Read::Cast:
+                EXPECT_THROW(db_->GetObject<std::string>(q, {c.key}), InvalidCastError);
+                break;
+            case Read::Absent:
+                EXPECT_EQ(db_->GetObject<std::string>(q, {c.key}), std::nullopt);
+                break;
         }
     }
     // The REAL 0.1 arrives as the 32-bit float nearest to it, not as the 64-bit value.
@@ -140,7 +158,8 @@ TEST_F(QueryTyping, ArgumentsBindInOrderAndSurplusOrMissingOnesAreHarmless) {
 
 TEST_F(QueryTyping, StepErrorsFailTheTableAndFirstRowForms) {
     // Rows 1 and 2 come out, then the third row overflows: the table must not pass for complete.
-    const std::string q = "SELECT CASE WHEN x < 3 THEN x ELSE abs(-9223372036854775807 - 1) END FROM t ORDER BY x";
+    const std::string q =
+        "SELECT CASE WHEN x < 3 THEN x ELSE abs(-9223372036854775807 - 1) END FROM t ORDER BY x";
     EXPECT_THROW(db_->GetData(q), SqliteError);
     EXPECT_THROW(db_->GetFirstRow("SELECT abs(-9223372036854775807 - 1)"), SqliteError);
     EXPECT_THROW(db_->GetObject("SELECT abs(-9223372036854775807 - 1)"), SqliteError);

@@ -32,8 +32,12 @@ struct Report {
     int32_t gen;
 };
 
-std::string Path(int i) { return "doc" + std::to_string(i); }
-std::string Name(int i, int gen) { return "doc " + std::to_string(i) + " gen " + std::to_string(gen); }
+std::string Path(int i) {
+    return "doc" + std::to_string(i);
+}
+std::string Name(int i, int gen) {
+    return "doc " + std::to_string(i) + " gen " + std::to_string(gen);
+}
 
 platform::WorldOptions Options(const TempDir& data, const TempDir& resources) {
     platform::WorldOptions o;

@@ -23,7 +23,7 @@ using SG = Kovalt::SaveGame::SaveGame;
 namespace {
 
 class SaveStore : public StorageTest {
-protected:
+  protected:
     std::string SaveFolder() { return dataDir_.Str() + "/UserData"; }
     void LoginGuest(const std::string& password = "pw-1") { ASSERT_TRUE(SG::Login("guest", password)); }
     static std::function<Doc()> Default(int* calls, Doc value = {1, "default"}) {
@@ -32,7 +32,8 @@ protected:
             return value;
         };
     }
-    static int64_t InsertRow(const std::string& package, const std::string& resourceID, const std::string& flags = "") {
+    static int64_t InsertRow(const std::string& package, const std::string& resourceID,
+                             const std::string& flags = "") {
         RowUR row(package, resourceID, 1.5f, Doc{0, resourceID});
         row.flags = flags;
         EXPECT_TRUE(SG::UR::Insert(row));
@@ -47,10 +48,12 @@ TEST_F(SaveStore, TheTemplateHoldsTheTwoTablesAsStated) {
     auto columns = [](const std::string& table) {
         std::vector<std::string> out;
         for (auto& row : DatabaseAPI::Connection()->GetData("PRAGMA table_info(" + table + ")"))
-            out.push_back(row["name"].AsText() + " " + row["type"].AsText() + (row["pk"].AsInt64() ? " pk" : ""));
+            out.push_back(row["name"].AsText() + " " + row["type"].AsText() +
+                          (row["pk"].AsInt64() ? " pk" : ""));
         return out;
     };
-    EXPECT_EQ(columns("UserData"), (std::vector<std::string>{"relative_path TEXT", "data_json TEXT", "sync_status INTEGER"}));
+    EXPECT_EQ(columns("UserData"),
+              (std::vector<std::string>{"relative_path TEXT", "data_json TEXT", "sync_status INTEGER"}));
     EXPECT_EQ(columns("UserResource"),
               (std::vector<std::string>{"id INTEGER pk", "package TEXT", "resource_id TEXT", "amount REAL",
                                         "data_json TEXT", "flags TEXT", "sync_status INTEGER"}));
@@ -94,7 +97,8 @@ TEST_F(SaveStore, LoginLogoutAndTheIdsLetterCase) {
 TEST_F(SaveStore, IdsThatCannotNameASaveFileAreRefused) {
     EXPECT_FALSE(SG::Login("", "pw"));
     EXPECT_TRUE(logs_.Contains("<color=green>UserID không được để trống!</color>"));
-    for (std::string id : {std::string("../escape"), std::string("a/b"), std::string("a\\b"), std::string(".."), std::string("a\0b", 3)}) {
+    for (std::string id : {std::string("../escape"), std::string("a/b"), std::string("a\\b"),
+                           std::string(".."), std::string("a\0b", 3)}) {
         SCOPED_TRACE(id);
         EXPECT_FALSE(SG::Login(id, "pw"));
         EXPECT_FALSE(SG::DeleteSaveGame(id));
@@ -139,7 +143,8 @@ TEST_F(SaveStore, ABusySaveFailsTheLoginAndIsNeitherMovedNorDeleted) {
         // Another process holds the file locked.
         SQLiteConnection other;
         other.Open(SaveFolder() + "/guest.db", "pw-1");
-        other.ExecuteScript("PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; UPDATE UserData SET sync_status = 0;");
+        other.ExecuteScript(
+            "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; UPDATE UserData SET sync_status = 0;");
         logs_.Clear();
         EXPECT_FALSE(SG::Login("guest", "pw-1"));
         EXPECT_TRUE(logs_.ContainsSubstring("Login thất bại!\n"));
@@ -186,8 +191,8 @@ TEST_F(SaveStore, DocumentsThatDoNotParseAreKeptBeforeTheDefaultReplacesThem) {
     const Case cases[] = {
         {"{broken", true},
         {R"({"gen":"not a number","name":"x"})", true},  // JSON, but not a Doc
-        {"", false},                                        // empty text: no document
-        {"null", false},                                    // parses to nothing: no document
+        {"", false},                                     // empty text: no document
+        {"null", false},                                 // parses to nothing: no document
     };
     int n = 0;
     for (const auto& c : cases) {
@@ -201,8 +206,9 @@ TEST_F(SaveStore, DocumentsThatDoNotParseAreKeptBeforeTheDefaultReplacesThem) {
         bool hasBackup = false;
         if (DatabaseAPI::Connection()->GetInt64(
                 "SELECT count(*) FROM sqlite_master WHERE name = 'UserDataBackup'") > 0)
-            hasBackup = DatabaseAPI::Connection()->GetText(
-                            "SELECT data_json FROM UserDataBackup WHERE relative_path = ?", {path}) == c.stored;
+            hasBackup =
+                DatabaseAPI::Connection()->GetText(
+                    "SELECT data_json FROM UserDataBackup WHERE relative_path = ?", {path}) == c.stored;
         EXPECT_EQ(hasBackup, c.backedUp);
     }
     // The backup is not a document: the sync never sees it.
@@ -268,8 +274,8 @@ TEST_F(SaveStore, FinderTable) {
     };
     const Case cases[] = {
         {"character", std::nullopt, false, {vuro, skill, knight, upper}},  // prefix, letters in any case
-        {"character", "", false, {vuro, upper}},                            // no flag word
-        {"character", "", true, {skill, knight}},                           // any flag word
+        {"character", "", false, {vuro, upper}},                           // no flag word
+        {"character", "", true, {skill, knight}},                          // any flag word
         {"character", "locked", false, {knight}},
         {"character", "locked", true, {vuro, skill, upper}},
         {"char_cter", std::nullopt, false, {vuro, skill, knight, other, upper}},  // "_" is any one character
@@ -278,7 +284,8 @@ TEST_F(SaveStore, FinderTable) {
         {"nothing", std::nullopt, false, {}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.package) + " / " + c.flag.value_or("(none)") + (c.reverse ? " reversed" : ""));
+        SCOPED_TRACE(std::string(c.package) + " / " + c.flag.value_or("(none)") +
+                     (c.reverse ? " reversed" : ""));
         Ids ids;
         for (const RowUR& row : SG::UR::GetsWithPackage(c.package, c.flag, c.reverse)) ids.push_back(row.id);
         EXPECT_EQ(ids, c.expected);
@@ -386,15 +393,17 @@ TEST_F(SaveStore, RowsAreReadStrictlyByPosition) {
     auto columns = std::make_shared<const ColumnNames>(
         ColumnNames{"id", "package", "resource_id", "amount", "data_json", "flags", "sync_status"});
     auto row = [&](CellValue amount, CellValue flags) {
-        return QueryRow(columns, {CellValue(int64_t{1}), CellValue(std::string("p")), CellValue(std::string("r")), amount,
-                                  CellValue(std::string("{}")), flags, CellValue(int64_t{1})});
+        return QueryRow(
+            columns, {CellValue(int64_t{1}), CellValue(std::string("p")), CellValue(std::string("r")), amount,
+                      CellValue(std::string("{}")), flags, CellValue(int64_t{1})});
     };
     auto good = SG::UR::CreateItemUR(row(CellValue(2.0f), CellValue(std::string(""))));
     ASSERT_TRUE(good);
     EXPECT_EQ(good->amount, 2.0f);
     EXPECT_EQ(good->syncStatus, SyncStatus::Synced);
     // An INTEGER amount, or a NULL flag word, cannot be read.
-    EXPECT_THROW(SG::UR::CreateItemUR(row(CellValue(int64_t{2}), CellValue(std::string("")))), InvalidCastError);
+    EXPECT_THROW(SG::UR::CreateItemUR(row(CellValue(int64_t{2}), CellValue(std::string("")))),
+                 InvalidCastError);
     EXPECT_THROW(SG::UR::CreateItemUR(row(CellValue(2.0f), CellValue())), AbsentValueError);
     EXPECT_EQ(SG::UR::CreateItemUR(std::nullopt), std::nullopt);
 }

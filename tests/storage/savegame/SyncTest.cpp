@@ -42,12 +42,11 @@ struct Reports {
 };
 
 class SyncHooks : public StorageTest {
-protected:
+  protected:
     void SetUp() override { ASSERT_TRUE(SG::Login("guest", "pw")); }
     void InstallDocumentHooks() {
-        SG::UD::SetMethodSyncToServer([this](const std::string& p, const std::string& json) {
-            return upload_.Call(p + "=" + json);
-        });
+        SG::UD::SetMethodSyncToServer(
+            [this](const std::string& p, const std::string& json) { return upload_.Call(p + "=" + json); });
         SG::UD::SetMethodSyncFromServer([this](const std::string& p) { return fetch_.Call(p); });
         SG::UD::SetMethodSyncAllFromServer([this] { return fetchAll_.Call(0); });
     }
@@ -98,9 +97,12 @@ TEST_F(SyncHooks, OfTwoOverlappingUploadsOnlyTheLaterMarksTheDocumentSynced) {
         EXPECT_EQ(earlier.single, std::vector<bool>{true});
         EXPECT_EQ(later.single, std::vector<bool>{true});
         EXPECT_EQ(Status(path), SyncStatus::Synced);
-        EXPECT_TRUE(logs_.Contains("<color=green>UD.SyncToServer</color>\nSync success nhưng đã được gọi sync lần nữa: "
-                                   "<color=blue>" + path + "</color>"));
-        EXPECT_TRUE(logs_.Contains("<color=green>UD.SyncToServer</color>\nSync sucess: <color=blue>" + path + "</color>"));
+        EXPECT_TRUE(logs_.Contains(
+            "<color=green>UD.SyncToServer</color>\nSync success nhưng đã được gọi sync lần nữa: "
+            "<color=blue>" +
+            path + "</color>"));
+        EXPECT_TRUE(logs_.Contains("<color=green>UD.SyncToServer</color>\nSync sucess: <color=blue>" + path +
+                                   "</color>"));
         EXPECT_EQ(SG::UDVariable::Get().dictSyncingToServer.at(path), -1);
     }
 }
@@ -125,7 +127,8 @@ TEST_F(SyncHooks, AHookThatNeverAnswersTimesOut) {
     EXPECT_TRUE(reports_.single.empty());
     world().RunFor(0.2);
     EXPECT_EQ(reports_.single, std::vector<bool>{false});
-    EXPECT_TRUE(logs_.Contains("<color=red>UD.SyncToServer</color>\nSync Timeout: <color=blue>Setting</color>"));
+    EXPECT_TRUE(
+        logs_.Contains("<color=red>UD.SyncToServer</color>\nSync Timeout: <color=blue>Setting</color>"));
     // The late answer changes nothing.
     upload_.Answer(0, true);
     EXPECT_EQ(reports_.single.size(), 1u);
@@ -135,7 +138,8 @@ TEST_F(SyncHooks, AHookThatNeverAnswersTimesOut) {
     SG::UD::SetSyncTimeout(0);
     SG::UD::SyncToServer("Setting", reports_.One());
     EXPECT_EQ(reports_.single, (std::vector<bool>{false, false}));
-    SG::UD::SetMethodSyncToServer([](const std::string&, const std::string&) { return Async<bool>::Completed(true); });
+    SG::UD::SetMethodSyncToServer(
+        [](const std::string&, const std::string&) { return Async<bool>::Completed(true); });
     SG::UD::SyncToServer("Setting", reports_.One());
     EXPECT_EQ(reports_.single.back(), true);
     EXPECT_EQ(Status("Setting"), SyncStatus::Synced);
@@ -168,15 +172,18 @@ TEST_F(SyncHooks, UploadRefusalsAndAFailedAnswer) {
     EXPECT_TRUE(logs_.Contains("<color=red>UD.SyncToServer</color>\nChưa Set Method Sync To Server!"));
     InstallDocumentHooks();
     SG::UD::SyncToServer("Missing", reports_.One());
-    EXPECT_TRUE(logs_.Contains("<color=red>UD.SyncToServer</color>\nKhông có UserData để đồng bộ: <color=blue>Missing</color>"));
+    EXPECT_TRUE(logs_.Contains(
+        "<color=red>UD.SyncToServer</color>\nKhông có UserData để đồng bộ: <color=blue>Missing</color>"));
     DatabaseAPI::SaveUserData("Synced", "{}", SyncStatus::Synced);
     SG::UD::SyncToServer("Synced", reports_.One());
-    EXPECT_TRUE(logs_.Contains(
-        "<color=green>UD.SyncToServer</color>\nData này đã đồng bộ rồi, không cần đồng bộ nữa: <color=blue>Synced</color>"));
+    EXPECT_TRUE(
+        logs_.Contains("<color=green>UD.SyncToServer</color>\nData này đã đồng bộ rồi, không cần đồng bộ "
+                       "nữa: <color=blue>Synced</color>"));
     EXPECT_TRUE(upload_.calls.empty());
     SG::UD::SyncToServer("Synced", reports_.One(), true);  // forced
     upload_.Answer(0, false);
-    EXPECT_TRUE(logs_.Contains("<color=red>UD.SyncToServer</color>\nSync failed: <color=blue>Synced</color>"));
+    EXPECT_TRUE(
+        logs_.Contains("<color=red>UD.SyncToServer</color>\nSync failed: <color=blue>Synced</color>"));
     EXPECT_EQ(reports_.single, (std::vector<bool>{false, false, true, false}));
     SG::Logout();
     SG::UD::SyncToServer("Synced", reports_.One());
@@ -238,7 +245,8 @@ TEST_F(SyncHooks, FetchOfOneDocument) {
     SG::UD::SyncFromServer("Setting", reports_.One(), true);
     world().RunFor(6.1);
     EXPECT_EQ(reports_.single.back(), false);
-    EXPECT_TRUE(logs_.Contains("<color=red>UD.SyncFromServer</color>\nSync Timeout: <color=blue>Setting</color>"));
+    EXPECT_TRUE(
+        logs_.Contains("<color=red>UD.SyncFromServer</color>\nSync Timeout: <color=blue>Setting</color>"));
 }
 
 TEST_F(SyncHooks, FetchOfSeveralDocumentsCountsSyncedOnesAsDone) {
@@ -283,8 +291,10 @@ TEST_F(SyncHooks, RowUploadsUseTheirOwnCountersAndIncludeDeletedRows) {
     rowUpload_.Answer(0, true);
     EXPECT_EQ(reports_.single, (std::vector<bool>{true, true}));
     EXPECT_EQ(DatabaseAPI::GetSyncStatusUserResource(id), SyncStatus::Synced);
-    EXPECT_TRUE(logs_.Contains("<color=green>UR.SyncToServer</color>\nSync Success nhưng đã được gọi sync lần nữa: "
-                               "<color=blue>" + std::to_string(id) + "</color>"));
+    EXPECT_TRUE(
+        logs_.Contains("<color=green>UR.SyncToServer</color>\nSync Success nhưng đã được gọi sync lần nữa: "
+                       "<color=blue>" +
+                       std::to_string(id) + "</color>"));
     // A deleted row is still uploaded, once it is not synced.
     ASSERT_TRUE(SG::UR::Delete(id));
     SG::UR::SyncToServer(id, reports_.One());
@@ -294,8 +304,9 @@ TEST_F(SyncHooks, RowUploadsUseTheirOwnCountersAndIncludeDeletedRows) {
     rowUpload_.Answer(2, true);
     EXPECT_EQ(reports_.multi.back(), std::make_pair(1, 0));
     SG::UR::SyncToServer(id + 50, reports_.One());
-    EXPECT_TRUE(logs_.Contains("<color=red>UR.SyncToServer</color>\nKhông có UserResource để đồng bộ: <color>" +
-                               std::to_string(id + 50) + "</color>"));
+    EXPECT_TRUE(
+        logs_.Contains("<color=red>UR.SyncToServer</color>\nKhông có UserResource để đồng bộ: <color>" +
+                       std::to_string(id + 50) + "</color>"));
 }
 
 TEST_F(SyncHooks, AFetchedRowOverwritesItsIdOrIsInsertedUnderANewOne) {

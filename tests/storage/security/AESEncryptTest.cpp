@@ -7,7 +7,9 @@ using Code::DataSystem::AESEncrypt;
 
 namespace {
 
-AESEncrypt::Bytes B(const std::string& s) { return AESEncrypt::Bytes(s.begin(), s.end()); }
+AESEncrypt::Bytes B(const std::string& s) {
+    return AESEncrypt::Bytes(s.begin(), s.end());
+}
 
 std::string Encrypt(const std::string& plain, const std::string& key, const std::string& iv) {
     return AESEncrypt::ToBase64(AESEncrypt::EncryptBytes(B(plain), key, AESEncrypt::IVBytes(iv)));
@@ -37,7 +39,8 @@ TEST(AESEncryptTest, KnownAnswers) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " / " + c.iv);
         EXPECT_EQ(Encrypt(c.plain, c.key, c.iv), c.cipher);
-        auto back = AESEncrypt::DecryptBytes(AESEncrypt::FromBase64(c.cipher), c.key, AESEncrypt::IVBytes(c.iv));
+        auto back =
+            AESEncrypt::DecryptBytes(AESEncrypt::FromBase64(c.cipher), c.key, AESEncrypt::IVBytes(c.iv));
         EXPECT_EQ(std::string(back.begin(), back.end()), c.plain);
     }
 }
@@ -48,7 +51,8 @@ TEST(AESEncryptTest, TextsWithTheDefaultVector) {
     EXPECT_EQ(AESEncrypt::EncryptText("GameData Password", "key" + std::string(29, ' ')), cipher);
     EXPECT_NE(AESEncrypt::EncryptText("GameData Password", "kez"), cipher);
     EXPECT_EQ(AESEncrypt::DecryptText(cipher, "key"), "GameData Password");
-    EXPECT_EQ(AESEncrypt::DecryptText(AESEncrypt::EncryptText("tiếng Việt \"'!~", "k"), "k"), "tiếng Việt \"'!~");
+    EXPECT_EQ(AESEncrypt::DecryptText(AESEncrypt::EncryptText("tiếng Việt \"'!~", "k"), "k"),
+              "tiếng Việt \"'!~");
     EXPECT_EQ(AESEncrypt::GetIV().size(), 16u);
 }
 
@@ -64,7 +68,8 @@ TEST(AESEncryptTest, BadInputFailsWithItsMessage) {
     EXPECT_EQ(message([] { AESEncrypt::EncryptText("", "k"); }), "Đầu vào không được để trống");
     EXPECT_EQ(message([] { AESEncrypt::DecryptText("", "k"); }), "Đầu vào không được để trống");
     EXPECT_EQ(message([] { AESEncrypt::EncryptText("x", ""); }), "Khóa không được để trống");
-    EXPECT_EQ(message([] { AESEncrypt::DecryptBytes(B("0123456789abcdef"), ""); }), "Khóa không được để trống");
+    EXPECT_EQ(message([] { AESEncrypt::DecryptBytes(B("0123456789abcdef"), ""); }),
+              "Khóa không được để trống");
     EXPECT_EQ(message([] { AESEncrypt::IVBytes(""); }), "Default IV không được để trống");
     // Not Base64, or not decryptable with this key.
     EXPECT_THROW(AESEncrypt::DecryptText("not base64!", "k"), std::runtime_error);

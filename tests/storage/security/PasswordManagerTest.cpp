@@ -16,7 +16,7 @@ using thornvale::test::WorldTest;
 namespace {
 
 class Passwords : public WorldTest {
-protected:
+  protected:
     std::string PreferenceFile() {
         std::ifstream in(dataDir_.Str() + "/" + platform::Preferences::kFileName);
         std::stringstream s;
@@ -49,7 +49,8 @@ TEST_F(Passwords, StableAcrossRequestsAndRestartsAndDistinctPerDatabase) {
     EXPECT_EQ(PasswordManager::GetLanguagePassword(), lang);
     // Neither the ids nor the passwords are stored in the clear.
     std::string file = PreferenceFile();
-    for (auto& clear : {std::string("Save Game Password"), std::string("GameData Password"), save, data, lang})
+    for (auto& clear :
+         {std::string("Save Game Password"), std::string("GameData Password"), save, data, lang})
         EXPECT_EQ(file.find(clear), std::string::npos) << clear;
 }
 
@@ -57,7 +58,8 @@ TEST_F(Passwords, RandomStringsCoverEveryLengthAndStayInTheAlphabet) {
     std::set<size_t> lengths;
     std::set<char> seen;
     for (int i = 0; i < 2000; ++i) {
-        std::string s = PasswordManager::RandomString(PasswordManager::m_minLength, PasswordManager::m_maxLength);
+        std::string s =
+            PasswordManager::RandomString(PasswordManager::m_minLength, PasswordManager::m_maxLength);
         ASSERT_TRUE(InAlphabet(s)) << s;
         lengths.insert(s.size());
         seen.insert(s.begin(), s.end());
