@@ -22,22 +22,34 @@ std::string ReadText(const std::string& path) {
     return buffer.str();
 }
 
+// Each kind of source turns its file into SQL. The language texts join here as ".tsv": a table of
+// `key` and one column per language code, loaded into the table named after the file.
+const std::vector<std::pair<std::string, std::string (*)(const std::string&)>>& SourceKinds() {
+    static const std::vector<std::pair<std::string, std::string (*)(const std::string&)>> kinds{
+        {".sql", &ReadText},
+    };
+    return kinds;
+}
+
 }  // namespace
 
 const std::vector<std::string>& DatabasePacker::SupportedExtensions() {
-    static const std::vector<std::string> extensions{".sql"};
+    static const std::vector<std::string> extensions = [] {
+        std::vector<std::string> out;
+        for (auto& [extension, load] : SourceKinds()) out.push_back(extension);
+        return out;
+    }();
     return extensions;
 }
 
 void DatabasePacker::AddSource(const std::string& path) {
     std::string extension = fs::path(path).extension().string();
-    if (extension == ".sql") {
-        AddSql(path, ReadText(path));
-        return;
-    }
-    // Further kinds turn their file into SQL here, e.g. the language texts: a ".tsv" table of `key`
-    // and one column per language code, loaded into the table named after the file.
-    throw std::runtime_error(path + ": unsupported source kind \"" + extension + "\" (expected .sql)");
+    for (auto& [kind, load] : SourceKinds())
+        if (kind == extension) return AddSql(path, load(path));
+    std::string expected;
+    for (auto& e : SupportedExtensions()) expected += (expected.empty() ? "" : ", ") + e;
+    throw std::runtime_error(path + ": unsupported source kind \"" + extension + "\" (expected " + expected +
+                             ")");
 }
 
 void DatabasePacker::AddSql(std::string name, std::string sql) {

@@ -135,7 +135,10 @@ class SaveGame {
                 return *this;
             }
             void operator++(int) { ++index_; }
-            bool operator==(const iterator& o) const { return AtEnd() == o.AtEnd(); }
+            // Two iterators are equal at the end, or at the same row of the same enumeration.
+            bool operator==(const iterator& o) const {
+                return AtEnd() ? o.AtEnd() : (!o.AtEnd() && rows_ == o.rows_ && index_ == o.index_);
+            }
 
           private:
             friend class RowSequence;
