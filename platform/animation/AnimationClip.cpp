@@ -26,19 +26,21 @@ AnimationClip& AnimationClip::AddEvent(float normalizedTime, AnimationEvent even
     return *this;
 }
 
-AnimationClip& AnimationClip::AddEvent(float normalizedTime, std::string functionName, std::string stringParameter,
-                                       int intParameter, float floatParameter) {
-    return AddEvent(normalizedTime,
-                    AnimationEvent{std::move(functionName), std::move(stringParameter), intParameter, floatParameter});
+AnimationClip& AnimationClip::AddEvent(float normalizedTime, std::string functionName,
+                                       std::string stringParameter, int intParameter, float floatParameter) {
+    return AddEvent(normalizedTime, AnimationEvent{std::move(functionName), std::move(stringParameter),
+                                                   intParameter, floatParameter});
 }
 
 AnimationClip& AnimationClip::AddCurve(std::string path, std::string property, AnimationCurve curve) {
-    if (property.empty()) throw std::invalid_argument("Animation clip \"" + name_ + "\": a curve needs a property");
+    if (property.empty())
+        throw std::invalid_argument("Animation clip \"" + name_ + "\": a curve needs a property");
     curves_.push_back({std::move(path), std::move(property), std::move(curve)});
     return *this;
 }
 
-void AnimationClip::CollectEvents(double from, double to, bool includeFrom, std::vector<AnimationEvent>& out) const {
+void AnimationClip::CollectEvents(double from, double to, bool includeFrom,
+                                  std::vector<AnimationEvent>& out) const {
     if (events_.empty() || to < from || (to == from && !includeFrom)) return;
     if (!loop_) {
         for (const auto& e : events_) {

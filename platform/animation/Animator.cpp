@@ -14,16 +14,22 @@ namespace {
 
 enum Kind {
     kAnimatable = 0,
-    kPositionX, kPositionY, kPositionZ,
-    kScaleX, kScaleY, kScaleZ,
-    kEulerX, kEulerY, kEulerZ,
+    kPositionX,
+    kPositionY,
+    kPositionZ,
+    kScaleX,
+    kScaleY,
+    kScaleZ,
+    kEulerX,
+    kEulerY,
+    kEulerZ,
 };
 
 int KindOf(std::string_view property) {
     static const std::unordered_map<std::string_view, int> kinds = {
-        {"localPosition.x", kPositionX},    {"localPosition.y", kPositionY},    {"localPosition.z", kPositionZ},
-        {"localScale.x", kScaleX},          {"localScale.y", kScaleY},          {"localScale.z", kScaleZ},
-        {"localEulerAngles.x", kEulerX},    {"localEulerAngles.y", kEulerY},    {"localEulerAngles.z", kEulerZ},
+        {"localPosition.x", kPositionX}, {"localPosition.y", kPositionY}, {"localPosition.z", kPositionZ},
+        {"localScale.x", kScaleX},       {"localScale.y", kScaleY},       {"localScale.z", kScaleZ},
+        {"localEulerAngles.x", kEulerX}, {"localEulerAngles.y", kEulerY}, {"localEulerAngles.z", kEulerZ},
     };
     auto it = kinds.find(property);
     return it == kinds.end() ? kAnimatable : it->second;
@@ -69,7 +75,9 @@ int Animator::StringToHash(std::string_view name) {
 
 // ---------------------------------------------------------------- life cycle
 
-void Animator::Awake() { world().Service<AnimatorSystem>().Register(this); }
+void Animator::Awake() {
+    world().Service<AnimatorSystem>().Register(this);
+}
 
 void Animator::OnEnable() {
     if (resetOnEnable_) {
@@ -79,7 +87,9 @@ void Animator::OnEnable() {
     }
 }
 
-void Animator::OnDisable() { resetOnEnable_ = !keepStateOnDisable; }
+void Animator::OnDisable() {
+    resetOnEnable_ = !keepStateOnDisable;
+}
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
     if (controller) controller->Validate();
@@ -132,10 +142,18 @@ void Animator::ResetParameters() {
     values_.assign(params.size(), 0.0f);
     for (size_t i = 0; i < params.size(); ++i) {
         switch (params[i].type) {
-            case AnimatorParameterType::Float: values_[i] = params[i].defaultFloat; break;
-            case AnimatorParameterType::Int: values_[i] = static_cast<float>(params[i].defaultInt); break;
-            case AnimatorParameterType::Bool: values_[i] = params[i].defaultBool ? 1.0f : 0.0f; break;
-            case AnimatorParameterType::Trigger: values_[i] = 0; break;
+            case AnimatorParameterType::Float:
+                values_[i] = params[i].defaultFloat;
+                break;
+            case AnimatorParameterType::Int:
+                values_[i] = static_cast<float>(params[i].defaultInt);
+                break;
+            case AnimatorParameterType::Bool:
+                values_[i] = params[i].defaultBool ? 1.0f : 0.0f;
+                break;
+            case AnimatorParameterType::Trigger:
+                values_[i] = 0;
+                break;
         }
     }
 }
@@ -150,11 +168,13 @@ int Animator::ParameterIndex(std::string_view name, AnimatorParameterType type) 
     if (!controller_) return -1;
     int i = controller_->FindParameter(name);
     if (i < 0) {
-        WarnOnce("param:" + std::string(name), "Animator parameter '" + std::string(name) + "' does not exist");
+        WarnOnce("param:" + std::string(name),
+                 "Animator parameter '" + std::string(name) + "' does not exist");
         return -1;
     }
     if (controller_->Parameters()[i].type != type) {
-        WarnOnce("type:" + std::string(name), "Animator parameter '" + std::string(name) + "' is of another type");
+        WarnOnce("type:" + std::string(name),
+                 "Animator parameter '" + std::string(name) + "' is of another type");
         return -1;
     }
     return i;
@@ -199,11 +219,15 @@ float Animator::GetFloat(std::string_view name) const {
 
 // ---------------------------------------------------------------- requests
 
-const AnimatorState& Animator::StateAt(int layer, int index) const { return controller_->Layers()[layer].states[index]; }
+const AnimatorState& Animator::StateAt(int layer, int index) const {
+    return controller_->Layers()[layer].states[index];
+}
 
 bool Animator::Find(std::string_view state, int hash, int& layer, int& index) const {
     if (!controller_) return false;
-    auto lookup = [&](int l) { return state.empty() ? controller_->FindStateByHash(l, hash) : controller_->FindState(l, state); };
+    auto lookup = [&](int l) {
+        return state.empty() ? controller_->FindStateByHash(l, hash) : controller_->FindState(l, state);
+    };
     if (layer >= 0) {
         index = lookup(layer);
     } else {
@@ -211,7 +235,8 @@ bool Animator::Find(std::string_view state, int hash, int& layer, int& index) co
             if ((index = lookup(l)) >= 0) layer = l;
     }
     if (index >= 0) return true;
-    std::string what = state.empty() ? "#" + std::to_string(hash) : std::string(state);
+    std::string what(state);
+    if (state.empty()) what.append("#").append(std::to_string(hash));
     WarnOnce("state:" + what, "Animator state '" + what + "' could not be found");
     return false;
 }
@@ -235,13 +260,15 @@ void Animator::Play(int stateHash, int layer, float normalizedTime) {
     Enqueue(layer, index, Request{index, false, normalizedTime, 0, true});
 }
 
-void Animator::CrossFade(std::string_view state, float normalizedDuration, int layer, float normalizedOffset) {
+void Animator::CrossFade(std::string_view state, float normalizedDuration, int layer,
+                         float normalizedOffset) {
     int index = -1;
     if (state.empty() || !Find(state, 0, layer, index)) return;
     Enqueue(layer, index, Request{index, true, normalizedOffset, normalizedDuration, false});
 }
 
-void Animator::CrossFadeInFixedTime(std::string_view state, float seconds, int layer, float normalizedOffset) {
+void Animator::CrossFadeInFixedTime(std::string_view state, float seconds, int layer,
+                                    float normalizedOffset) {
     int index = -1;
     if (state.empty() || !Find(state, 0, layer, index)) return;
     Enqueue(layer, index, Request{index, true, normalizedOffset, seconds, true});
@@ -333,12 +360,24 @@ bool Animator::ConditionsHold(const AnimatorTransition& t) const {
         float v = values_[c.parameterIndex];
         bool ok = false;
         switch (c.mode) {
-            case AnimatorConditionMode::If: ok = v != 0; break;
-            case AnimatorConditionMode::IfNot: ok = v == 0; break;
-            case AnimatorConditionMode::Greater: ok = v > c.threshold; break;
-            case AnimatorConditionMode::Less: ok = v < c.threshold; break;
-            case AnimatorConditionMode::Equals: ok = v == c.threshold; break;
-            case AnimatorConditionMode::NotEqual: ok = v != c.threshold; break;
+            case AnimatorConditionMode::If:
+                ok = v != 0;
+                break;
+            case AnimatorConditionMode::IfNot:
+                ok = v == 0;
+                break;
+            case AnimatorConditionMode::Greater:
+                ok = v > c.threshold;
+                break;
+            case AnimatorConditionMode::Less:
+                ok = v < c.threshold;
+                break;
+            case AnimatorConditionMode::Equals:
+                ok = v == c.threshold;
+                break;
+            case AnimatorConditionMode::NotEqual:
+                ok = v != c.threshold;
+                break;
         }
         if (!ok) return false;
     }
@@ -403,7 +442,9 @@ void Animator::Sample() {
             blendTo_.assign(n, 0.0f);
             blendToSet_.assign(n, 0);
             SampleState(li, L.next, L.nextTime, blendTo_, blendToSet_);
-            float w = L.blendDuration > 0 ? static_cast<float>(std::min(1.0, L.blendElapsed / L.blendDuration)) : 1.0f;
+            float w = L.blendDuration > 0
+                          ? static_cast<float>(std::min(1.0, L.blendElapsed / L.blendDuration))
+                          : 1.0f;
             // A property only one side drives takes that side's value.
             for (size_t b = 0; b < n; ++b) {
                 if (blendFromSet_[b] && blendToSet_[b])
@@ -455,16 +496,35 @@ void Animator::Sample() {
         }
         float v = sampled_[b];
         switch (bind.kind) {
-            case kPositionX: it->pos.x = v, it->hasPos = true; break;
-            case kPositionY: it->pos.y = v, it->hasPos = true; break;
-            case kPositionZ: it->pos.z = v, it->hasPos = true; break;
-            case kScaleX: it->scale.x = v, it->hasScale = true; break;
-            case kScaleY: it->scale.y = v, it->hasScale = true; break;
-            case kScaleZ: it->scale.z = v, it->hasScale = true; break;
-            case kEulerX: it->euler.x = v, it->hasEuler = true; break;
-            case kEulerY: it->euler.y = v, it->hasEuler = true; break;
-            case kEulerZ: it->euler.z = v, it->hasEuler = true; break;
-            default: break;
+            case kPositionX:
+                it->pos.x = v, it->hasPos = true;
+                break;
+            case kPositionY:
+                it->pos.y = v, it->hasPos = true;
+                break;
+            case kPositionZ:
+                it->pos.z = v, it->hasPos = true;
+                break;
+            case kScaleX:
+                it->scale.x = v, it->hasScale = true;
+                break;
+            case kScaleY:
+                it->scale.y = v, it->hasScale = true;
+                break;
+            case kScaleZ:
+                it->scale.z = v, it->hasScale = true;
+                break;
+            case kEulerX:
+                it->euler.x = v, it->hasEuler = true;
+                break;
+            case kEulerY:
+                it->euler.y = v, it->hasEuler = true;
+                break;
+            case kEulerZ:
+                it->euler.z = v, it->hasEuler = true;
+                break;
+            default:
+                break;
         }
     }
     for (auto& p : pending) {
@@ -486,8 +546,8 @@ void Animator::Write(Binding& b, float value) {
         }
     }
     b.missing = true;
-    WarnOnce("prop:" + b.path + "/" + b.property, "No component of '" + b.object->Name() +
-                                                      "' has the animated property '" + b.property + "'");
+    WarnOnce("prop:" + b.path + "/" + b.property,
+             "No component of '" + b.object->Name() + "' has the animated property '" + b.property + "'");
 }
 
 // ---------------------------------------------------------------- events
@@ -561,7 +621,8 @@ std::vector<AnimatorClipInfo> Animator::GetCurrentAnimatorClipInfo(int layer) co
     if (layer < 0 || layer >= LayerCount() || layers_[layer].current < 0) return out;
     const Layer& L = layers_[layer];
     float w = 1;
-    if (L.next >= 0 && L.blendDuration > 0) w = 1.0f - static_cast<float>(std::min(1.0, L.blendElapsed / L.blendDuration));
+    if (L.next >= 0 && L.blendDuration > 0)
+        w = 1.0f - static_cast<float>(std::min(1.0, L.blendElapsed / L.blendDuration));
     out.push_back({StateAt(layer, L.current).clip.get(), w});
     return out;
 }

@@ -77,8 +77,10 @@ public:
     void Play(std::string_view state, int layer = -1, float normalizedTime = kKeepTime);
     void Play(int stateHash, int layer = -1, float normalizedTime = kKeepTime);
     // Blends into the state over a fraction of the current state's length, or over seconds.
-    void CrossFade(std::string_view state, float normalizedDuration, int layer = -1, float normalizedOffset = 0);
-    void CrossFadeInFixedTime(std::string_view state, float seconds, int layer = -1, float normalizedOffset = 0);
+    void CrossFade(std::string_view state, float normalizedDuration, int layer = -1,
+                   float normalizedOffset = 0);
+    void CrossFadeInFixedTime(std::string_view state, float seconds, int layer = -1,
+                              float normalizedOffset = 0);
     // Advances by dt seconds (before the animator's speed). Also works while disabled.
     void Update(float dt);
 

@@ -9,24 +9,34 @@ namespace platform {
 namespace {
 std::string ModeName(AnimatorConditionMode m) {
     switch (m) {
-        case AnimatorConditionMode::If: return "If";
-        case AnimatorConditionMode::IfNot: return "IfNot";
-        case AnimatorConditionMode::Greater: return "Greater";
-        case AnimatorConditionMode::Less: return "Less";
-        case AnimatorConditionMode::Equals: return "Equals";
-        case AnimatorConditionMode::NotEqual: return "NotEqual";
+        case AnimatorConditionMode::If:
+            return "If";
+        case AnimatorConditionMode::IfNot:
+            return "IfNot";
+        case AnimatorConditionMode::Greater:
+            return "Greater";
+        case AnimatorConditionMode::Less:
+            return "Less";
+        case AnimatorConditionMode::Equals:
+            return "Equals";
+        case AnimatorConditionMode::NotEqual:
+            return "NotEqual";
     }
     return "?";
 }
 
 bool ModeFits(AnimatorConditionMode m, AnimatorParameterType t) {
     switch (m) {
-        case AnimatorConditionMode::If: return t == AnimatorParameterType::Bool || t == AnimatorParameterType::Trigger;
-        case AnimatorConditionMode::IfNot: return t == AnimatorParameterType::Bool;
+        case AnimatorConditionMode::If:
+            return t == AnimatorParameterType::Bool || t == AnimatorParameterType::Trigger;
+        case AnimatorConditionMode::IfNot:
+            return t == AnimatorParameterType::Bool;
         case AnimatorConditionMode::Greater:
-        case AnimatorConditionMode::Less: return t == AnimatorParameterType::Float || t == AnimatorParameterType::Int;
+        case AnimatorConditionMode::Less:
+            return t == AnimatorParameterType::Float || t == AnimatorParameterType::Int;
         case AnimatorConditionMode::Equals:
-        case AnimatorConditionMode::NotEqual: return t == AnimatorParameterType::Int;
+        case AnimatorConditionMode::NotEqual:
+            return t == AnimatorParameterType::Int;
     }
     return false;
 }
@@ -75,14 +85,17 @@ AnimatorTransition& AnimatorTransition::ToSelf(bool allowed) {
     return *this;
 }
 
-AnimatorController::AnimatorController() { AddLayer("Base Layer"); }
+AnimatorController::AnimatorController() {
+    AddLayer("Base Layer");
+}
 
 void AnimatorController::AddParameter(AnimatorParameter p) {
     if (p.name.empty()) throw std::invalid_argument("Animator parameter needs a name");
     int existing = FindParameter(p.name);
     if (existing >= 0) {
         if (parameters_[existing].type != p.type)
-            throw std::invalid_argument("Animator parameter \"" + p.name + "\" already exists with another type");
+            throw std::invalid_argument("Animator parameter \"" + p.name +
+                                        "\" already exists with another type");
         return;
     }
     parameters_.push_back(std::move(p));
@@ -125,7 +138,8 @@ AnimatorState& AnimatorController::State(int layer, std::string_view name) {
     auto& l = Layer(layer);
     for (auto& s : l.states)
         if (s.name == name) return s;
-    throw std::invalid_argument("Animator controller has no state \"" + std::string(name) + "\" on layer " + l.name);
+    throw std::invalid_argument("Animator controller has no state \"" + std::string(name) + "\" on layer " +
+                                l.name);
 }
 
 AnimatorState& AnimatorController::AddState(std::string name, float lengthSeconds, bool loop, int layer) {
@@ -133,7 +147,8 @@ AnimatorState& AnimatorController::AddState(std::string name, float lengthSecond
     return AddState(std::move(name), std::move(clip), layer);
 }
 
-AnimatorState& AnimatorController::AddState(std::string name, std::shared_ptr<AnimationClip> clip, int layer) {
+AnimatorState& AnimatorController::AddState(std::string name, std::shared_ptr<AnimationClip> clip,
+                                            int layer) {
     auto& l = Layer(layer);
     if (name.empty()) throw std::invalid_argument("Animator state needs a name");
     if (!clip) throw std::invalid_argument("Animator state \"" + name + "\" needs a clip");
@@ -166,7 +181,8 @@ AnimatorTransition& AnimatorController::AddAnyStateTransition(std::string to, in
 void AnimatorController::SetDefaultState(std::string_view name, int layer) {
     int index = FindState(layer, name);
     if (index < 0)
-        throw std::invalid_argument("Animator controller has no state \"" + std::string(name) + "\" to start in");
+        throw std::invalid_argument("Animator controller has no state \"" + std::string(name) +
+                                    "\" to start in");
     Layer(layer).defaultState = index;
 }
 
@@ -199,13 +215,15 @@ void AnimatorController::Validate() const {
         auto check = [&](AnimatorTransition& t, const std::string& from) {
             std::string where = "transition " + from + " -> " + t.destination + " on layer " + l.name;
             t.destinationIndex = FindState(li, t.destination);
-            if (t.destinationIndex < 0) throw std::invalid_argument("Animator " + where + ": no such destination");
+            if (t.destinationIndex < 0)
+                throw std::invalid_argument("Animator " + where + ": no such destination");
             if (!t.hasExitTime && t.conditions.empty())
                 throw std::invalid_argument("Animator " + where + " needs a condition or an exit time");
             for (auto& c : t.conditions) {
                 c.parameterIndex = FindParameter(c.parameter);
                 if (c.parameterIndex < 0)
-                    throw std::invalid_argument("Animator " + where + ": no parameter \"" + c.parameter + "\"");
+                    throw std::invalid_argument("Animator " + where + ": no parameter \"" + c.parameter +
+                                                "\"");
                 if (!ModeFits(c.mode, parameters_[c.parameterIndex].type))
                     throw std::invalid_argument("Animator " + where + ": " + ModeName(c.mode) +
                                                 " does not fit parameter \"" + c.parameter + "\"");

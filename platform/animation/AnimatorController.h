@@ -53,10 +53,10 @@ public:
     std::string destination;
     std::vector<AnimatorCondition> conditions;
     bool hasExitTime = false;
-    float exitTime = 1;         // normalised time of the source state
-    float duration = 0;         // blend time
-    bool fixedDuration = true;  // seconds; otherwise a fraction of the source state's length
-    float offset = 0;           // normalised time the destination starts at
+    float exitTime = 1;               // normalised time of the source state
+    float duration = 0;               // blend time
+    bool fixedDuration = true;        // seconds; otherwise a fraction of the source state's length
+    float offset = 0;                 // normalised time the destination starts at
     bool canTransitionToSelf = true;  // transitions from any state only
     int destinationIndex = -1;        // resolved when an animator takes the controller
 

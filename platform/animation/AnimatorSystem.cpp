@@ -6,12 +6,17 @@
 namespace platform {
 
 AnimatorSystem::AnimatorSystem(World& world) : world_(world) {
-    systemId_ = world_.AddSystem(FramePhase::Animate, [this] { Update(); }, 0);
+    systemId_ = world_.AddSystem(
+        FramePhase::Animate, [this] { Update(); }, 0);
 }
 
-AnimatorSystem::~AnimatorSystem() { world_.RemoveSystem(systemId_); }
+AnimatorSystem::~AnimatorSystem() {
+    world_.RemoveSystem(systemId_);
+}
 
-void AnimatorSystem::Register(Animator* animator) { animators_.emplace_back(animator); }
+void AnimatorSystem::Register(Animator* animator) {
+    animators_.emplace_back(animator);
+}
 
 void AnimatorSystem::Update() {
     const float scaled = world_.time().DeltaTime();

@@ -15,7 +15,8 @@ int GroupOf(std::string_view parameter) {
 bool AudioMixer::SetFloat(std::string_view parameter, float decibels) {
     int g = GroupOf(parameter);
     if (g < 0 || std::isnan(decibels)) return false;
-    decibels_[g] = decibels < kMinDecibels ? kMinDecibels : (decibels > kMaxDecibels ? kMaxDecibels : decibels);
+    decibels_[g] =
+        decibels < kMinDecibels ? kMinDecibels : (decibels > kMaxDecibels ? kMaxDecibels : decibels);
     return true;
 }
 
@@ -33,9 +34,12 @@ float AudioMixer::Gain(AudioGroup group) const {
 
 std::string_view AudioMixer::ParameterName(AudioGroup group) {
     switch (group) {
-        case AudioGroup::Music: return "Music";
-        case AudioGroup::SFX: return "SFX";
-        case AudioGroup::UI: return "UI";
+        case AudioGroup::Music:
+            return "Music";
+        case AudioGroup::SFX:
+            return "SFX";
+        case AudioGroup::UI:
+            return "UI";
     }
     return "";
 }

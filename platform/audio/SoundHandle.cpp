@@ -11,7 +11,9 @@ std::shared_ptr<detail::Voice> SoundHandle::Live() const {
     return v && !v->stopped ? v : nullptr;
 }
 
-bool SoundHandle::Alive() const { return Live() != nullptr; }
+bool SoundHandle::Alive() const {
+    return Live() != nullptr;
+}
 
 float SoundHandle::Volume() const {
     auto v = Live();
@@ -19,7 +21,8 @@ float SoundHandle::Volume() const {
 }
 
 void SoundHandle::SetVolume(float volume) {
-    if (auto v = Live()) v->volume = std::isnan(volume) ? 0.0f : (volume < 0 ? 0.0f : (volume > 1 ? 1.0f : volume));
+    if (auto v = Live())
+        v->volume = std::isnan(volume) ? 0.0f : (volume < 0 ? 0.0f : (volume > 1 ? 1.0f : volume));
 }
 
 float SoundHandle::Pitch() const {
@@ -28,7 +31,8 @@ float SoundHandle::Pitch() const {
 }
 
 void SoundHandle::SetPitch(float pitch) {
-    if (auto v = Live()) v->pitch = std::isnan(pitch) ? 1.0f : (pitch < 0.05f ? 0.05f : (pitch > 3 ? 3.0f : pitch));
+    if (auto v = Live())
+        v->pitch = std::isnan(pitch) ? 1.0f : (pitch < 0.05f ? 0.05f : (pitch > 3 ? 3.0f : pitch));
 }
 
 bool SoundHandle::Loop() const {

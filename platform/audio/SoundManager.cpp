@@ -20,7 +20,8 @@ constexpr double kMaxQueued = 0.15;
 }  // namespace
 
 SoundManager::SoundManager(World& world) : world_(world) {
-    systemId_ = world_.AddSystem(FramePhase::Draw, [this] { Tick(); }, kAudioSystemOrder);
+    systemId_ = world_.AddSystem(
+        FramePhase::Draw, [this] { Tick(); }, kAudioSystemOrder);
     RegisterClip("click", SynthSounds::Click());
     RegisterClip("hit", SynthSounds::Hit());
     RegisterClip("music loop", SynthSounds::MusicLoop());
@@ -29,9 +30,13 @@ SoundManager::SoundManager(World& world) : world_(world) {
     RegisterEntry({"music loop", "music loop", AudioGroup::Music, 0.7f, 1, true});
 }
 
-SoundManager::~SoundManager() { world_.RemoveSystem(systemId_); }
+SoundManager::~SoundManager() {
+    world_.RemoveSystem(systemId_);
+}
 
-SoundManager& SoundManager::Instance() { return World::Current().Service<SoundManager>(); }
+SoundManager& SoundManager::Instance() {
+    return World::Current().Service<SoundManager>();
+}
 
 void SoundManager::RegisterClip(std::string name, std::shared_ptr<const AudioClip> clip) {
     if (clip) clips_[std::move(name)] = std::move(clip);
@@ -65,7 +70,8 @@ SoundHandle SoundManager::Play(std::string_view entryName) {
 SoundHandle SoundManager::Play(const SoundEntry& entry) {
     auto clip = FindClip(entry.clip);
     if (!clip) {
-        WarnOnce("clip:" + entry.clip, "Sound entry '" + entry.name + "' names no known clip '" + entry.clip + "'");
+        WarnOnce("clip:" + entry.clip,
+                 "Sound entry '" + entry.name + "' names no known clip '" + entry.clip + "'");
         return {};
     }
     std::erase_if(voices_, [](const auto& v) { return v->stopped; });
@@ -92,7 +98,8 @@ void SoundManager::StopAll() {
 }
 
 int SoundManager::PlayingCount() const {
-    return static_cast<int>(std::count_if(voices_.begin(), voices_.end(), [](const auto& v) { return !v->stopped; }));
+    return static_cast<int>(
+        std::count_if(voices_.begin(), voices_.end(), [](const auto& v) { return !v->stopped; }));
 }
 
 bool SoundManager::StartOutput() {

@@ -18,7 +18,9 @@ struct Noise {
     }
 };
 
-double NoteHz(int semitonesFromA4) { return 440.0 * std::pow(2.0, semitonesFromA4 / 12.0); }
+double NoteHz(int semitonesFromA4) {
+    return 440.0 * std::pow(2.0, semitonesFromA4 / 12.0);
+}
 
 // A plucked note added into the buffer: a sine with its octave, quick attack, exponential decay.
 void Pluck(std::vector<float>& out, int start, int length, double hz, float level, double decay) {

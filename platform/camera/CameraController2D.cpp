@@ -47,9 +47,13 @@ void CameraController2D::Awake() {
     list.emplace_back(this);
 }
 
-CameraView* CameraController2D::View() const { return gameObject().GetComponent<CameraView>(); }
+CameraView* CameraController2D::View() const {
+    return gameObject().GetComponent<CameraView>();
+}
 
-CameraNumericBounds* CameraController2D::Bounds() const { return gameObject().GetComponent<CameraNumericBounds>(); }
+CameraNumericBounds* CameraController2D::Bounds() const {
+    return gameObject().GetComponent<CameraNumericBounds>();
+}
 
 CameraShake& CameraController2D::Shaker() {
     if (auto* s = gameObject().GetComponent<CameraShake>()) return *s;
@@ -62,10 +66,13 @@ void CameraController2D::AddCameraTarget(Transform* target, float influenceH, fl
 }
 
 void CameraController2D::RemoveCameraTarget(const Transform* target) {
-    std::erase_if(targets_, [target](const Target& t) { return !t.transform || t.transform.Get() == target; });
+    std::erase_if(targets_,
+                  [target](const Target& t) { return !t.transform || t.transform.Get() == target; });
 }
 
-void CameraController2D::RemoveAllCameraTargets() { targets_.clear(); }
+void CameraController2D::RemoveAllCameraTargets() {
+    targets_.clear();
+}
 
 void CameraController2D::ResetMovement() {
     lookAhead_ = {};
@@ -150,8 +157,9 @@ void CameraController2D::LateUpdate() {
         }
         lastTarget_ = goal;
         hasLastTarget_ = true;
-        Vec2 lead{directionX_ > 0 ? lookAheadRight * half.x : (directionX_ < 0 ? -lookAheadLeft * half.x : 0.0f),
-                  directionY_ > 0 ? lookAheadTop * half.y : (directionY_ < 0 ? -lookAheadBottom * half.y : 0.0f)};
+        Vec2 lead{
+            directionX_ > 0 ? lookAheadRight * half.x : (directionX_ < 0 ? -lookAheadLeft * half.x : 0.0f),
+            directionY_ > 0 ? lookAheadTop * half.y : (directionY_ < 0 ? -lookAheadBottom * half.y : 0.0f)};
         lookAhead_ = Approach(lookAhead_, lead, lookAheadSmoothness, dt);
         goal += lookAhead_;
         if (followHorizontal && hasX) base.x = Approach(base.x, goal.x, horizontalSmoothness, dt);

@@ -48,8 +48,8 @@ private:
     struct Constant {
         ConstantShakePreset preset;
         Wobble wobble;
-        float fade = 1;        // 1 at full strength
-        float fadeSpeed = 0;   // per second while stopping
+        float fade = 1;       // 1 at full strength
+        float fadeSpeed = 0;  // per second while stopping
     };
 
     Vec2 Step(Wobble& w, float dt, float interval, Vec2 amplitude, float randomness);

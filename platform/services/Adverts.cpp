@@ -12,16 +12,21 @@ namespace platform {
 
 const char* ToString(AdvertResult result) {
     switch (result) {
-        case AdvertResult::Failed: return "Failed";
-        case AdvertResult::Skipped: return "Skipped";
-        case AdvertResult::Finished: return "Finished";
+        case AdvertResult::Failed:
+            return "Failed";
+        case AdvertResult::Skipped:
+            return "Skipped";
+        case AdvertResult::Finished:
+            return "Finished";
     }
     return "Failed";
 }
 
 Adverts::Adverts(World& world) : world_(world), provider_(std::make_unique<TestAdvertProvider>(world)) {}
 
-Adverts::~Adverts() { *alive_ = false; }
+Adverts::~Adverts() {
+    *alive_ = false;
+}
 
 void Adverts::SetProvider(std::unique_ptr<AdvertProvider> provider) {
     if (provider) provider_ = std::move(provider);
@@ -59,7 +64,9 @@ void Adverts::Initialize(const std::string& gameId, bool testMode) {
     if (provider_->IsInitialized()) ForListeners([](AdvertListener& l) { l.OnAdsReady(""); });
 }
 
-bool Adverts::IsInitialized() const { return provider_->IsInitialized(); }
+bool Adverts::IsInitialized() const {
+    return provider_->IsInitialized();
+}
 
 bool Adverts::IsReady(const std::string& placementId) const {
     return !showing_ && provider_->IsInitialized() && provider_->IsReady(placementId);
@@ -68,17 +75,21 @@ bool Adverts::IsReady(const std::string& placementId) const {
 void Adverts::Fail(const std::string& placementId, const std::string& message,
                    std::function<void(AdvertResult)> cb) {
     auto alive = alive_;
-    RunLater(world_, 0, [this, alive, placementId, message, cb = std::move(cb)] {
-        if (!*alive) return;
-        ForListeners([&](AdvertListener& l) { l.OnAdsDidError(message); });
-        if (cb) cb(AdvertResult::Failed);
-        ForListeners([&](AdvertListener& l) { l.OnAdsDidFinish(placementId, AdvertResult::Failed); });
-    }, "Advert callback");
+    RunLater(
+        world_, 0,
+        [this, alive, placementId, message, cb = std::move(cb)] {
+            if (!*alive) return;
+            ForListeners([&](AdvertListener& l) { l.OnAdsDidError(message); });
+            if (cb) cb(AdvertResult::Failed);
+            ForListeners([&](AdvertListener& l) { l.OnAdsDidFinish(placementId, AdvertResult::Failed); });
+        },
+        "Advert callback");
 }
 
 void Adverts::Show(const std::string& placementId, std::function<void(AdvertResult)> callback) {
     if (showing_) return Fail(placementId, "Another advert is showing", std::move(callback));
-    if (!provider_->IsInitialized()) return Fail(placementId, "Adverts are not initialised", std::move(callback));
+    if (!provider_->IsInitialized())
+        return Fail(placementId, "Adverts are not initialised", std::move(callback));
     if (!provider_->IsReady(placementId))
         return Fail(placementId, "No advert is ready for '" + placementId + "'", std::move(callback));
     showing_ = true;
@@ -89,12 +100,15 @@ void Adverts::Show(const std::string& placementId, std::function<void(AdvertResu
         // Providers answer once; a second answer is a provider's fault and is ignored.
         if (*answered) return;
         *answered = true;
-        RunLater(world_, 0, [this, alive, placementId, callback, result] {
-            if (!*alive) return;
-            showing_ = false;
-            if (callback) callback(result);
-            ForListeners([&](AdvertListener& l) { l.OnAdsDidFinish(placementId, result); });
-        }, "Advert callback");
+        RunLater(
+            world_, 0,
+            [this, alive, placementId, callback, result] {
+                if (!*alive) return;
+                showing_ = false;
+                if (callback) callback(result);
+                ForListeners([&](AdvertListener& l) { l.OnAdsDidFinish(placementId, result); });
+            },
+            "Advert callback");
     };
     try {
         provider_->Show(placementId, done);

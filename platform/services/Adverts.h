@@ -67,7 +67,8 @@ public:
 private:
     template <class F>
     void ForListeners(F&& f);
-    void Fail(const std::string& placementId, const std::string& message, std::function<void(AdvertResult)> cb);
+    void Fail(const std::string& placementId, const std::string& message,
+              std::function<void(AdvertResult)> cb);
 
     World& world_;
     std::unique_ptr<AdvertProvider> provider_;

@@ -13,18 +13,25 @@ namespace platform {
 
 const char* ToString(AnalyticsResult result) {
     switch (result) {
-        case AnalyticsResult::Ok: return "Ok";
-        case AnalyticsResult::InvalidData: return "InvalidData";
-        case AnalyticsResult::TooManyItems: return "TooManyItems";
-        case AnalyticsResult::SizeLimitReached: return "SizeLimitReached";
-        case AnalyticsResult::WriteFailed: return "WriteFailed";
+        case AnalyticsResult::Ok:
+            return "Ok";
+        case AnalyticsResult::InvalidData:
+            return "InvalidData";
+        case AnalyticsResult::TooManyItems:
+            return "TooManyItems";
+        case AnalyticsResult::SizeLimitReached:
+            return "SizeLimitReached";
+        case AnalyticsResult::WriteFailed:
+            return "WriteFailed";
     }
     return "InvalidData";
 }
 
 Analytics::Analytics(World& world) : world_(world) {}
 
-std::string Analytics::FilePath() const { return Paths::Join(world_.DataFolder(), kFileName); }
+std::string Analytics::FilePath() const {
+    return Paths::Join(world_.DataFolder(), kFileName);
+}
 
 AnalyticsResult Analytics::CustomEvent(std::string_view name, const AnalyticsValues& values) {
     if (name.empty()) return AnalyticsResult::InvalidData;
@@ -35,7 +42,8 @@ AnalyticsResult Analytics::CustomEvent(std::string_view name, const AnalyticsVal
     nlohmann::ordered_json fields = nlohmann::ordered_json::object();
     for (const auto& [key, value] : values) {
         if (key.empty() || fields.contains(key)) return AnalyticsResult::InvalidData;
-        if (auto* d = std::get_if<double>(&value); d && !std::isfinite(*d)) return AnalyticsResult::InvalidData;
+        if (auto* d = std::get_if<double>(&value); d && !std::isfinite(*d))
+            return AnalyticsResult::InvalidData;
         std::visit([&](const auto& v) { fields[key] = v; }, value);
     }
     line["values"] = std::move(fields);

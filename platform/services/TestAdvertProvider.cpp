@@ -17,7 +17,9 @@ TestAdvertProvider::~TestAdvertProvider() {
     world_.RemoveSystem(systemId_);
 }
 
-void TestAdvertProvider::SetOverlay(AdvertOverlay* overlay) { overlay_ = overlay; }
+void TestAdvertProvider::SetOverlay(AdvertOverlay* overlay) {
+    overlay_ = overlay;
+}
 
 void TestAdvertProvider::ScriptResult(AdvertResult result, float afterSeconds) {
     script_.push_back({result, afterSeconds});
@@ -29,7 +31,9 @@ void TestAdvertProvider::Initialize(const std::string& gameId, bool testMode) {
     initialized_ = true;
 }
 
-bool TestAdvertProvider::IsReady(const std::string&) const { return initialized_ && ready_ && !pending_; }
+bool TestAdvertProvider::IsReady(const std::string&) const {
+    return initialized_ && ready_ && !pending_;
+}
 
 void TestAdvertProvider::Show(const std::string& placementId, std::function<void(AdvertResult)> done) {
     if (!script_.empty()) {
@@ -37,7 +41,8 @@ void TestAdvertProvider::Show(const std::string& placementId, std::function<void
         script_.pop_front();
         // Adverts hands the answer on in a later frame; only a scripted wait needs a timer here.
         if (s.after > 0)
-            RunLater(world_, s.after, [done, r = s.result] { done(r); }, "Test advert");
+            RunLater(
+                world_, s.after, [done, r = s.result] { done(r); }, "Test advert");
         else
             done(s.result);
         return;

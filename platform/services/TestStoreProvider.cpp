@@ -13,9 +13,13 @@ TestStoreProvider::~TestStoreProvider() {
     world_.RemoveSystem(systemId_);
 }
 
-void TestStoreProvider::SetOverlay(PurchaseOverlay* overlay) { overlay_ = overlay; }
+void TestStoreProvider::SetOverlay(PurchaseOverlay* overlay) {
+    overlay_ = overlay;
+}
 
-void TestStoreProvider::ScriptOutcome(PurchaseOutcome outcome) { script_.push_back(outcome); }
+void TestStoreProvider::ScriptOutcome(PurchaseOutcome outcome) {
+    script_.push_back(outcome);
+}
 
 void TestStoreProvider::Purchase(const Product& product, std::function<void(PurchaseReply)> done) {
     if (!script_.empty()) {

@@ -9,7 +9,9 @@
 namespace platform {
 namespace {
 
-double Span(float seconds) { return std::isfinite(seconds) && seconds > 0 ? seconds : 0.0; }
+double Span(float seconds) {
+    return std::isfinite(seconds) && seconds > 0 ? seconds : 0.0;
+}
 
 void AddItem(detail::SequenceData& s, detail::SequenceItem item) {
     // After every item that starts at the same time or earlier: items starting together keep the
@@ -25,7 +27,8 @@ bool Sequence::CanAdd(const char* what) const {
     auto c = Lock();
     if (!c || !c->sequence) return false;
     if (c->started || !c->Active()) {
-        Log::Error(std::string("Sequence: cannot ") + what + " once the sequence has started or ended", c->Describe());
+        Log::Error(std::string("Sequence: cannot ") + what + " once the sequence has started or ended",
+                   c->Describe());
         return false;
     }
     return true;

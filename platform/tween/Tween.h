@@ -65,7 +65,9 @@ public:
     void Complete(bool withCallbacks = true);
 
     const std::weak_ptr<detail::TweenCore>& Core() const { return core_; }
-    bool operator==(const Tween& o) const { return !core_.owner_before(o.core_) && !o.core_.owner_before(core_); }
+    bool operator==(const Tween& o) const {
+        return !core_.owner_before(o.core_) && !o.core_.owner_before(core_);
+    }
 
 protected:
     std::shared_ptr<detail::TweenCore> Lock() const { return core_.lock(); }

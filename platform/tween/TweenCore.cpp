@@ -22,7 +22,9 @@ float EasedProgress(const TweenCore& core, float p) {
     return EaseValue(core.ease, p);
 }
 
-bool Forward(const TweenCore& core, int loop) { return core.loopType != LoopType::Yoyo || loop % 2 == 0; }
+bool Forward(const TweenCore& core, int loop) {
+    return core.loopType != LoopType::Yoyo || loop % 2 == 0;
+}
 
 // Writes the value at progress p (0..1) of the given loop.
 void ApplyAt(TweenCore& core, int loop, float p, bool callbacks) {
@@ -30,7 +32,9 @@ void ApplyAt(TweenCore& core, int loop, float p, bool callbacks) {
     core.applyCallbacks = callbacks;
     float local = Forward(core, loop) ? p : 1.0f - p;
     float eased = EasedProgress(core, local);
-    if (!RunGuarded(core, [&] { core.apply(core, eased, loop); }, "Tween")) core.killed = true;
+    if (!RunGuarded(
+            core, [&] { core.apply(core, eased, loop); }, "Tween"))
+        core.killed = true;
 }
 
 }  // namespace
@@ -73,7 +77,8 @@ void GotoTime(TweenCore& core, double time, bool callbacks) {
     }
     if (!core.started) {
         core.started = true;
-        if (core.begin && !RunGuarded(core, [&] { core.begin(core); }, "Tween")) {
+        if (core.begin && !RunGuarded(
+                              core, [&] { core.begin(core); }, "Tween")) {
             core.killed = true;
             return;
         }
@@ -96,7 +101,8 @@ void GotoTime(TweenCore& core, double time, bool callbacks) {
     } else {
         done = false;
         double k = std::floor(local / d);
-        loop = k > std::numeric_limits<int>::max() / 2 ? std::numeric_limits<int>::max() / 2 : static_cast<int>(k);
+        loop = k > std::numeric_limits<int>::max() / 2 ? std::numeric_limits<int>::max() / 2
+                                                       : static_cast<int>(k);
         p = static_cast<float>((local - k * d) / d);
     }
     ApplyAt(core, loop, p, callbacks);
@@ -115,9 +121,10 @@ void CompleteCore(TweenCore& core, bool callbacks) {
     if (!core.Active()) return;
     if (core.loops < 0) {
         // An endless tween ends where its current loop ends.
-        core.loops = core.duration > 0 ? static_cast<int>(std::floor(std::max(0.0, core.elapsed - core.delay) /
-                                                                      core.duration)) + 1
-                                       : 1;
+        core.loops =
+            core.duration > 0
+                ? static_cast<int>(std::floor(std::max(0.0, core.elapsed - core.delay) / core.duration)) + 1
+                : 1;
     }
     GotoTime(core, core.TotalLength(), callbacks);
     core.finished = true;
@@ -150,7 +157,8 @@ void SequenceData::RunTo(TweenCore& self, double time, bool callbacks) {
         for (size_t i = items.size(); i-- > 0;) {
             SequenceItem& item = items[i];
             if (item.callback) {
-                if (time < item.start && item.start <= cursor && callbacks) RunGuarded(self, item.callback, "Sequence");
+                if (time < item.start && item.start <= cursor && callbacks)
+                    RunGuarded(self, item.callback, "Sequence");
             } else if (item.tween && item.tween->started && !item.tween->killed) {
                 TweenCore& child = *item.tween;
                 double local = time - item.start;

@@ -42,8 +42,8 @@ struct TweenCore {
     TweenSystem* system = nullptr;
     int64_t bornFrame = 0;
     bool killed = false;
-    bool started = false;   // the start value has been captured
-    bool finished = false;  // reached its end (OnComplete ran or was skipped)
+    bool started = false;         // the start value has been captured
+    bool finished = false;        // reached its end (OnComplete ran or was skipped)
     TweenCore* parent = nullptr;  // the sequence that owns it
     bool realTime = false;
     bool applyCallbacks = true;  // whether the move being applied runs callbacks (sequences pass it on)
@@ -59,7 +59,7 @@ struct TweenCore {
     const Object* target = nullptr;
     std::shared_ptr<Life> targetLife;
 
-    std::function<void(TweenCore&)> begin;                          // captures the start value
+    std::function<void(TweenCore&)> begin;                         // captures the start value
     std::function<void(TweenCore&, float eased, int loop)> apply;  // writes the value
     std::function<void()> onUpdate;
     std::function<void()> onComplete;

@@ -11,7 +11,8 @@ namespace platform {
 static constexpr int kTweenSystemOrder = 10;
 
 TweenSystem::TweenSystem(World& world) : world_(world) {
-    systemId_ = world_.AddSystem(FramePhase::Animate, [this] { Update(); }, kTweenSystemOrder);
+    systemId_ = world_.AddSystem(
+        FramePhase::Animate, [this] { Update(); }, kTweenSystemOrder);
 }
 
 TweenSystem::~TweenSystem() {
@@ -49,7 +50,8 @@ void TweenSystem::Update() {
         detail::GotoTime(*core, core->elapsed, true);
         if (core->finished) core->killed = true;
     }
-    std::erase_if(tweens_, [](const std::shared_ptr<detail::TweenCore>& c) { return !c->Active() || c->parent; });
+    std::erase_if(tweens_,
+                  [](const std::shared_ptr<detail::TweenCore>& c) { return !c->Active() || c->parent; });
 }
 
 template <class F>

@@ -17,11 +17,19 @@ World& WorldOf(const Object* target) {
     return World::Current();
 }
 
-float Seconds(float s) { return std::isfinite(s) && s > 0 ? s : 0.0f; }
+float Seconds(float s) {
+    return std::isfinite(s) && s > 0 ? s : 0.0f;
+}
 
-float Mix(float a, float b, float t) { return a + (b - a) * t; }
-Vec2 Mix(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }
-Vec3 Mix(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
+float Mix(float a, float b, float t) {
+    return a + (b - a) * t;
+}
+Vec2 Mix(Vec2 a, Vec2 b, float t) {
+    return a + (b - a) * t;
+}
+Vec3 Mix(Vec3 a, Vec3 b, float t) {
+    return a + (b - a) * t;
+}
 Color Mix(Color a, Color b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
@@ -42,7 +50,8 @@ std::shared_ptr<detail::TweenCore> NewCore(float duration, const Object* target)
 }
 
 template <class V>
-Tween Make(std::function<V()> getter, std::function<void(V)> setter, V end, float duration, const Object* target) {
+Tween Make(std::function<V()> getter, std::function<void(V)> setter, V end, float duration,
+           const Object* target) {
     if (!getter || !setter) throw std::invalid_argument("A tween needs both a getter and a setter");
     struct Values {
         V from{};
@@ -61,7 +70,9 @@ Tween Rotation(Transform& t, Vec3 endEuler, float duration, RotateMode mode, boo
     auto core = NewCore(duration, &t);
     if (mode == RotateMode::FastBeyond360) {
         auto from = std::make_shared<Vec3>();
-        core->begin = [from, &t, local](detail::TweenCore&) { *from = local ? t.LocalEulerAngles() : t.EulerAngles(); };
+        core->begin = [from, &t, local](detail::TweenCore&) {
+            *from = local ? t.LocalEulerAngles() : t.EulerAngles();
+        };
         core->apply = [from, &t, endEuler, local](detail::TweenCore& c, float eased, int loop) {
             Vec3 e = Mix(*from, endEuler, Progress(c, eased, loop));
             if (local)
@@ -72,7 +83,9 @@ Tween Rotation(Transform& t, Vec3 endEuler, float duration, RotateMode mode, boo
     } else {
         auto from = std::make_shared<Quat>();
         Quat to = Quat::Euler(endEuler);
-        core->begin = [from, &t, local](detail::TweenCore&) { *from = local ? t.LocalRotation() : t.Rotation(); };
+        core->begin = [from, &t, local](detail::TweenCore&) {
+            *from = local ? t.LocalRotation() : t.Rotation();
+        };
         core->apply = [from, &t, to, local](detail::TweenCore&, float eased, int) {
             Quat q = Quat::Slerp(*from, to, eased);
             if (local)
@@ -141,7 +154,9 @@ Tween Scale(Transform& t, Vec3 end, float duration) {
     return To([&t] { return t.LocalScale(); }, [&t](Vec3 s) { t.SetLocalScale(s); }, end, duration, &t);
 }
 
-Tween Scale(Transform& t, float end, float duration) { return Scale(t, Vec3{end, end, end}, duration); }
+Tween Scale(Transform& t, float end, float duration) {
+    return Scale(t, Vec3{end, end, end}, duration);
+}
 
 Tween Rotate(Transform& t, Vec3 endEuler, float duration, RotateMode mode) {
     return Rotation(t, endEuler, duration, mode, false);

@@ -81,8 +81,8 @@ concept HasAnchoredPosition = std::derived_from<T, Object> && requires(T& t, Vec
 
 template <HasAlpha T>
 Tween Fade(T& target, float end, float duration) {
-    return To([&target] { return static_cast<float>(target.Alpha()); }, [&target](float v) { target.SetAlpha(v); },
-              end, duration, &target);
+    return To([&target] { return static_cast<float>(target.Alpha()); },
+              [&target](float v) { target.SetAlpha(v); }, end, duration, &target);
 }
 template <HasFillAmount T>
 Tween Fill(T& target, float end, float duration) {
@@ -91,8 +91,8 @@ Tween Fill(T& target, float end, float duration) {
 }
 template <HasColor T>
 Tween ColorTo(T& target, Color end, float duration) {
-    return To([&target] { return static_cast<Color>(target.GetColor()); }, [&target](Color v) { target.SetColor(v); },
-              end, duration, &target);
+    return To([&target] { return static_cast<Color>(target.GetColor()); },
+              [&target](Color v) { target.SetColor(v); }, end, duration, &target);
 }
 template <HasAnchoredPosition T>
 Tween AnchoredPosition(T& target, Vec2 end, float duration) {

@@ -103,7 +103,8 @@ TEST_F(AnimatorTest, SampledAtANormalisedTime) {
 
 TEST_F(AnimatorTest, StateInfoOfAOneShotKeepsGrowingPastOne) {
     auto c = std::make_shared<AnimatorController>();
-    c->AddState("Spawn", 0.5f, false).clip->AddCurve("", "localPosition.y", AnimationCurve::Linear(0, 0, 1, 3));
+    c->AddState("Spawn", 0.5f, false)
+        .clip->AddCurve("", "localPosition.y", AnimationCurve::Linear(0, 0, 1, 3));
     Animator* a = Make(c);
     world().RunFor(1.5);
     AnimatorStateInfo info = a->GetCurrentAnimatorStateInfo(0);
@@ -161,7 +162,8 @@ TEST_F(AnimatorTest, EventsFireOncePerLoop) {
         c->AddState("Run", 0.5f, cs.loop).clip->AddEvent(cs.at, "StartMove", "left", 2, 0.5f);
         Make(c);
         world().RunFor(cs.seconds + 1e-6);
-        EXPECT_EQ(static_cast<int>(recorder->names.size()), cs.expected) << "loop " << cs.loop << " at " << cs.at;
+        EXPECT_EQ(static_cast<int>(recorder->names.size()), cs.expected)
+            << "loop " << cs.loop << " at " << cs.at;
         ASSERT_FALSE(recorder->events.empty());
         EXPECT_EQ(recorder->events[0].stringParameter, "left");
         EXPECT_EQ(recorder->events[0].intParameter, 2);
@@ -350,7 +352,8 @@ TEST_F(AnimatorTest, SecondLayerBlendsByItsWeight) {
     auto c = std::make_shared<AnimatorController>();
     c->AddState("Base", 1, true).clip->AddCurve("", "localPosition.x", AnimationCurve::Constant(0, 1, 0));
     int upper = c->AddLayer("Upper", 0.5f);
-    c->AddState("Wave", 1, true, upper).clip->AddCurve("", "localPosition.x", AnimationCurve::Constant(0, 1, 4));
+    c->AddState("Wave", 1, true, upper)
+        .clip->AddCurve("", "localPosition.x", AnimationCurve::Constant(0, 1, 4));
     Animator* a = Make(c);
     a->Update(0.1f);
     EXPECT_FLOAT_EQ(go->transform().LocalPosition().x, 2);

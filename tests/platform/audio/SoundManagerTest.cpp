@@ -32,8 +32,13 @@ TEST(AudioMixerTest, ExposedParametersInDecibels) {
         bool accepted;
         float stored;
     } cases[] = {
-        {"Music", -15, true, -15}, {"SFX", -80, true, -80}, {"UI", -100, true, -80}, {"UI", 30, true, 20},
-        {"music", -10, false, 0},  {"Master", -10, false, 0}, {"SFX", std::nanf(""), false, -80},
+        {"Music", -15, true, -15},
+        {"SFX", -80, true, -80},
+        {"UI", -100, true, -80},
+        {"UI", 30, true, 20},
+        {"music", -10, false, 0},
+        {"Master", -10, false, 0},
+        {"SFX", std::nanf(""), false, -80},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(mixer.SetFloat(c.parameter, c.set), c.accepted) << c.parameter << " " << c.set;
@@ -56,8 +61,9 @@ protected:
     SoundManager& Sound() { return world().Service<SoundManager>(); }
     // A clip of a constant level, to read the mix exactly.
     void AddTone(const char* name, float level, double seconds, AudioGroup group, bool loop = false) {
-        Sound().RegisterClip(name, std::make_shared<AudioClip>(
-                                       name, std::vector<float>(static_cast<size_t>(seconds * 44100), level)));
+        Sound().RegisterClip(name,
+                             std::make_shared<AudioClip>(
+                                 name, std::vector<float>(static_cast<size_t>(seconds * 44100), level)));
         Sound().RegisterEntry({name, name, group, 1, 1, loop});
     }
 };

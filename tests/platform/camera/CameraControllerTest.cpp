@@ -150,7 +150,7 @@ TEST_F(CameraControllerTest, LooksAheadWhereTheTargetGoesUntilHeldCentred) {
         world().RunFrames(1);
     }
     EXPECT_NEAR(At().x - hero->Position().x, 5, 1e-3);  // half of half the 20-wide view
-    world().RunFrames(10);  // standing still keeps the lead
+    world().RunFrames(10);                              // standing still keeps the lead
     EXPECT_NEAR(At().x - hero->Position().x, 5, 1e-3);
     for (int i = 0; i < 5; ++i) {
         hero->Translate({-0.1f, 0, 0});

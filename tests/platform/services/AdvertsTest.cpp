@@ -78,9 +78,9 @@ TEST_F(AdvertsTest, ScriptedResultsArriveInALaterFrameInOrder) {
     world().RunFor(0.6);
     ASSERT_EQ(results.size(), 2u);
     EXPECT_EQ(results[1], AdvertResult::Finished);
-    EXPECT_EQ(listener->lines, (std::vector<std::string>{"ready ", "start rewardedVideo",
-                                                         "finish rewardedVideo Skipped", "start rewardedVideo",
-                                                         "finish rewardedVideo Finished"}));
+    EXPECT_EQ(listener->lines,
+              (std::vector<std::string>{"ready ", "start rewardedVideo", "finish rewardedVideo Skipped",
+                                        "start rewardedVideo", "finish rewardedVideo Finished"}));
 }
 
 TEST_F(AdvertsTest, ShowingWhatCannotBeShownFails) {

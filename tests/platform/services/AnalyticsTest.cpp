@@ -32,13 +32,15 @@ TEST_F(AnalyticsTest, EventsAreAppendedAsJsonLinesInTheDataFolder) {
     world().clock().Set(DateTime::FromParts(2026, 3, 14, 9, 26, 53));
     EXPECT_EQ(analytics().CustomEvent("adventure level win", {{"chapter", 1}, {"level", 4}, {"do kho", 2}}),
               AnalyticsResult::Ok);
-    EXPECT_EQ(analytics().CustomEvent("test", {{"ratio", 0.5}, {"first", true}, {"who", std::string("vuro")}}),
-              AnalyticsResult::Ok);
+    EXPECT_EQ(
+        analytics().CustomEvent("test", {{"ratio", 0.5}, {"first", true}, {"who", std::string("vuro")}}),
+        AnalyticsResult::Ok);
     EXPECT_EQ(analytics().FilePath(), dataDir_.Str() + "/analytics.jsonl");
     auto lines = Lines();
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0].dump(),
-              R"({"event":"adventure level win","time":"2026-03-14T09:26:53","values":{"chapter":1,"level":4,"do kho":2}})");
+    EXPECT_EQ(
+        lines[0].dump(),
+        R"({"event":"adventure level win","time":"2026-03-14T09:26:53","values":{"chapter":1,"level":4,"do kho":2}})");
     EXPECT_EQ(lines[1]["values"]["who"], "vuro");
     EXPECT_EQ(lines[1]["values"]["first"], true);
     // A later run appends to the same file.
@@ -71,7 +73,8 @@ TEST_F(AnalyticsTest, BadEventsAreRefusedAndNothingIsWritten) {
 }
 
 TEST_F(AnalyticsTest, QuotesAndNewlinesStayInsideTheirLine) {
-    EXPECT_EQ(analytics().CustomEvent("say \"hi\"\nthere", {{"k\n", std::string("a\"b")}}), AnalyticsResult::Ok);
+    EXPECT_EQ(analytics().CustomEvent("say \"hi\"\nthere", {{"k\n", std::string("a\"b")}}),
+              AnalyticsResult::Ok);
     auto lines = Lines();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0]["event"], "say \"hi\"\nthere");

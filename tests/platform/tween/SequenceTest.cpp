@@ -45,7 +45,7 @@ TEST_F(SequenceTest, ItemsRunInTimelineOrder) {
     s.OnComplete(Mark("done"));
     EXPECT_FLOAT_EQ(s.Duration(), 1.5f);
     world().RunFor(2);
-    std::vector<std::string> expected = {"start@1", "quarter@15", "a@30",  "after a@30",
+    std::vector<std::string> expected = {"start@1", "quarter@15", "a@30",   "after a@30",
                                          "c@45",    "b@60",       "end@90", "done@90"};
     EXPECT_EQ(events, expected);
     EXPECT_FALSE(s.IsActive());
@@ -62,7 +62,7 @@ TEST_F(SequenceTest, AnAppendedTweenStartsFromWhereThePreviousLeftIt) {
 
 TEST_F(SequenceTest, InsertPrependAndTheChildsOwnDelay) {
     Sequence s = Tweens::NewSequence();
-    s.Insert(1.0f, Step(a, 1, 0.5f, "a"))        // 1 .. 1.5, then shifted to 1.5 .. 2
+    s.Insert(1.0f, Step(a, 1, 0.5f, "a"))              // 1 .. 1.5, then shifted to 1.5 .. 2
         .Append(Step(b, 1, 0.5f, "b").SetDelay(0.5f))  // 2 .. 3 with its delay
         .PrependInterval(0.5f);
     EXPECT_FLOAT_EQ(s.Duration(), 3.0f);

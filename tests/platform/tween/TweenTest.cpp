@@ -60,7 +60,9 @@ TEST_F(TweenTest, ScaledAndRealTimeWithTimeScaleZero) {
     for (const auto& c : cases) {
         Restart();
         float v = 0;
-        Tweens::To([&] { return v; }, [&](float x) { v = x; }, 1, 1.0f).SetEase(Ease::Linear).SetRealTime(c.realTime);
+        Tweens::To([&] { return v; }, [&](float x) { v = x; }, 1, 1.0f)
+            .SetEase(Ease::Linear)
+            .SetRealTime(c.realTime);
         world().time().SetTimeScale(c.timeScale);
         world().RunFrames(30);
         EXPECT_NEAR(v, c.expected, 1e-3) << "real " << c.realTime << " scale " << c.timeScale;
@@ -84,7 +86,8 @@ TEST_F(TweenTest, ATweenMadeDuringAFrameFirstMovesInTheNextFrame) {
         float* v = nullptr;
         void Update() override {
             if (out->IsActive()) return;
-            *out = Tweens::To([this] { return *v; }, [this](float x) { *v = x; }, 1, 1.0f).SetEase(Ease::Linear);
+            *out =
+                Tweens::To([this] { return *v; }, [this](float x) { *v = x; }, 1, 1.0f).SetEase(Ease::Linear);
             SetEnabled(false);
         }
     };
@@ -224,7 +227,7 @@ TEST_F(TweenTest, RotationTakesTheShortWayOrEveryDegree) {
     Tweens::LocalRotate(wheel, {0, 0, 720}, 1.0f, RotateMode::FastBeyond360).SetEase(Ease::Linear);
     world().RunFrames(15);
     EXPECT_NEAR(Quat::Angle(fast.LocalRotation(), Quat::Identity()), 0, 0.1);  // 720 degrees is where it is
-    EXPECT_NEAR(wheel.LocalEulerAngles().z, 180, 0.1);                          // a quarter of two full turns
+    EXPECT_NEAR(wheel.LocalEulerAngles().z, 180, 0.1);                         // a quarter of two full turns
     world().RunFrames(45);
     EXPECT_NEAR(Quat::Angle(wheel.LocalRotation(), Quat::Identity()), 0, 0.1);
 }
@@ -254,7 +257,9 @@ TEST_F(TweenTest, AFailingCallbackIsLoggedAndOnlyItsTweenStops) {
 }
 
 TEST_F(TweenTest, GenericTweensNeedAGetterAndASetter) {
-    EXPECT_THROW(Tweens::To(nullptr, [](float) {}, 1.0f, 1.0f), std::invalid_argument);
+    EXPECT_THROW(Tweens::To(
+                     nullptr, [](float) {}, 1.0f, 1.0f),
+                 std::invalid_argument);
 }
 
 TEST_F(TweenTest, ANewWorldStartsWithoutTweens) {
