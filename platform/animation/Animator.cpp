@@ -274,20 +274,21 @@ void Animator::CrossFadeInFixedTime(std::string_view state, float seconds, int l
     Enqueue(layer, index, Request{index, true, normalizedOffset, seconds, true});
 }
 
-void Animator::ApplyRequest(int li) {
+bool Animator::ApplyRequest(int li) {
     Layer& L = layers_[li];
-    if (!L.pending) return;
+    if (!L.pending) return false;
     Request r = *L.pending;
     L.pending.reset();
     bool keep = r.time <= kKeepTime;
     if (!r.crossFade) {
-        if (!(keep && r.state == L.current)) {
+        bool goesOn = keep && r.state == L.current;
+        if (!goesOn) {
             L.current = r.state;
             L.time = keep ? 0.0 : r.time;
             L.fresh = true;
         }
         L.next = -1;
-        return;
+        return !goesOn;
     }
     if (L.next >= 0) {
         L.current = L.next;
@@ -301,13 +302,14 @@ void Animator::ApplyRequest(int li) {
         L.current = r.state;
         L.time = offset;
         L.fresh = true;
-        return;
+        return false;
     }
     L.next = r.state;
     L.nextTime = offset;
     L.nextFresh = true;
     L.blendElapsed = 0;
     L.blendDuration = duration;
+    return false;
 }
 
 // ---------------------------------------------------------------- advancing
@@ -317,8 +319,12 @@ void Animator::Update(float dt) {
     if (!std::isfinite(dt)) dt = 0;
     updating_ = true;
     for (int li = 0; li < LayerCount(); ++li) {
-        ApplyRequest(li);
-        Advance(li, dt);
+        // A state played at a normalised time shows exactly that time in this update (code that
+        // drives an animation by hand, frame by frame, sees the pose it asked for).
+        if (ApplyRequest(li))
+            CheckTransitions(li, layers_[li].time, layers_[li].time);
+        else
+            Advance(li, dt);
     }
     Sample();
     updating_ = false;

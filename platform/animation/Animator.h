@@ -8,8 +8,9 @@
 // act in its state checks that itself). Triggers stay set until a transition consumes them or they
 // are reset.
 //
-// Play, CrossFade and CrossFadeInFixedTime take effect at the next advance; Update(0) applies them
-// at once without moving time. A state's normalised time keeps growing past 1 (looping states count
+// Play, CrossFade and CrossFadeInFixedTime take effect at the next update (Update(0) applies them
+// at once); the update that applies a Play shows the state at the time asked for and moves it on
+// from the next update. A state's normalised time keeps growing past 1 (looping states count
 // their loops in the whole part). A disabled animator stands still; when it is enabled again it
 // starts over in its default states with default parameters unless keepStateOnDisable is set.
 
@@ -139,7 +140,7 @@ private:
     // The layer (and state there) a request names; layer -1 is the first layer with the state.
     bool Find(std::string_view state, int hash, int& layer, int& index) const;
     void Enqueue(int layer, int state, const Request& r);
-    void ApplyRequest(int li);
+    bool ApplyRequest(int li);  // true for a Play (the layer does not advance in that update)
     void Advance(int li, double dt);
     void CheckTransitions(int li, double before, double after);
     bool ConditionsHold(const AnimatorTransition& t) const;

@@ -96,7 +96,9 @@ TEST_F(AnimatorTest, SampledAtANormalisedTime) {
 
     a->SetSpeed(1);
     a->Play("Open", 0, 0.5f);
-    a->Update(0.125f);  // a quarter of the clip further
+    a->Update(0.125f);  // the update that plays it shows the time asked for
+    EXPECT_FLOAT_EQ(fader->alpha, 0.5f);
+    a->Update(0.125f);  // then a quarter of the clip further
     EXPECT_FLOAT_EQ(a->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.75f);
     EXPECT_FLOAT_EQ(fader->alpha, 0.75f);
 }
@@ -224,8 +226,8 @@ TEST_F(AnimatorTest, CrossFadesAndPlayKeepingTheTime) {
     Animator* a = Make(Fighter());
     world().RunFor(0.5);
     a->Play("Idle");  // already playing: goes on where it is
-    a->Update(0);
-    EXPECT_NEAR(a->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5f, 1e-3);
+    a->Update(0.25f);
+    EXPECT_NEAR(a->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.75f, 1e-3);
     a->Play("Idle", 0, 0);
     a->Update(0);
     EXPECT_FLOAT_EQ(a->GetCurrentAnimatorStateInfo(0).normalizedTime, 0);
