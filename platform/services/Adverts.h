@@ -21,6 +21,7 @@ const char* ToString(AdvertResult result);
 class AdvertListener {
 public:
     virtual ~AdvertListener() = default;
+    // An empty id: every placement is ready (the test advert serves them all).
     virtual void OnAdsReady(const std::string& placementId) { (void)placementId; }
     virtual void OnAdsDidError(const std::string& message) { (void)message; }
     virtual void OnAdsDidStart(const std::string& placementId) { (void)placementId; }
