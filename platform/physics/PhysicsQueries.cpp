@@ -337,7 +337,8 @@ std::vector<RaycastHit2D> PhysicsWorld::CapsuleCastAll(Vec2 origin, Vec2 size, C
     return CastShape(proxy, origin, angleDegrees * Mathf::Deg2Rad, direction, distance, mask);
 }
 
-std::vector<PhysicsDebugLine> PhysicsWorld::DebugOutlines(int circleSegments) const {
+std::vector<PhysicsDebugLine> PhysicsWorld::DebugOutlines(int circleSegments) {
+    SyncTransforms();
     std::vector<PhysicsDebugLine> out;
     circleSegments = std::max(circleSegments, 6);
     for (Collider2D* c : colliders_) {

@@ -98,7 +98,7 @@ public:
     // ---- debug drawing ----
     // Outlines of every collider (solid green, trigger yellow) and, while query recording is on, of
     // the query shapes of the current and the previous frame (overlaps magenta, casts cyan).
-    std::vector<PhysicsDebugLine> DebugOutlines(int circleSegments = 20) const;
+    std::vector<PhysicsDebugLine> DebugOutlines(int circleSegments = 20);
     void SetRecordQueries(bool record) { recordQueries_ = record; }
     bool RecordsQueries() const { return recordQueries_; }
 
