@@ -84,7 +84,9 @@ class PhysicsWorld::ContactBuffer : public b2ContactListener {
 public:
     explicit ContactBuffer(PhysicsWorld& w) : world_(w) {}
     void BeginContact(b2Contact* c) override {
-        world_.BeginTouch(ColliderOf(c->GetFixtureA()), ColliderOf(c->GetFixtureB()));
+        b2Vec2 va = c->GetFixtureA()->GetBody()->GetLinearVelocity();
+        b2Vec2 vb = c->GetFixtureB()->GetBody()->GetLinearVelocity();
+        world_.BeginTouch(ColliderOf(c->GetFixtureA()), ColliderOf(c->GetFixtureB()), {va.x, va.y}, {vb.x, vb.y});
     }
     void EndContact(b2Contact* c) override {
         world_.EndTouch(ColliderOf(c->GetFixtureA()), ColliderOf(c->GetFixtureB()));
@@ -512,10 +514,11 @@ PhysicsWorld::Pair PhysicsWorld::MakePair(Collider2D* x, Collider2D* y) {
     return {{x->CreationIndex(), y->CreationIndex()}, x, y};
 }
 
-void PhysicsWorld::BeginTouch(Collider2D* x, Collider2D* y) {
+void PhysicsWorld::BeginTouch(Collider2D* x, Collider2D* y, Vec2 vx, Vec2 vy) {
     if (!x || !y || x == y) return;
     Pair p = MakePair(x, y);
-    auto [it, inserted] = touching_.try_emplace(p.key, TouchCount{p.a, p.b, 0});
+    Vec2 approach = p.a == x ? vy - vx : vx - vy;
+    auto [it, inserted] = touching_.try_emplace(p.key, TouchCount{p.a, p.b, 0, approach});
     ++it->second.count;
 }
 
@@ -586,6 +589,7 @@ void PhysicsWorld::Dispatch(std::vector<Pair> collisionsNow, std::vector<Pair> t
         return d;
     };
     Diff solid = diff(collisionPairs_, collisionsNow);
+    if (!solid.enter.empty() || !solid.stay.empty()) GatherContactPoints();
     Diff trig = diff(triggerPairs_, triggersNow);
     collisionPairs_ = std::move(collisionsNow);
     triggerPairs_ = std::move(triggersNow);
@@ -596,6 +600,26 @@ void PhysicsWorld::Dispatch(std::vector<Pair> collisionsNow, std::vector<Pair> t
     for (const Pair& p : trig.stay) SendTrigger(p, kStay);
     for (const Pair& p : solid.exit) SendCollision(p, kExit);
     for (const Pair& p : trig.exit) SendTrigger(p, kExit);
+}
+
+void PhysicsWorld::GatherContactPoints() {
+    contactPoints_.clear();
+    for (b2Contact* contact = b2world_->GetContactList(); contact; contact = contact->GetNext()) {
+        if (!contact->IsTouching()) continue;
+        Collider2D* ca = ColliderOf(contact->GetFixtureA());
+        Collider2D* cb = ColliderOf(contact->GetFixtureB());
+        if (!ca || !cb) continue;
+        // Box2D's normal points from fixture A to fixture B; ours from the pair's second to its first.
+        float sign = ca->CreationIndex() < cb->CreationIndex() ? -1.0f : 1.0f;
+        b2WorldManifold wm;
+        contact->GetWorldManifold(&wm);
+        PairKey key = KeyOf(*ca, *cb);
+        for (int32 i = 0; i < contact->GetManifold()->pointCount; ++i)
+            contactPoints_.push_back(
+                {key, {wm.points[i].x, wm.points[i].y}, {wm.normal.x * sign, wm.normal.y * sign}, wm.separations[i]});
+    }
+    std::stable_sort(contactPoints_.begin(), contactPoints_.end(),
+                     [](const PointOf& x, const PointOf& y) { return x.key < y.key; });
 }
 
 void PhysicsWorld::Receivers(const Collider2D& c, std::vector<Component*>& out) const {
@@ -631,32 +655,19 @@ void PhysicsWorld::SendTrigger(const Pair& p, int kind) {
 void PhysicsWorld::SendCollision(const Pair& p, int kind) {
     if (kind != kExit && (p.a->physics_ != this || p.b->physics_ != this)) return;
     std::vector<ContactPoint2D> points;  // normals from b toward a
-    if (kind != kExit && !p.a->fixtures_.empty()) {
-        b2Body* bodyA = p.a->fixtures_.front()->GetBody();
-        for (b2ContactEdge* e = bodyA->GetContactList(); e; e = e->next) {
-            b2Contact* contact = e->contact;
-            if (!contact->IsTouching()) continue;
-            Collider2D* ca = ColliderOf(contact->GetFixtureA());
-            Collider2D* cb = ColliderOf(contact->GetFixtureB());
-            float sign;
-            if (ca == p.a && cb == p.b)
-                sign = -1;  // Box2D's normal points from A to B
-            else if (ca == p.b && cb == p.a)
-                sign = 1;
-            else
-                continue;
-            b2WorldManifold wm;
-            contact->GetWorldManifold(&wm);
-            for (int32 i = 0; i < contact->GetManifold()->pointCount; ++i)
-                points.push_back({{wm.points[i].x, wm.points[i].y},
-                                  {wm.normal.x * sign, wm.normal.y * sign},
-                                  wm.separations[i]});
-        }
+    if (kind != kExit) {
+        auto range = std::equal_range(contactPoints_.begin(), contactPoints_.end(), PointOf{p.key, {}, {}, 0},
+                                      [](const PointOf& x, const PointOf& y) { return x.key < y.key; });
+        for (auto it = range.first; it != range.second; ++it) points.push_back({it->point, it->normal, it->separation});
     }
     auto velocityOf = [](const Collider2D& c) {
         Rigidbody2D* rb = c.AttachedRigidbody();
         return rb ? rb->Velocity() : Vec2{};
     };
+    // b relative to a: on enter as the two met, afterwards as they move now.
+    Vec2 relative = velocityOf(*p.b) - velocityOf(*p.a);
+    if (kind == kEnter)
+        if (auto it = touching_.find(p.key); it != touching_.end()) relative = it->second.approach;
     std::vector<Component*> receivers;
     auto send = [&](Collider2D& self, Collider2D& other, bool flip) {
         Collision2D info;
@@ -664,7 +675,7 @@ void PhysicsWorld::SendCollision(const Pair& p, int kind) {
         info.otherCollider = &self;
         info.rigidbody = other.AttachedRigidbody();
         info.otherRigidbody = self.AttachedRigidbody();
-        info.relativeVelocity = velocityOf(other) - velocityOf(self);
+        info.relativeVelocity = flip ? -relative : relative;
         info.contacts = points;
         if (flip)
             for (auto& cp : info.contacts) cp.normal = -cp.normal;

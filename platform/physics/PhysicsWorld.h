@@ -129,6 +129,7 @@ private:
         Collider2D* a;
         Collider2D* b;
         int count;
+        Vec2 approach;  // b's velocity minus a's when the touch began, before Box2D resolved it
     };
     struct RecordedQuery {
         int64_t frame;
@@ -148,10 +149,11 @@ private:
     void WriteBack();
     std::vector<Pair> FindTriggerPairs();
     void Dispatch(std::vector<Pair> collisionsNow, std::vector<Pair> triggersNow);
+    void GatherContactPoints();
     void SendCollision(const Pair& p, int kind);
     void SendTrigger(const Pair& p, int kind);
     void Receivers(const Collider2D& c, std::vector<Component*>& out) const;
-    void BeginTouch(Collider2D* x, Collider2D* y);
+    void BeginTouch(Collider2D* x, Collider2D* y, Vec2 velocityX, Vec2 velocityY);
     void EndTouch(Collider2D* x, Collider2D* y);
 
     bool Accepts(const Collider2D& c, uint32_t mask, bool useTriggers) const;
@@ -178,6 +180,12 @@ private:
     std::map<PairKey, TouchCount> touching_;  // solid pairs with their touching Box2D contacts
     std::vector<Pair> collisionPairs_;          // solid pairs as last dispatched
     std::vector<Pair> triggerPairs_;            // trigger pairs as last dispatched
+    struct PointOf {
+        PairKey key;
+        Vec2 point, normal;  // normal from the pair's second collider toward its first
+        float separation;
+    };
+    std::vector<PointOf> contactPoints_;  // of this step's touching pairs, sorted by pair
 
     bool recordQueries_ = false;
     std::vector<RecordedQuery> recorded_;

@@ -176,6 +176,33 @@ TEST_F(Contacts, ChildCollidersFormOneBodyAndReportToIt) {
     EXPECT_EQ(foot->GetComponent<BoxCollider2D>()->AttachedRigidbody(), root->GetComponent<Rigidbody2D>());
 }
 
+TEST_F(Contacts, CollisionDataIsSeenFromTheReceiver) {
+    struct Probe : Component {
+        std::vector<Collision2D> seen;
+        void OnCollisionEnter2D(const Collision2D& c) override { seen.push_back(c); }
+    };
+    auto* ground = Object("ground", {0, 0});
+    Box(ground, {20, 1});
+    auto* groundProbe = ground->AddComponent<Probe>();
+    auto* ball = Object("ball", {0, 1.2f});
+    ball->AddComponent<CircleCollider2D>()->SetRadius(0.5f);
+    auto* rb = Body(ball);
+    auto* ballProbe = ball->AddComponent<Probe>();
+    for (int i = 0; i < 30 && ballProbe->seen.empty(); ++i) Step();
+    ASSERT_EQ(ballProbe->seen.size(), 1u);
+    const Collision2D& hit = ballProbe->seen[0];
+    EXPECT_EQ(hit.gameObject(), ground);
+    EXPECT_EQ(&hit.otherCollider->gameObject(), ball);
+    EXPECT_EQ(hit.otherRigidbody, rb);
+    EXPECT_EQ(hit.rigidbody, nullptr);
+    ASSERT_GE(hit.ContactCount(), 1);
+    EXPECT_NEAR(hit.contacts[0].normal.y, 1, 1e-4f);  // from the ground toward the ball
+    EXPECT_NEAR(hit.contacts[0].point.y, 0.5f, 0.02f);
+    EXPECT_GT(hit.relativeVelocity.y, 0.5f);  // the ground comes at the falling ball
+    ASSERT_EQ(groundProbe->seen.size(), 1u);
+    EXPECT_NEAR(groundProbe->seen[0].contacts[0].normal.y, -1, 1e-4f);
+}
+
 TEST_F(Contacts, FailingCallbackIsLoggedAndOthersStillRun) {
     struct Thrower : Component {
         void OnTriggerEnter2D(Collider2D&) override { throw std::runtime_error("boom"); }
