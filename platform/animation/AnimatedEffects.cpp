@@ -9,6 +9,11 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 
+#if __has_include("platform/render/RenderService.h")
+#include "platform/render/RenderService.h"
+#define THORNVALE_HAS_RENDERER 1
+#endif
+
 namespace platform {
 namespace {
 
@@ -33,9 +38,24 @@ bool Runs(const T* c) {
 
 AnimatedEffects::AnimatedEffects(World& world) : world_(world) {
     systemId_ = world_.AddSystem(FramePhase::Animate, [this] { Advance(); });
+#ifdef THORNVALE_HAS_RENDERER
+    // Drawn just after the world's sprites.
+    drawSource_ = world_.Service<RenderService>().AddDrawSource(DrawOrder::World + 1, [this](DrawContext& ctx) {
+        for (const SpriteQuad& q : DrawQuads()) {
+            Vec2 c[4];
+            for (int i = 0; i < 4; ++i) c[i] = ctx.WorldToScreen(q.corners[i]);
+            ctx.list.Quad(c, q.color, q.sprite);
+        }
+    });
+#endif
 }
 
-AnimatedEffects::~AnimatedEffects() { world_.RemoveSystem(systemId_); }
+AnimatedEffects::~AnimatedEffects() {
+    world_.RemoveSystem(systemId_);
+#ifdef THORNVALE_HAS_RENDERER
+    if (auto* render = world_.TryService<RenderService>()) render->RemoveDrawSource(drawSource_);
+#endif
+}
 
 void AnimatedEffects::Register(SkeletonAnimation& s) { AddOnce(skeletons_, s); }
 void AnimatedEffects::Register(SkeletonAfterimage& t) { AddOnce(trails_, t); }

@@ -36,6 +36,7 @@ private:
 
     World& world_;
     int systemId_;
+    int drawSource_ = 0;
     std::vector<Ref<SkeletonAnimation>> skeletons_;
     std::vector<Ref<SkeletonAfterimage>> trails_;
     std::vector<Ref<ParticleSystem>> particles_;
