@@ -47,7 +47,8 @@ struct FindEnemy : ServiceNode {
 struct EnemyInRect : DecoratorNode {
     bool Condition() override {
         Vec3 p = transform().Position();
-        return Physics2D::OverlapBox({p.x + transform().Right().x, p.y}, {1.5f, 1.5f}, 0, LayerMask::Of(kHero));
+        return Physics2D::OverlapBox({p.x + transform().Right().x, p.y}, {1.5f, 1.5f}, 0,
+                                     LayerMask::Of(kHero));
     }
 };
 

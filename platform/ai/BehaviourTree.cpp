@@ -47,9 +47,13 @@ void BehaviourTree::OnEnable() {
     if (!stoppedByCode_) running_ = true;
 }
 
-void BehaviourTree::OnDisable() { AbortRunning(); }
+void BehaviourTree::OnDisable() {
+    AbortRunning();
+}
 
-void BehaviourTree::Update() { Tick(world().time().DeltaTime()); }
+void BehaviourTree::Update() {
+    Tick(world().time().DeltaTime());
+}
 
 void BehaviourTree::OnDestroy() {
     AbortRunning();

@@ -2,15 +2,30 @@
 
 namespace platform {
 
-BlackboardVariable::BlackboardVariable(std::string name, BlackboardType type) : name_(std::move(name)), type_(type) {
+BlackboardVariable::BlackboardVariable(std::string name, BlackboardType type)
+    : name_(std::move(name)), type_(type) {
     switch (type) {
-        case BlackboardType::Bool: value_ = false; break;
-        case BlackboardType::Int: value_ = 0; break;
-        case BlackboardType::Float: value_ = 0.0f; break;
-        case BlackboardType::String: value_ = std::string(); break;
-        case BlackboardType::Vector: value_ = Vec3{}; break;
-        case BlackboardType::Object: value_ = Ref<GameObject>(); break;
-        case BlackboardType::Component: value_ = Ref<Component>(); break;
+        case BlackboardType::Bool:
+            value_ = false;
+            break;
+        case BlackboardType::Int:
+            value_ = 0;
+            break;
+        case BlackboardType::Float:
+            value_ = 0.0f;
+            break;
+        case BlackboardType::String:
+            value_ = std::string();
+            break;
+        case BlackboardType::Vector:
+            value_ = Vec3{};
+            break;
+        case BlackboardType::Object:
+            value_ = Ref<GameObject>();
+            break;
+        case BlackboardType::Component:
+            value_ = Ref<Component>();
+            break;
     }
 }
 

@@ -22,22 +22,29 @@ namespace detail {
 template <class T>
 constexpr BlackboardType BlackboardTypeOf() {
     using U = std::remove_cv_t<T>;
-    if constexpr (std::is_same_v<U, bool>) return BlackboardType::Bool;
-    else if constexpr (std::is_same_v<U, int>) return BlackboardType::Int;
-    else if constexpr (std::is_same_v<U, float>) return BlackboardType::Float;
-    else if constexpr (std::is_same_v<U, std::string>) return BlackboardType::String;
-    else if constexpr (std::is_same_v<U, Vec3> || std::is_same_v<U, Vec2>) return BlackboardType::Vector;
-    else if constexpr (std::is_same_v<U, GameObject*>) return BlackboardType::Object;
+    if constexpr (std::is_same_v<U, bool>)
+        return BlackboardType::Bool;
+    else if constexpr (std::is_same_v<U, int>)
+        return BlackboardType::Int;
+    else if constexpr (std::is_same_v<U, float>)
+        return BlackboardType::Float;
+    else if constexpr (std::is_same_v<U, std::string>)
+        return BlackboardType::String;
+    else if constexpr (std::is_same_v<U, Vec3> || std::is_same_v<U, Vec2>)
+        return BlackboardType::Vector;
+    else if constexpr (std::is_same_v<U, GameObject*>)
+        return BlackboardType::Object;
     else {
         static_assert(std::is_pointer_v<U> && std::is_base_of_v<Component, std::remove_pointer_t<U>>,
-                      "blackboard values are bool, int, float, std::string, Vec2/Vec3, GameObject* or a component pointer");
+                      "blackboard values are bool, int, float, std::string, Vec2/Vec3, GameObject* or a "
+                      "component pointer");
         return BlackboardType::Component;
     }
 }
 }  // namespace detail
 
 class BlackboardVariable {
-public:
+  public:
     BlackboardVariable(std::string name, BlackboardType type);
 
     const std::string& Name() const { return name_; }
@@ -52,7 +59,7 @@ public:
     // No object or component behind an object or component variable.
     bool IsEmpty() const;
 
-private:
+  private:
     using Value = std::variant<bool, int, float, std::string, Vec3, Ref<GameObject>, Ref<Component>>;
     std::string name_;
     BlackboardType type_;
@@ -60,7 +67,7 @@ private:
 };
 
 class Blackboard : public Component {
-public:
+  public:
     BlackboardVariable* Find(std::string_view name) const;
     bool Has(std::string_view name) const { return Find(name) != nullptr; }
 
@@ -82,9 +89,16 @@ public:
         return true;
     }
 
+    bool Set(std::string_view name, const char* text) {
+        return Set<std::string>(name, std::string(text ? text : ""));
+    }
+    BlackboardVariable& Add(std::string name, const char* text) {
+        return Add<std::string>(std::move(name), text ? text : "");
+    }
+
     const std::vector<std::unique_ptr<BlackboardVariable>>& Variables() const { return variables_; }
 
-private:
+  private:
     std::vector<std::unique_ptr<BlackboardVariable>> variables_;
 };
 
@@ -94,23 +108,34 @@ template <class T>
 T BlackboardVariable::Get() const {
     constexpr BlackboardType kind = detail::BlackboardTypeOf<T>();
     if (kind != type_) return T{};
-    if constexpr (kind == BlackboardType::Bool) return std::get<bool>(value_);
-    else if constexpr (kind == BlackboardType::Int) return std::get<int>(value_);
-    else if constexpr (kind == BlackboardType::Float) return std::get<float>(value_);
-    else if constexpr (kind == BlackboardType::String) return std::get<std::string>(value_);
-    else if constexpr (kind == BlackboardType::Vector) return T(std::get<Vec3>(value_));
-    else if constexpr (kind == BlackboardType::Object) return std::get<Ref<GameObject>>(value_).Get();
-    else return dynamic_cast<T>(std::get<Ref<Component>>(value_).Get());
+    if constexpr (kind == BlackboardType::Bool)
+        return std::get<bool>(value_);
+    else if constexpr (kind == BlackboardType::Int)
+        return std::get<int>(value_);
+    else if constexpr (kind == BlackboardType::Float)
+        return std::get<float>(value_);
+    else if constexpr (kind == BlackboardType::String)
+        return std::get<std::string>(value_);
+    else if constexpr (kind == BlackboardType::Vector)
+        return T(std::get<Vec3>(value_));
+    else if constexpr (kind == BlackboardType::Object)
+        return std::get<Ref<GameObject>>(value_).Get();
+    else
+        return dynamic_cast<T>(std::get<Ref<Component>>(value_).Get());
 }
 
 template <class T>
 bool BlackboardVariable::Set(const T& value) {
     constexpr BlackboardType kind = detail::BlackboardTypeOf<T>();
     if (kind != type_) return false;
-    if constexpr (kind == BlackboardType::Vector) value_ = Vec3(value);
-    else if constexpr (kind == BlackboardType::Object) value_ = Ref<GameObject>(value);
-    else if constexpr (kind == BlackboardType::Component) value_ = Ref<Component>(static_cast<Component*>(value));
-    else value_ = value;
+    if constexpr (kind == BlackboardType::Vector)
+        value_ = Vec3(value);
+    else if constexpr (kind == BlackboardType::Object)
+        value_ = Ref<GameObject>(value);
+    else if constexpr (kind == BlackboardType::Component)
+        value_ = Ref<Component>(static_cast<Component*>(value));
+    else
+        value_ = value;
     return true;
 }
 

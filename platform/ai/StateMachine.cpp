@@ -11,7 +11,7 @@ namespace {
 // Applies the machines' transition requests in the end-of-frame step, in the order in which the
 // machines first asked during the frame.
 class StateMachineTransitions {
-public:
+  public:
     explicit StateMachineTransitions(World& world) : world_(world) {
         systemId_ = world_.AddSystem(FramePhase::EndOfFrame, [this] { Apply(); });
     }
@@ -23,7 +23,7 @@ public:
         pending_.emplace_back(&machine);
     }
 
-private:
+  private:
     void Apply() {
         auto due = std::exchange(pending_, {});
         for (auto& m : due)
@@ -35,7 +35,9 @@ private:
     std::vector<Ref<StateMachine>> pending_;
 };
 
-bool Usable(const StateNode* n) { return n && n->Alive() && !n->DestroyRequested() && n->IsActiveAndEnabled(); }
+bool Usable(const StateNode* n) {
+    return n && n->Alive() && !n->DestroyRequested() && n->IsActiveAndEnabled();
+}
 
 }  // namespace
 
@@ -120,7 +122,9 @@ bool StateMachine::Request(State& target, const StateNode* from) {
     return true;
 }
 
-bool StateMachine::RequestTransition(State& target) { return Request(target, nullptr); }
+bool StateMachine::RequestTransition(State& target) {
+    return Request(target, nullptr);
+}
 
 bool StateMachine::RequestTransition(const StateNode& targetNode) {
     State* s = StateOf(targetNode);
@@ -137,9 +141,11 @@ void StateMachine::Enter(State& target) {
     if (old) {
         auto nodes = old->nodes_;
         for (auto& n : nodes)
-            if (StateNode* node = n.Get()) world().Guarded(*node, "OnStateEnd", [&] { node->OnStateEnd(&target); });
+            if (StateNode* node = n.Get())
+                world().Guarded(*node, "OnStateEnd", [&] { node->OnStateEnd(&target); });
         for (auto& n : nodes)
-            if (StateNode* node = n.Get(); node && !node->alwaysOn_ && !target.Holds(*node)) node->SetEnabled(false);
+            if (StateNode* node = n.Get(); node && !node->alwaysOn_ && !target.Holds(*node))
+                node->SetEnabled(false);
     }
     current_ = &target;
     auto nodes = target.nodes_;
@@ -165,7 +171,8 @@ void StateMachine::StopBehaviour() {
     if (!old) return;
     auto nodes = old->nodes_;
     for (auto& n : nodes)
-        if (StateNode* node = n.Get()) world().Guarded(*node, "OnStateEnd", [&] { node->OnStateEnd(nullptr); });
+        if (StateNode* node = n.Get())
+            world().Guarded(*node, "OnStateEnd", [&] { node->OnStateEnd(nullptr); });
     for (auto& n : nodes)
         if (StateNode* node = n.Get(); node && !node->alwaysOn_) node->SetEnabled(false);
 }
@@ -221,7 +228,9 @@ void StateMachine::NodeFinished(const StateNode& node) {
 
 // ---------------------------------------------------------------- StateNode
 
-StateNode::StateNode() { SetEnabled(false); }
+StateNode::StateNode() {
+    SetEnabled(false);
+}
 
 bool StateNode::IsStateActive() const {
     StateMachine* m = machine_.Get();

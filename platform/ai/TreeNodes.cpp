@@ -296,13 +296,17 @@ Node&& Node::With(ServiceNode& service) && {
     return std::move(*this);
 }
 
-Node Action(ActionNode& action) { return Node(std::make_unique<ActionLeaf>(action)); }
+Node Action(ActionNode& action) {
+    return Node(std::make_unique<ActionLeaf>(action));
+}
 
 Node Guard(DecoratorNode& decorator, AbortMode mode, Node child) {
     return Node(std::make_unique<DecoratorBranch>(decorator, mode, std::move(child).Release()));
 }
 
-Node Invert(Node child) { return Node(std::make_unique<InverterNode>(std::move(child).Release())); }
+Node Invert(Node child) {
+    return Node(std::make_unique<InverterNode>(std::move(child).Release()));
+}
 
 Node Repeat(int times, Node child) {
     return Node(std::make_unique<RepeatNode>(times < 0 ? 0 : times, std::move(child).Release()));

@@ -40,13 +40,14 @@ AnimatedEffects::AnimatedEffects(World& world) : world_(world) {
     systemId_ = world_.AddSystem(FramePhase::Animate, [this] { Advance(); });
 #ifdef THORNVALE_HAS_RENDERER
     // Drawn just after the world's sprites.
-    drawSource_ = world_.Service<RenderService>().AddDrawSource(DrawOrder::World + 1, [this](DrawContext& ctx) {
-        for (const SpriteQuad& q : DrawQuads()) {
-            Vec2 c[4];
-            for (int i = 0; i < 4; ++i) c[i] = ctx.WorldToScreen(q.corners[i]);
-            ctx.list.Quad(c, q.color, q.sprite);
-        }
-    });
+    drawSource_ =
+        world_.Service<RenderService>().AddDrawSource(DrawOrder::World + 1, [this](DrawContext& ctx) {
+            for (const SpriteQuad& q : DrawQuads()) {
+                Vec2 c[4];
+                for (int i = 0; i < 4; ++i) c[i] = ctx.WorldToScreen(q.corners[i]);
+                ctx.list.Quad(c, q.color, q.sprite);
+            }
+        });
 #endif
 }
 
@@ -57,9 +58,15 @@ AnimatedEffects::~AnimatedEffects() {
 #endif
 }
 
-void AnimatedEffects::Register(SkeletonAnimation& s) { AddOnce(skeletons_, s); }
-void AnimatedEffects::Register(SkeletonAfterimage& t) { AddOnce(trails_, t); }
-void AnimatedEffects::Register(ParticleSystem& p) { AddOnce(particles_, p); }
+void AnimatedEffects::Register(SkeletonAnimation& s) {
+    AddOnce(skeletons_, s);
+}
+void AnimatedEffects::Register(SkeletonAfterimage& t) {
+    AddOnce(trails_, t);
+}
+void AnimatedEffects::Register(ParticleSystem& p) {
+    AddOnce(particles_, p);
+}
 
 void AnimatedEffects::Advance() {
     const GameTime& time = world_.time();
@@ -69,9 +76,8 @@ void AnimatedEffects::Advance() {
     auto skeletons = skeletons_;
     for (auto& r : skeletons)
         if (SkeletonAnimation* s = r.Get(); Runs(s))
-            world_.Guarded(*s, "Skeleton animation", [&] {
-                s->Update(s->unscaledTime ? time.UnscaledDeltaTime() : time.DeltaTime());
-            });
+            world_.Guarded(*s, "Skeleton animation",
+                           [&] { s->Update(s->unscaledTime ? time.UnscaledDeltaTime() : time.DeltaTime()); });
     auto trails = trails_;
     for (auto& r : trails)
         if (SkeletonAfterimage* t = r.Get(); Runs(t))

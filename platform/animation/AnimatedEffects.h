@@ -17,7 +17,7 @@ class SkeletonPartRenderer;
 class World;
 
 class AnimatedEffects {
-public:
+  public:
     explicit AnimatedEffects(World& world);
     ~AnimatedEffects();
     AnimatedEffects(const AnimatedEffects&) = delete;
@@ -31,7 +31,7 @@ public:
     // skeletons (or their separate parts), then particles.
     std::vector<SpriteQuad> DrawQuads() const;
 
-private:
+  private:
     void Advance();
 
     World& world_;

@@ -20,7 +20,7 @@ struct ParticleBurst {
 enum class ParticleStopBehavior { StopEmitting, StopEmittingAndClear };
 
 class ParticleSystem : public Component {
-public:
+  public:
     struct MainModule {
         float duration = 5;
         bool loop = true;
@@ -79,10 +79,10 @@ public:
     void Simulate(float deltaTime);
     void AppendDrawQuads(std::vector<SpriteQuad>& out) const;
 
-protected:
+  protected:
     void OnEnable() override;
 
-private:
+  private:
     struct Live {
         Vec3 position;  // world space or object space, by main.worldSpace
         Vec3 velocity;
@@ -98,7 +98,7 @@ private:
     std::vector<Live> particles_;
     bool playing_ = false;
     bool emitting_ = false;
-    float time_ = 0;          // in the current cycle
+    float time_ = 0;  // in the current cycle
     float delayLeft_ = 0;
     float emitCarry_ = 0;
     size_t nextBurst_ = 0;

@@ -9,7 +9,9 @@
 
 namespace platform {
 
-void SkeletonAfterimage::OnEnable() { world().Service<AnimatedEffects>().Register(*this); }
+void SkeletonAfterimage::OnEnable() {
+    world().Service<AnimatedEffects>().Register(*this);
+}
 
 SkeletonAnimation* SkeletonAfterimage::Skeleton() const {
     if (skeleton_) return skeleton_.Get();
@@ -35,8 +37,9 @@ void SkeletonAfterimage::Capture() {
 void SkeletonAfterimage::Advance(float dt) {
     if (!(dt >= 0)) return;
     for (auto& g : ghosts_) g.age += dt;
-    ghosts_.erase(std::remove_if(ghosts_.begin(), ghosts_.end(), [&](const Ghost& g) { return g.age >= lifetime; }),
-                  ghosts_.end());
+    ghosts_.erase(
+        std::remove_if(ghosts_.begin(), ghosts_.end(), [&](const Ghost& g) { return g.age >= lifetime; }),
+        ghosts_.end());
     if (!active_) return;
     sinceCapture_ += dt;
     if (sinceCapture_ + 1e-6f >= interval) Capture();

@@ -12,7 +12,7 @@ namespace platform {
 class SkeletonAnimation;
 
 class SkeletonAfterimage : public Component {
-public:
+  public:
     float interval = 0.05f;
     float lifetime = 0.3f;
     Color tint{1, 1, 1, 0.5f};
@@ -32,10 +32,10 @@ public:
     // Ages the copies and takes new ones (the animation step calls it with the frame's time).
     void Advance(float deltaTime);
 
-protected:
+  protected:
     void OnEnable() override;
 
-private:
+  private:
     SkeletonAnimation* Skeleton() const;
     void Capture();
 

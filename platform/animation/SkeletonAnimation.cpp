@@ -8,7 +8,9 @@
 
 namespace platform {
 
-void SkeletonAnimation::OnEnable() { world().Service<AnimatedEffects>().Register(*this); }
+void SkeletonAnimation::OnEnable() {
+    world().Service<AnimatedEffects>().Register(*this);
+}
 
 void SkeletonAnimation::SetSkeleton(std::shared_ptr<const SkeletonData> data) {
     ClearTracks();
@@ -41,7 +43,8 @@ std::shared_ptr<TrackEntry> SkeletonAnimation::SetAnimation(int track, std::stri
     return entry;
 }
 
-std::shared_ptr<TrackEntry> SkeletonAnimation::AddAnimation(int track, std::string_view name, bool loop, float delay) {
+std::shared_ptr<TrackEntry> SkeletonAnimation::AddAnimation(int track, std::string_view name, bool loop,
+                                                            float delay) {
     if (track < 0) return nullptr;
     const SkeletonClip* clip = Clip(name);
     if (!clip) return nullptr;

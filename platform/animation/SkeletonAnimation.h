@@ -21,7 +21,7 @@ namespace platform {
 class SkeletonAnimation;
 
 class TrackEntry {
-public:
+  public:
     TrackEntry(const SkeletonClip& clip, int track, bool loop) : clip_(&clip), track_(track), loop_(loop) {}
 
     const SkeletonClip& Animation() const { return *clip_; }
@@ -39,7 +39,7 @@ public:
     Event<TrackEntry&> onEnd;  // replaced, cleared, or followed by a queued entry
     Event<TrackEntry&, const AnimationEvent&> onEvent;
 
-private:
+  private:
     friend class SkeletonAnimation;
     const SkeletonClip* clip_;
     int track_;
@@ -52,7 +52,7 @@ private:
 };
 
 class SkeletonAnimation : public Component {
-public:
+  public:
     void SetSkeleton(std::shared_ptr<const SkeletonData> data);
     const SkeletonData* Skeleton() const { return data_.get(); }
 
@@ -84,10 +84,10 @@ public:
     void AppendDrawQuads(std::vector<SpriteQuad>& out) const;
     bool PartsSeparated() const { return separated_; }
 
-protected:
+  protected:
     void OnEnable() override;
 
-private:
+  private:
     friend class SkeletonRenderSeparator;
     struct Track {
         std::shared_ptr<TrackEntry> current;

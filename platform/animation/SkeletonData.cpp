@@ -15,10 +15,10 @@ SkeletonClip& SkeletonClip::AddEvent(float normalizedTime, AnimationEvent event)
     return *this;
 }
 
-SkeletonClip& SkeletonClip::AddEvent(float normalizedTime, std::string functionName, std::string stringParameter,
-                                     int intParameter, float floatParameter) {
-    return AddEvent(normalizedTime,
-                    AnimationEvent{std::move(functionName), std::move(stringParameter), intParameter, floatParameter});
+SkeletonClip& SkeletonClip::AddEvent(float normalizedTime, std::string functionName,
+                                     std::string stringParameter, int intParameter, float floatParameter) {
+    return AddEvent(normalizedTime, AnimationEvent{std::move(functionName), std::move(stringParameter),
+                                                   intParameter, floatParameter});
 }
 
 SkeletonPart& SkeletonData::AddPart(SkeletonPart part) {

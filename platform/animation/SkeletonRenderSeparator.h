@@ -15,7 +15,7 @@ namespace platform {
 class SkeletonAnimation;
 
 class SkeletonPartRenderer : public Component {
-public:
+  public:
     std::string sprite;
     Vec2 size{1, 1};
     Color color = Color::White();
@@ -26,18 +26,18 @@ public:
 };
 
 class SkeletonRenderSeparator : public Component {
-public:
+  public:
     // The skeleton on the same object unless set.
     void SetSkeleton(SkeletonAnimation* skeleton) { skeleton_ = skeleton; }
     SkeletonAnimation* Skeleton() const;
     // In the skeleton's part order; parts destroyed meanwhile are left out.
     std::vector<SkeletonPartRenderer*> PartRenderers() const;
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     Ref<SkeletonAnimation> skeleton_;
     std::vector<Ref<SkeletonPartRenderer>> parts_;
     bool made_ = false;

@@ -19,7 +19,9 @@ struct Affine2D {
     float ScaleY() const { return std::sqrt(b * b + d * d); }
     bool Mirrors() const { return Determinant() < 0; }
     // A near-zero scale on either axis: the shape is left out.
-    bool Degenerate() const { return ScaleX() < 1e-4f || ScaleY() < 1e-4f || std::fabs(Determinant()) < 1e-8f; }
+    bool Degenerate() const {
+        return ScaleX() < 1e-4f || ScaleY() < 1e-4f || std::fabs(Determinant()) < 1e-8f;
+    }
 
     bool NearlyEquals(const Affine2D& o, float eps = 1e-5f) const {
         return std::fabs(a - o.a) < eps && std::fabs(b - o.b) < eps && std::fabs(c - o.c) < eps &&

@@ -19,13 +19,17 @@ Collider2D::~Collider2D() {
     if (physics_) physics_->RemoveCollider(*this, false);
 }
 
-void Collider2D::OnEnable() { world().Service<PhysicsWorld>().AddCollider(*this); }
+void Collider2D::OnEnable() {
+    world().Service<PhysicsWorld>().AddCollider(*this);
+}
 
 void Collider2D::OnDisable() {
     if (physics_) physics_->RemoveCollider(*this);
 }
 
-void Collider2D::ShapeChanged() { shapeDirty_ = true; }
+void Collider2D::ShapeChanged() {
+    shapeDirty_ = true;
+}
 
 void Collider2D::SetIsTrigger(bool trigger) {
     if (isTrigger_ == trigger) return;

@@ -24,7 +24,7 @@ struct Collision2D {
     Collider2D* otherCollider = nullptr;  // the receiver's collider
     Rigidbody2D* rigidbody = nullptr;     // the other collider's body, if any
     Rigidbody2D* otherRigidbody = nullptr;
-    Vec2 relativeVelocity;  // the other body's velocity minus the receiver's
+    Vec2 relativeVelocity;                 // the other body's velocity minus the receiver's
     std::vector<ContactPoint2D> contacts;  // empty on exit
 
     GameObject* gameObject() const;  // the other collider's object

@@ -12,8 +12,12 @@ uint32_t LayerMask::GetMask(std::initializer_list<std::string_view> names) {
     return mask;
 }
 
-int LayerMask::NameToLayer(std::string_view name) { return World::Current().Service<PhysicsWorld>().NameToLayer(name); }
+int LayerMask::NameToLayer(std::string_view name) {
+    return World::Current().Service<PhysicsWorld>().NameToLayer(name);
+}
 
-std::string LayerMask::LayerToName(int layer) { return World::Current().Service<PhysicsWorld>().LayerName(layer); }
+std::string LayerMask::LayerToName(int layer) {
+    return World::Current().Service<PhysicsWorld>().LayerName(layer);
+}
 
 }  // namespace platform

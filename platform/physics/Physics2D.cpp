@@ -9,18 +9,34 @@ template <class T>
 T* First(const std::vector<T*>& all) {
     return all.empty() ? nullptr : all.front();
 }
-RaycastHit2D First(const std::vector<RaycastHit2D>& all) { return all.empty() ? RaycastHit2D{} : all.front(); }
+RaycastHit2D First(const std::vector<RaycastHit2D>& all) {
+    return all.empty() ? RaycastHit2D{} : all.front();
+}
 }  // namespace
 
-PhysicsWorld& Physics2D::World() { return platform::World::Current().Service<PhysicsWorld>(); }
+PhysicsWorld& Physics2D::World() {
+    return platform::World::Current().Service<PhysicsWorld>();
+}
 
-Vec2 Physics2D::Gravity() { return World().Gravity(); }
-void Physics2D::SetGravity(Vec2 gravity) { World().SetGravity(gravity); }
-void Physics2D::IgnoreLayerCollision(int a, int b, bool ignore) { World().SetLayersCollide(a, b, !ignore); }
-bool Physics2D::GetIgnoreLayerCollision(int a, int b) { return !World().LayersCollide(a, b); }
-void Physics2D::SyncTransforms() { World().SyncTransforms(); }
+Vec2 Physics2D::Gravity() {
+    return World().Gravity();
+}
+void Physics2D::SetGravity(Vec2 gravity) {
+    World().SetGravity(gravity);
+}
+void Physics2D::IgnoreLayerCollision(int a, int b, bool ignore) {
+    World().SetLayersCollide(a, b, !ignore);
+}
+bool Physics2D::GetIgnoreLayerCollision(int a, int b) {
+    return !World().LayersCollide(a, b);
+}
+void Physics2D::SyncTransforms() {
+    World().SyncTransforms();
+}
 
-Collider2D* Physics2D::OverlapPoint(Vec2 point, uint32_t mask) { return First(World().OverlapPointAll(point, mask)); }
+Collider2D* Physics2D::OverlapPoint(Vec2 point, uint32_t mask) {
+    return First(World().OverlapPointAll(point, mask));
+}
 std::vector<Collider2D*> Physics2D::OverlapPointAll(Vec2 point, uint32_t mask) {
     return World().OverlapPointAll(point, mask);
 }
@@ -74,8 +90,9 @@ RaycastHit2D Physics2D::CapsuleCast(Vec2 origin, Vec2 size, CapsuleDirection2D c
                                     Vec2 direction, float distance, uint32_t mask) {
     return First(World().CapsuleCastAll(origin, size, capsuleDirection, angle, direction, distance, mask));
 }
-std::vector<RaycastHit2D> Physics2D::CapsuleCastAll(Vec2 origin, Vec2 size, CapsuleDirection2D capsuleDirection,
-                                                    float angle, Vec2 direction, float distance, uint32_t mask) {
+std::vector<RaycastHit2D> Physics2D::CapsuleCastAll(Vec2 origin, Vec2 size,
+                                                    CapsuleDirection2D capsuleDirection, float angle,
+                                                    Vec2 direction, float distance, uint32_t mask) {
     return World().CapsuleCastAll(origin, size, capsuleDirection, angle, direction, distance, mask);
 }
 

@@ -17,7 +17,7 @@ class Collider2D;
 class PhysicsWorld;
 
 class Physics2D {
-public:
+  public:
     static constexpr float kInfinity = Mathf::Infinity;
     static constexpr uint32_t kAllLayers = LayerMask::Everything;
 
@@ -34,7 +34,8 @@ public:
     static Collider2D* OverlapCircle(Vec2 center, float radius, uint32_t mask = kAllLayers);
     static std::vector<Collider2D*> OverlapCircleAll(Vec2 center, float radius, uint32_t mask = kAllLayers);
     static Collider2D* OverlapBox(Vec2 center, Vec2 size, float angle, uint32_t mask = kAllLayers);
-    static std::vector<Collider2D*> OverlapBoxAll(Vec2 center, Vec2 size, float angle, uint32_t mask = kAllLayers);
+    static std::vector<Collider2D*> OverlapBoxAll(Vec2 center, Vec2 size, float angle,
+                                                  uint32_t mask = kAllLayers);
     static Collider2D* OverlapCapsule(Vec2 center, Vec2 size, CapsuleDirection2D direction, float angle,
                                       uint32_t mask = kAllLayers);
     static std::vector<Collider2D*> OverlapCapsuleAll(Vec2 center, Vec2 size, CapsuleDirection2D direction,
@@ -42,21 +43,23 @@ public:
     static int OverlapCollider(const Collider2D& collider, const ContactFilter2D& filter,
                                std::span<Collider2D*> results);
 
-    static RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance = kInfinity, uint32_t mask = kAllLayers);
+    static RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance = kInfinity,
+                                uint32_t mask = kAllLayers);
     static std::vector<RaycastHit2D> RaycastAll(Vec2 origin, Vec2 direction, float distance = kInfinity,
                                                 uint32_t mask = kAllLayers);
     static RaycastHit2D CircleCast(Vec2 origin, float radius, Vec2 direction, float distance = kInfinity,
                                    uint32_t mask = kAllLayers);
     static std::vector<RaycastHit2D> CircleCastAll(Vec2 origin, float radius, Vec2 direction,
                                                    float distance = kInfinity, uint32_t mask = kAllLayers);
-    static RaycastHit2D BoxCast(Vec2 origin, Vec2 size, float angle, Vec2 direction, float distance = kInfinity,
-                                uint32_t mask = kAllLayers);
+    static RaycastHit2D BoxCast(Vec2 origin, Vec2 size, float angle, Vec2 direction,
+                                float distance = kInfinity, uint32_t mask = kAllLayers);
     static std::vector<RaycastHit2D> BoxCastAll(Vec2 origin, Vec2 size, float angle, Vec2 direction,
                                                 float distance = kInfinity, uint32_t mask = kAllLayers);
     static RaycastHit2D CapsuleCast(Vec2 origin, Vec2 size, CapsuleDirection2D capsuleDirection, float angle,
                                     Vec2 direction, float distance = kInfinity, uint32_t mask = kAllLayers);
-    static std::vector<RaycastHit2D> CapsuleCastAll(Vec2 origin, Vec2 size, CapsuleDirection2D capsuleDirection,
-                                                    float angle, Vec2 direction, float distance = kInfinity,
+    static std::vector<RaycastHit2D> CapsuleCastAll(Vec2 origin, Vec2 size,
+                                                    CapsuleDirection2D capsuleDirection, float angle,
+                                                    Vec2 direction, float distance = kInfinity,
                                                     uint32_t mask = kAllLayers);
 };
 

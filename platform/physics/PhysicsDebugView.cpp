@@ -14,17 +14,18 @@ namespace platform {
 namespace {
 
 class PhysicsDebugSource {
-public:
+  public:
     explicit PhysicsDebugSource(World& world) : world_(world) {}
     ~PhysicsDebugSource() { Disable(); }
 
     void Enable() {
         if (source_) return;
         world_.Service<PhysicsWorld>().SetRecordQueries(true);
-        source_ = world_.Service<RenderService>().AddDrawSource(DrawOrder::WorldDebug, [this](DrawContext& ctx) {
-            for (const PhysicsDebugLine& l : world_.Service<PhysicsWorld>().DebugOutlines())
-                ctx.list.Lines({ctx.WorldToScreen(l.a), ctx.WorldToScreen(l.b)}, l.color, 1);
-        });
+        source_ =
+            world_.Service<RenderService>().AddDrawSource(DrawOrder::WorldDebug, [this](DrawContext& ctx) {
+                for (const PhysicsDebugLine& l : world_.Service<PhysicsWorld>().DebugOutlines())
+                    ctx.list.Lines({ctx.WorldToScreen(l.a), ctx.WorldToScreen(l.b)}, l.color, 1);
+            });
     }
     void Disable() {
         if (!source_) return;
@@ -33,7 +34,7 @@ public:
         source_ = 0;
     }
 
-private:
+  private:
     World& world_;
     int source_ = 0;
 };

@@ -18,8 +18,8 @@ namespace {
 
 using detail::FixtureProxy;
 
-bool Overlaps(const b2DistanceProxy& a, const b2Transform& xa, const b2DistanceProxy& b, const b2Transform& xb,
-              b2DistanceOutput* out = nullptr) {
+bool Overlaps(const b2DistanceProxy& a, const b2Transform& xa, const b2DistanceProxy& b,
+              const b2Transform& xb, b2DistanceOutput* out = nullptr) {
     return detail::ProxiesOverlap(a, xa, b, xb, out);
 }
 
@@ -77,13 +77,15 @@ std::vector<Vec2> Outline(const b2DistanceProxy& p, const b2Transform& xf, int s
     return pts;
 }
 
-void AddLoop(std::vector<PhysicsDebugLine>& out, const std::vector<Vec2>& pts, Color color, bool closed = true) {
+void AddLoop(std::vector<PhysicsDebugLine>& out, const std::vector<Vec2>& pts, Color color,
+             bool closed = true) {
     for (size_t i = 0; i + 1 < pts.size(); ++i) out.push_back({pts[i], pts[i + 1], color});
     if (closed && pts.size() > 2) out.push_back({pts.back(), pts.front(), color});
 }
 
 void SortByCreation(std::vector<Collider2D*>& v) {
-    std::sort(v.begin(), v.end(), [](Collider2D* a, Collider2D* b) { return a->CreationIndex() < b->CreationIndex(); });
+    std::sort(v.begin(), v.end(),
+              [](Collider2D* a, Collider2D* b) { return a->CreationIndex() < b->CreationIndex(); });
     v.erase(std::unique(v.begin(), v.end()), v.end());
 }
 
@@ -130,14 +132,16 @@ void PhysicsWorld::Record(std::vector<PhysicsDebugLine> lines) {
 }
 
 std::vector<Collider2D*> PhysicsWorld::OverlapShape(const b2DistanceProxy& proxy, const b2Transform& xf,
-                                                    uint32_t mask, bool useTriggers, const Collider2D* exclude) {
+                                                    uint32_t mask, bool useTriggers,
+                                                    const Collider2D* exclude) {
     SyncTransforms();
     if (recordQueries_) {
         std::vector<PhysicsDebugLine> lines;
         AddLoop(lines, Outline(proxy, xf, 20), kOverlapColor);
         Record(std::move(lines));
     }
-    const b2Body* excludedBody = exclude && !exclude->fixtures_.empty() ? exclude->fixtures_.front()->GetBody() : nullptr;
+    const b2Body* excludedBody =
+        exclude && !exclude->fixtures_.empty() ? exclude->fixtures_.front()->GetBody() : nullptr;
     AabbQuery query;
     b2world_->QueryAABB(&query, ProxyBounds(proxy, xf));
     std::vector<Collider2D*> found;
@@ -184,7 +188,8 @@ std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(Vec2 center, float radiu
     return OverlapShape(proxy, MakeTransform(center, 0), mask, true, nullptr);
 }
 
-std::vector<Collider2D*> PhysicsWorld::OverlapBoxAll(Vec2 center, Vec2 size, float angleDegrees, uint32_t mask) {
+std::vector<Collider2D*> PhysicsWorld::OverlapBoxAll(Vec2 center, Vec2 size, float angleDegrees,
+                                                     uint32_t mask) {
     float hx = std::fabs(size.x) * 0.5f, hy = std::fabs(size.y) * 0.5f;
     if (!std::isfinite(hx) || !std::isfinite(hy)) return {};
     b2Vec2 v[4] = {{-hx, -hy}, {hx, -hy}, {hx, hy}, {-hx, hy}};
@@ -213,8 +218,8 @@ int PhysicsWorld::OverlapCollider(const Collider2D& collider, const ContactFilte
     std::vector<Collider2D*> all;
     for (b2Fixture* f : collider.fixtures_)
         for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child) {
-            auto part = OverlapShape(FixtureProxy(f, child), f->GetBody()->GetTransform(), mask, filter.useTriggers,
-                                     &collider);
+            auto part = OverlapShape(FixtureProxy(f, child), f->GetBody()->GetTransform(), mask,
+                                     filter.useTriggers, &collider);
             all.insert(all.end(), part.begin(), part.end());
         }
     SortByCreation(all);
@@ -223,7 +228,8 @@ int PhysicsWorld::OverlapCollider(const Collider2D& collider, const ContactFilte
     return static_cast<int>(n);
 }
 
-std::vector<RaycastHit2D> PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, float distance, uint32_t mask) {
+std::vector<RaycastHit2D> PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, float distance,
+                                                   uint32_t mask) {
     Vec2 d = direction.Normalized();
     if (d == Vec2{} || !(distance >= 0)) return {};
     float length = std::min(distance, kMaxCastDistance);
@@ -299,15 +305,19 @@ std::vector<RaycastHit2D> PhysicsWorld::CastShape(const b2DistanceProxy& proxy, 
             b2ShapeCastOutput out;
             if (!b2ShapeCast(&out, &in) || length <= 0) continue;
             float dist = out.lambda * length;
-            hits.push_back({c, {out.point.x, out.point.y}, {out.normal.x, out.normal.y}, origin + d * dist, dist,
+            hits.push_back({c,
+                            {out.point.x, out.point.y},
+                            {out.normal.x, out.normal.y},
+                            origin + d * dist,
+                            dist,
                             out.lambda});
         }
     }
     return NearestPerCollider(std::move(hits));
 }
 
-std::vector<RaycastHit2D> PhysicsWorld::CircleCastAll(Vec2 origin, float radius, Vec2 direction, float distance,
-                                                      uint32_t mask) {
+std::vector<RaycastHit2D> PhysicsWorld::CircleCastAll(Vec2 origin, float radius, Vec2 direction,
+                                                      float distance, uint32_t mask) {
     if (!(radius >= 0)) return {};
     b2Vec2 v(0, 0);
     b2DistanceProxy proxy;
@@ -325,7 +335,8 @@ std::vector<RaycastHit2D> PhysicsWorld::BoxCastAll(Vec2 origin, Vec2 size, float
     return CastShape(proxy, origin, angleDegrees * Mathf::Deg2Rad, direction, distance, mask);
 }
 
-std::vector<RaycastHit2D> PhysicsWorld::CapsuleCastAll(Vec2 origin, Vec2 size, CapsuleDirection2D capsuleDirection,
+std::vector<RaycastHit2D> PhysicsWorld::CapsuleCastAll(Vec2 origin, Vec2 size,
+                                                       CapsuleDirection2D capsuleDirection,
                                                        float angleDegrees, Vec2 direction, float distance,
                                                        uint32_t mask) {
     Vec2 a, b;

@@ -58,9 +58,12 @@ Affine2D AffineInto(const Transform& collider, const Pose2D& pose) {
 
 b2BodyType ToBox2D(RigidbodyType2D t) {
     switch (t) {
-        case RigidbodyType2D::Dynamic: return b2_dynamicBody;
-        case RigidbodyType2D::Kinematic: return b2_kinematicBody;
-        case RigidbodyType2D::Static: return b2_staticBody;
+        case RigidbodyType2D::Dynamic:
+            return b2_dynamicBody;
+        case RigidbodyType2D::Kinematic:
+            return b2_kinematicBody;
+        case RigidbodyType2D::Static:
+            return b2_staticBody;
     }
     return b2_dynamicBody;
 }
@@ -81,24 +84,25 @@ bool Usable(const Component* c) {
 // Box2D reports touching begins and ends here, during its step or when fixtures are destroyed;
 // they only change counters, the callbacks of the game run after the step.
 class PhysicsWorld::ContactBuffer : public b2ContactListener {
-public:
+  public:
     explicit ContactBuffer(PhysicsWorld& w) : world_(w) {}
     void BeginContact(b2Contact* c) override {
         b2Vec2 va = c->GetFixtureA()->GetBody()->GetLinearVelocity();
         b2Vec2 vb = c->GetFixtureB()->GetBody()->GetLinearVelocity();
-        world_.BeginTouch(ColliderOf(c->GetFixtureA()), ColliderOf(c->GetFixtureB()), {va.x, va.y}, {vb.x, vb.y});
+        world_.BeginTouch(ColliderOf(c->GetFixtureA()), ColliderOf(c->GetFixtureB()), {va.x, va.y},
+                          {vb.x, vb.y});
     }
     void EndContact(b2Contact* c) override {
         world_.EndTouch(ColliderOf(c->GetFixtureA()), ColliderOf(c->GetFixtureB()));
     }
 
-private:
+  private:
     PhysicsWorld& world_;
 };
 
 // The 32-layer collision matrix. Triggers never make Box2D contacts: the trigger pass finds them.
 class PhysicsWorld::Filter : public b2ContactFilter {
-public:
+  public:
     explicit Filter(PhysicsWorld& w) : world_(w) {}
     bool ShouldCollide(b2Fixture* fa, b2Fixture* fb) override {
         Collider2D* a = ColliderOf(fa);
@@ -107,7 +111,7 @@ public:
         return world_.LayersCollide(a->gameObject().Layer(), b->gameObject().Layer());
     }
 
-private:
+  private:
     PhysicsWorld& world_;
 };
 
@@ -149,7 +153,9 @@ Vec2 PhysicsWorld::Gravity() const {
     return {g.x, g.y};
 }
 
-void PhysicsWorld::SetGravity(Vec2 g) { b2world_->SetGravity({g.x, g.y}); }
+void PhysicsWorld::SetGravity(Vec2 g) {
+    b2world_->SetGravity({g.x, g.y});
+}
 
 const std::string& PhysicsWorld::LayerName(int layer) const {
     static const std::string empty;
@@ -366,7 +372,8 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
                 c.staticBody_ = b2world_->CreateBody(&def);
             } else {
                 b2Vec2 at = c.staticBody_->GetPosition();
-                if (at.x != pose.position.x || at.y != pose.position.y || c.staticBody_->GetAngle() != pose.angle)
+                if (at.x != pose.position.x || at.y != pose.position.y ||
+                    c.staticBody_->GetAngle() != pose.angle)
                     c.staticBody_->SetTransform({pose.position.x, pose.position.y}, pose.angle);
             }
             body = c.staticBody_;
@@ -469,7 +476,8 @@ void PhysicsWorld::WriteBack() {
         if (!body || body->GetType() == b2_staticBody) continue;
         b2Vec2 p = body->GetPosition();
         float angle = body->GetAngle();
-        if (p.x == rb->syncedPosition_.x && p.y == rb->syncedPosition_.y && angle == rb->syncedAngle_) continue;
+        if (p.x == rb->syncedPosition_.x && p.y == rb->syncedPosition_.y && angle == rb->syncedAngle_)
+            continue;
         Transform& t = rb->transform();
         Vec3 old = t.Position();
         t.SetPosition({p.x, p.y, old.z});
@@ -556,16 +564,18 @@ std::vector<PhysicsWorld::Pair> PhysicsWorld::FindTriggerPairs() {
                     if (!LayersCollide(tLayer, o->gameObject().Layer())) continue;
                     bool overlap = false;
                     for (int32 oc = 0; oc < of->GetShape()->GetChildCount() && !overlap; ++oc)
-                        overlap = detail::ProxiesOverlap(detail::FixtureProxy(tf, child), tf->GetBody()->GetTransform(),
-                                                         detail::FixtureProxy(of, oc), of->GetBody()->GetTransform());
+                        overlap = detail::ProxiesOverlap(
+                            detail::FixtureProxy(tf, child), tf->GetBody()->GetTransform(),
+                            detail::FixtureProxy(of, oc), of->GetBody()->GetTransform());
                     if (overlap) found.push_back(MakePair(t, o));
                 }
             }
         }
     }
     std::sort(found.begin(), found.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
-    found.erase(std::unique(found.begin(), found.end(), [](const Pair& x, const Pair& y) { return x.key == y.key; }),
-                found.end());
+    found.erase(
+        std::unique(found.begin(), found.end(), [](const Pair& x, const Pair& y) { return x.key == y.key; }),
+        found.end());
     return found;
 }
 
@@ -615,8 +625,10 @@ void PhysicsWorld::GatherContactPoints() {
         contact->GetWorldManifold(&wm);
         PairKey key = KeyOf(*ca, *cb);
         for (int32 i = 0; i < contact->GetManifold()->pointCount; ++i)
-            contactPoints_.push_back(
-                {key, {wm.points[i].x, wm.points[i].y}, {wm.normal.x * sign, wm.normal.y * sign}, wm.separations[i]});
+            contactPoints_.push_back({key,
+                                      {wm.points[i].x, wm.points[i].y},
+                                      {wm.normal.x * sign, wm.normal.y * sign},
+                                      wm.separations[i]});
     }
     std::stable_sort(contactPoints_.begin(), contactPoints_.end(),
                      [](const PointOf& x, const PointOf& y) { return x.key < y.key; });
@@ -658,7 +670,8 @@ void PhysicsWorld::SendCollision(const Pair& p, int kind) {
     if (kind != kExit) {
         auto range = std::equal_range(contactPoints_.begin(), contactPoints_.end(), PointOf{p.key, {}, {}, 0},
                                       [](const PointOf& x, const PointOf& y) { return x.key < y.key; });
-        for (auto it = range.first; it != range.second; ++it) points.push_back({it->point, it->normal, it->separation});
+        for (auto it = range.first; it != range.second; ++it)
+            points.push_back({it->point, it->normal, it->separation});
     }
     auto velocityOf = [](const Collider2D& c) {
         Rigidbody2D* rb = c.AttachedRigidbody();
@@ -698,9 +711,17 @@ void PhysicsWorld::SendCollision(const Pair& p, int kind) {
 
 // ---------------------------------------------------------------- small pieces of the public types
 
-GameObject* Collision2D::gameObject() const { return collider ? &collider->gameObject() : nullptr; }
-Transform* Collision2D::transform() const { return collider ? &collider->transform() : nullptr; }
-Rigidbody2D* RaycastHit2D::rigidbody() const { return collider ? collider->AttachedRigidbody() : nullptr; }
-Transform* RaycastHit2D::transform() const { return collider ? &collider->transform() : nullptr; }
+GameObject* Collision2D::gameObject() const {
+    return collider ? &collider->gameObject() : nullptr;
+}
+Transform* Collision2D::transform() const {
+    return collider ? &collider->transform() : nullptr;
+}
+Rigidbody2D* RaycastHit2D::rigidbody() const {
+    return collider ? collider->AttachedRigidbody() : nullptr;
+}
+Transform* RaycastHit2D::transform() const {
+    return collider ? &collider->transform() : nullptr;
+}
 
 }  // namespace platform

@@ -42,7 +42,7 @@ struct PhysicsDebugLine {
 };
 
 class PhysicsWorld {
-public:
+  public:
     static constexpr int kLayerCount = 32;
     static constexpr int kVelocityIterations = 8;
     static constexpr int kPositionIterations = 3;
@@ -84,7 +84,8 @@ public:
                                                float angleDegrees, uint32_t mask);
     // Fills `results` (unused slots set to nullptr) with the colliders overlapping `collider`, except
     // those of the same body; returns how many were written.
-    int OverlapCollider(const Collider2D& collider, const ContactFilter2D& filter, std::span<Collider2D*> results);
+    int OverlapCollider(const Collider2D& collider, const ContactFilter2D& filter,
+                        std::span<Collider2D*> results);
     // Casts: one hit per collider, nearest first (creation order among equal distances). A ray or
     // shape that starts inside a collider hits it at distance 0.
     std::vector<RaycastHit2D> RaycastAll(Vec2 origin, Vec2 direction, float distance, uint32_t mask);
@@ -93,7 +94,8 @@ public:
     std::vector<RaycastHit2D> BoxCastAll(Vec2 origin, Vec2 size, float angleDegrees, Vec2 direction,
                                          float distance, uint32_t mask);
     std::vector<RaycastHit2D> CapsuleCastAll(Vec2 origin, Vec2 size, CapsuleDirection2D capsuleDirection,
-                                             float angleDegrees, Vec2 direction, float distance, uint32_t mask);
+                                             float angleDegrees, Vec2 direction, float distance,
+                                             uint32_t mask);
 
     // ---- debug drawing ----
     // Outlines of every collider (solid green, trigger yellow) and, while query recording is on, of
@@ -113,7 +115,7 @@ public:
     void RemoveCollider(Collider2D& collider, bool notify = true);
     void ApplyMass(Rigidbody2D& body);
 
-private:
+  private:
     class ContactBuffer;
     class Filter;
     struct PairKey {
@@ -173,13 +175,13 @@ private:
     std::string layerNames_[kLayerCount];
     uint32_t collisionMatrix_[kLayerCount];
 
-    std::vector<Rigidbody2D*> bodies_;     // registration order; null slots compacted at sync
-    std::vector<Collider2D*> colliders_;   // registration order; null slots compacted at sync
+    std::vector<Rigidbody2D*> bodies_;    // registration order; null slots compacted at sync
+    std::vector<Collider2D*> colliders_;  // registration order; null slots compacted at sync
     bool ownersDirty_ = false;
 
     std::map<PairKey, TouchCount> touching_;  // solid pairs with their touching Box2D contacts
-    std::vector<Pair> collisionPairs_;          // solid pairs as last dispatched
-    std::vector<Pair> triggerPairs_;            // trigger pairs as last dispatched
+    std::vector<Pair> collisionPairs_;        // solid pairs as last dispatched
+    std::vector<Pair> triggerPairs_;          // trigger pairs as last dispatched
     struct PointOf {
         PairKey key;
         Vec2 point, normal;  // normal from the pair's second collider toward its first

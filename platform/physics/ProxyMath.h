@@ -14,8 +14,8 @@ inline b2DistanceProxy FixtureProxy(const b2Fixture* f, int32 child) {
     return p;
 }
 
-inline b2DistanceOutput ProxyDistance(const b2DistanceProxy& a, const b2Transform& xa, const b2DistanceProxy& b,
-                                      const b2Transform& xb) {
+inline b2DistanceOutput ProxyDistance(const b2DistanceProxy& a, const b2Transform& xa,
+                                      const b2DistanceProxy& b, const b2Transform& xb) {
     b2DistanceInput in;
     in.proxyA = a;
     in.proxyB = b;

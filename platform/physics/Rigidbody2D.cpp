@@ -14,7 +14,9 @@ Rigidbody2D::~Rigidbody2D() {
     if (physics_) physics_->RemoveBody(*this);
 }
 
-void Rigidbody2D::OnEnable() { world().Service<PhysicsWorld>().AddBody(*this); }
+void Rigidbody2D::OnEnable() {
+    world().Service<PhysicsWorld>().AddBody(*this);
+}
 
 void Rigidbody2D::OnDisable() {
     if (physics_) physics_->RemoveBody(*this);
@@ -25,9 +27,15 @@ void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
     type_ = type;
     if (!body_) return;
     switch (type) {
-        case RigidbodyType2D::Dynamic: body_->SetType(b2_dynamicBody); break;
-        case RigidbodyType2D::Kinematic: body_->SetType(b2_kinematicBody); break;
-        case RigidbodyType2D::Static: body_->SetType(b2_staticBody); break;
+        case RigidbodyType2D::Dynamic:
+            body_->SetType(b2_dynamicBody);
+            break;
+        case RigidbodyType2D::Kinematic:
+            body_->SetType(b2_kinematicBody);
+            break;
+        case RigidbodyType2D::Static:
+            body_->SetType(b2_staticBody);
+            break;
     }
     physics_->ApplyMass(*this);
 }

@@ -8,7 +8,9 @@
 namespace platform {
 namespace {
 
-float Cross(Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+float Cross(Vec2 o, Vec2 a, Vec2 b) {
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
 
 float SignedArea(const std::vector<Vec2>& p) {
     float area = 0;
@@ -118,7 +120,8 @@ void ShapeList::AddConvex(const std::vector<Vec2>& points) {
     // A fan of pieces sharing the first vertex, each with at most eight vertices.
     for (size_t start = 1; start + 1 < hull.size(); start += b2_maxPolygonVertices - 2) {
         std::vector<b2Vec2> piece{{hull[0].x, hull[0].y}};
-        for (size_t i = start; i < hull.size() && piece.size() < static_cast<size_t>(b2_maxPolygonVertices); ++i)
+        for (size_t i = start; i < hull.size() && piece.size() < static_cast<size_t>(b2_maxPolygonVertices);
+             ++i)
             piece.push_back({hull[i].x, hull[i].y});
         if (piece.size() < 3) break;
         std::vector<Vec2> check;

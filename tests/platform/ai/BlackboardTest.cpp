@@ -19,7 +19,7 @@ struct Sensor : Component {
 };
 
 class Blackboards : public WorldTest {
-protected:
+  protected:
     Blackboards() {
         go_ = world().CreateGameObject("monster");
         board_ = go_->AddComponent<Blackboard>();
@@ -53,13 +53,13 @@ TEST_F(Blackboards, ObjectAndComponentValuesAreWeak) {
 }
 
 TEST_F(Blackboards, AVariableKeepsItsKind) {
-    board_->Add<std::string>("skill using", "");
+    board_->Add("skill using", "");
     EXPECT_EQ(board_->Find("skill using")->Type(), BlackboardType::String);
     EXPECT_FALSE(board_->Set<bool>("skill using", true));  // refused, value kept
     EXPECT_EQ(board_->Get<std::string>("skill using"), "");
     EXPECT_FALSE(board_->Get<bool>("skill using"));
     // Adding an existing name returns the variable as it is.
-    board_->Set<std::string>("skill using", "skill_10");
+    board_->Set("skill using", "skill_10");
     EXPECT_EQ(board_->Add<std::string>("skill using").Get<std::string>(), "skill_10");
     EXPECT_EQ(board_->Variables().size(), 1u);
 }

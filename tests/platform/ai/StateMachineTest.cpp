@@ -30,14 +30,16 @@ struct LogNode : StateNode {
         if (onUpdate) onUpdate(*this);
     }
     void OnStateFixedUpdate() override { ++fixedUpdates; }
-    void OnStateEnd(const State* next) override { Rec("End(" + (next ? next->Name() : std::string("-")) + ")"); }
+    void OnStateEnd(const State* next) override {
+        Rec("End(" + (next ? next->Name() : std::string("-")) + ")");
+    }
     void Update() override { ++engineUpdates; }
 };
 
 struct IdleNode : LogNode {};
 
 class StateMachines : public WorldTest {
-protected:
+  protected:
     StateMachines() : log_(std::make_shared<std::vector<std::string>>()) {
         go_ = world().CreateGameObject("fighter");
         world().BeginConstruction();

@@ -28,12 +28,14 @@ struct EventListener : Component {
 };
 
 class Skeletons : public WorldTest {
-protected:
+  protected:
     Skeletons() : log_(std::make_shared<std::vector<std::string>>()) {
         auto data = std::make_shared<SkeletonData>();
         data->AddPart({"body", "vuro/body", {0, 1}, 0, {1, 2}});
         data->AddPart({"sword", "vuro/sword", {0.8f, 1}, 0, {1, 0.2f}});
-        data->AddAnimation("attack", 1.0f).AddEvent(0.25f, "OnAttack", "", 0).AddEvent(0.75f, "OnAttack", "", 1);
+        data->AddAnimation("attack", 1.0f)
+            .AddEvent(0.25f, "OnAttack", "", 0)
+            .AddEvent(0.75f, "OnAttack", "", 1);
         data->AddAnimation("idle", 2.0f).AddEvent(0.0f, "Step", "left");
         data->AddAnimation("intro", 1.2f);
         data_ = data;
@@ -41,10 +43,12 @@ protected:
         skeleton_ = go_->AddComponent<SkeletonAnimation>();
         skeleton_->SetSkeleton(data_);
         go_->AddComponent<EventListener>()->log = log_;
-        skeleton_->onStart.AddListener([this](TrackEntry& e) { log_->push_back("start " + e.Animation().Name()); });
+        skeleton_->onStart.AddListener(
+            [this](TrackEntry& e) { log_->push_back("start " + e.Animation().Name()); });
         skeleton_->onComplete.AddListener(
             [this](TrackEntry& e) { log_->push_back("complete " + e.Animation().Name()); });
-        skeleton_->onEnd.AddListener([this](TrackEntry& e) { log_->push_back("end " + e.Animation().Name()); });
+        skeleton_->onEnd.AddListener(
+            [this](TrackEntry& e) { log_->push_back("end " + e.Animation().Name()); });
     }
     std::vector<std::string> Take() { return std::exchange(*log_, {}); }
 
@@ -74,7 +78,8 @@ TEST_F(Skeletons, ALoopingClipRepeatsItsEventsAndCompletesEveryLoop) {
     skeleton_->Update(0.1f);  // the event at time 0 fires with the first step
     EXPECT_EQ(Take(), (std::vector<std::string>{"Step:left:0"}));
     skeleton_->Update(4.0f);  // to 4.1 s: each loop ends, then the next one begins with its event
-    EXPECT_EQ(Take(), (std::vector<std::string>{"complete idle", "Step:left:0", "complete idle", "Step:left:0"}));
+    EXPECT_EQ(Take(),
+              (std::vector<std::string>{"complete idle", "Step:left:0", "complete idle", "Step:left:0"}));
     EXPECT_EQ(skeleton_->GetCurrent(0)->CompletedLoops(), 2);
 }
 

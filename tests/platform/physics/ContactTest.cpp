@@ -10,7 +10,7 @@ using thornvale::test::PhysicsTest;
 namespace {
 
 class Contacts : public PhysicsTest {
-protected:
+  protected:
     int Count(const std::vector<std::string>& log, const std::string& line) {
         return static_cast<int>(std::count(log.begin(), log.end(), line));
     }
@@ -62,8 +62,9 @@ TEST_F(Contacts, OneStepDispatchesEveryEnterThenEveryStayThenEveryExit) {
     Body(arriving);
     leaving->transform().SetPosition({5, 20, 0});
     Step();
-    EXPECT_EQ(Take(), (std::vector<std::string>{"arriving CollisionEnter ground", "resting CollisionStay ground",
-                                                "leaving CollisionExit ground"}));
+    EXPECT_EQ(Take(),
+              (std::vector<std::string>{"arriving CollisionEnter ground", "resting CollisionStay ground",
+                                        "leaving CollisionExit ground"}));
 }
 
 TEST_F(Contacts, KinematicTriggerMeetsStaticCollider) {

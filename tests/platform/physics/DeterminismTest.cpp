@@ -3,9 +3,9 @@
 #include <cstring>
 #include <memory>
 
+#include "platform/ai/BBParameter.h"
 #include "platform/ai/BehaviourTree.h"
 #include "platform/ai/Blackboard.h"
-#include "platform/ai/BBParameter.h"
 #include "platform/physics/Physics2D.h"
 #include "tests/platform/physics/PhysicsTestSupport.h"
 
@@ -109,7 +109,8 @@ SceneResult RunScene(float nudge) {
         return go;
     };
     box("ground", {0, -0.5f}, {40, 1}, false);
-    for (int i = 0; i < 12; ++i) box("crate", {4.0f + 0.05f * (i % 3) + (i == 5 ? nudge : 0), 0.5f + 1.02f * i}, {1, 1}, true);
+    for (int i = 0; i < 12; ++i)
+        box("crate", {4.0f + 0.05f * (i % 3) + (i == 5 ? nudge : 0), 0.5f + 1.02f * i}, {1, 1}, true);
 
     auto* sweeper = world.CreateGameObject("sweeper");
     sweeper->transform().SetPosition({-6, 1.5f, 0});

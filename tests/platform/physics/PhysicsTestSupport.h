@@ -24,7 +24,9 @@ struct ContactRecorder : platform::Component {
     void Rec(const char* call, const platform::GameObject* other) {
         if (log) log->push_back(gameObject().Name() + " " + call + " " + (other ? other->Name() : "?"));
     }
-    void OnCollisionEnter2D(const platform::Collision2D& c) override { Rec("CollisionEnter", c.gameObject()); }
+    void OnCollisionEnter2D(const platform::Collision2D& c) override {
+        Rec("CollisionEnter", c.gameObject());
+    }
     void OnCollisionStay2D(const platform::Collision2D& c) override { Rec("CollisionStay", c.gameObject()); }
     void OnCollisionExit2D(const platform::Collision2D& c) override { Rec("CollisionExit", c.gameObject()); }
     void OnTriggerEnter2D(platform::Collider2D& c) override { Rec("TriggerEnter", &c.gameObject()); }
@@ -33,7 +35,7 @@ struct ContactRecorder : platform::Component {
 };
 
 class PhysicsTest : public WorldTest {
-protected:
+  protected:
     PhysicsTest() : log_(std::make_shared<std::vector<std::string>>()) {
         world().time().SetFixedDeltaTime(1.0f / 60.0f);
     }

@@ -14,7 +14,7 @@ using thornvale::test::PhysicsTest;
 namespace {
 
 class Queries : public PhysicsTest {
-protected:
+  protected:
     std::vector<std::string> Names(const std::vector<Collider2D*>& cs) {
         std::vector<std::string> out;
         for (auto* c : cs) out.push_back(c->gameObject().Name());
@@ -33,7 +33,8 @@ TEST_F(Queries, OverlapsComeInCreationOrderAndIncludeTriggers) {
     Box(Object("b", {1.0f, 0}), {1, 1}, true);
     Box(Object("a", {0.0f, 0}), {1, 1});
     EXPECT_EQ(Names(Physics2D::OverlapCircleAll({0, 0}, 3)), (std::vector<std::string>{"c", "b", "a"}));
-    EXPECT_EQ(Names(Physics2D::OverlapBoxAll({0.5f, 0}, {1.2f, 0.5f}, 0)), (std::vector<std::string>{"b", "a"}));
+    EXPECT_EQ(Names(Physics2D::OverlapBoxAll({0.5f, 0}, {1.2f, 0.5f}, 0)),
+              (std::vector<std::string>{"b", "a"}));
     EXPECT_EQ(Physics2D::OverlapCircle({0, 0}, 3)->gameObject().Name(), "c");
     EXPECT_EQ(Physics2D::OverlapPoint({1.2f, 0.3f})->gameObject().Name(), "b");
     EXPECT_EQ(Physics2D::OverlapPoint({5, 5}), nullptr);
@@ -44,13 +45,15 @@ TEST_F(Queries, CastsComeNearestFirstAndIncludeTriggers) {
     Box(Object("near", {2, 0}), {1, 1}, true);
     Box(Object("mid", {5, 0}), {1, 1});
     Box(Object("behind", {-3, 0}), {1, 1});
-    EXPECT_EQ(Names(Physics2D::RaycastAll({0, 0}, {1, 0}, 20)), (std::vector<std::string>{"near", "mid", "far"}));
+    EXPECT_EQ(Names(Physics2D::RaycastAll({0, 0}, {1, 0}, 20)),
+              (std::vector<std::string>{"near", "mid", "far"}));
     EXPECT_EQ(Names(Physics2D::CircleCastAll({0, 0}, 0.3f, {1, 0}, 20)),
               (std::vector<std::string>{"near", "mid", "far"}));
     EXPECT_EQ(Names(Physics2D::BoxCastAll({0, 0}, {0.4f, 0.4f}, 0, {1, 0}, 20)),
               (std::vector<std::string>{"near", "mid", "far"}));
-    EXPECT_EQ(Names(Physics2D::CapsuleCastAll({0, 0}, {0.68f, 2}, CapsuleDirection2D::Vertical, 0, {1, 0}, 6.0f)),
-              (std::vector<std::string>{"near", "mid"}));
+    EXPECT_EQ(
+        Names(Physics2D::CapsuleCastAll({0, 0}, {0.68f, 2}, CapsuleDirection2D::Vertical, 0, {1, 0}, 6.0f)),
+        (std::vector<std::string>{"near", "mid"}));
 
     RaycastHit2D hit = Physics2D::Raycast({0, 0}, {1, 0}, 20);
     ASSERT_TRUE(hit);
@@ -103,15 +106,16 @@ TEST_P(QueryMasks, MaskSelectsLayers) {
     auto* plain = Object("plain", {-0.2f, 0});
     Box(plain, {1, 1});
     EXPECT_EQ(Names(Physics2D::OverlapCircleAll({0, 0}, 1, GetParam().mask)), GetParam().expected);
-    EXPECT_EQ(Names(Physics2D::RaycastAll({0, -5}, {0, 1}, 10, GetParam().mask)).size(), GetParam().expected.size());
+    EXPECT_EQ(Names(Physics2D::RaycastAll({0, -5}, {0, 1}, 10, GetParam().mask)).size(),
+              GetParam().expected.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Layers, QueryMasks,
-    ::testing::Values(MaskCase{LayerMask::Of(3), {"low"}}, MaskCase{LayerMask::Of(31), {"high"}},
-                      MaskCase{LayerMask::Of(3) | LayerMask::Of(31), {"low", "high"}},
-                      MaskCase{LayerMask::Everything, {"low", "high", "plain"}},
-                      MaskCase{LayerMask::Of(5), {}}));
+INSTANTIATE_TEST_SUITE_P(Layers, QueryMasks,
+                         ::testing::Values(MaskCase{LayerMask::Of(3), {"low"}},
+                                           MaskCase{LayerMask::Of(31), {"high"}},
+                                           MaskCase{LayerMask::Of(3) | LayerMask::Of(31), {"low", "high"}},
+                                           MaskCase{LayerMask::Everything, {"low", "high", "plain"}},
+                                           MaskCase{LayerMask::Of(5), {}}));
 
 TEST_F(Queries, LayerNamesGiveMasks) {
     physics().SetLayerName(8, "Ground");
