@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 
 #include "platform/physics/CapsuleCollider2D.h"
 #include "platform/physics/EdgeCollider2D.h"
@@ -195,6 +196,25 @@ TEST_F(Queries, EveryColliderKindIsFound) {
     ASSERT_TRUE(down);
     EXPECT_EQ(down.collider->gameObject().Name(), "edge");
     EXPECT_NEAR(down.point.y, -2.5f, 1e-3f);
+}
+
+TEST_F(Queries, LargeAndClockwisePolygonsKeepTheirWholeArea) {
+    std::vector<Vec2> ring;
+    for (int i = 0; i < 16; ++i) {
+        float a = -2 * Mathf::PI * i / 16;  // clockwise, and more vertices than Box2D takes at once
+        ring.push_back({2 * std::cos(a), 2 * std::sin(a)});
+    }
+    Object("disc", {0, 0})->AddComponent<PolygonCollider2D>()->SetPoints(ring);
+    for (int i = 0; i < 16; ++i) {
+        float a = 2 * Mathf::PI * (i + 0.5f) / 16;
+        EXPECT_TRUE(Physics2D::OverlapPoint({1.7f * std::cos(a), 1.7f * std::sin(a)})) << i;
+        EXPECT_FALSE(Physics2D::OverlapPoint({2.1f * std::cos(a), 2.1f * std::sin(a)})) << i;
+    }
+    // Degenerate paths are left out instead of becoming a stand-in box.
+    Object("flat", {10, 0})->AddComponent<PolygonCollider2D>()->SetPoints({{0, 0}, {1, 0}, {2, 0}});
+    EXPECT_FALSE(Physics2D::OverlapPoint({10, 0}));
+    EXPECT_FALSE(Physics2D::OverlapCircle({10.5f, 0}, 1.0f) &&
+                 Physics2D::OverlapCircle({10.5f, 0}, 1.0f)->gameObject().Name() == "flat");
 }
 
 TEST_F(Queries, DebugOutlinesCoverCollidersAndRecordedQueries) {
