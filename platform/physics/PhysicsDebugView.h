@@ -1,0 +1,14 @@
+#pragma once
+// The physics debug drawing (the --debug-physics mode): outlines of every collider and trigger and
+// of the query shapes of the last two frames, drawn over the world.
+
+namespace platform {
+
+class World;
+
+// False when this build has no renderer to draw with (the outlines stay available from
+// PhysicsWorld::DebugOutlines).
+bool EnablePhysicsDebugView(World& world);
+void DisablePhysicsDebugView(World& world);
+
+}  // namespace platform
