@@ -131,7 +131,10 @@ std::string General(const Decimal& d, int precision) {
     int sci = d.exponent - 1;
     if (sci >= precision || sci <= -5) {
         out += d.digits[0];
-        if (d.digits.size() > 1) out += "." + d.digits.substr(1);
+        if (d.digits.size() > 1) {
+            out += '.';
+            out.append(d.digits, 1);
+        }
         char buf[16];
         std::snprintf(buf, sizeof buf, "E%c%02d", sci < 0 ? '-' : '+', sci < 0 ? -sci : sci);
         return out + buf;
@@ -139,7 +142,10 @@ std::string General(const Decimal& d, int precision) {
     std::string ip = d.IntegerDigits();
     out += ip.empty() ? "0" : ip;
     std::string fp = d.FractionDigits();
-    if (!fp.empty()) out += "." + fp;
+    if (!fp.empty()) {
+        out += '.';
+        out += fp;
+    }
     return out;
 }
 
@@ -312,8 +318,11 @@ std::string FormatArg::ToString(std::string_view format) const {
         d = FromFloating(std::get<double>(value_), precision);
     }
     if (format.empty()) {
-        if (!IsFloating(value_))
-            return (d.negative ? "-" : "") + (d.IsZero() ? std::string("0") : d.IntegerDigits());
+        if (!IsFloating(value_)) {
+            std::string out = d.negative ? "-" : "";
+            out += d.IsZero() ? std::string("0") : d.IntegerDigits();
+            return out;
+        }
         return General(d, precision);
     }
     if (LooksStandard(format))

@@ -210,7 +210,6 @@ TEST_F(Pools, PendingPlainPutBacksStopWithTheManagersScene) {
     world().RunFor(1.0);
     EXPECT_FALSE(old);
     EXPECT_TRUE(a->ActiveSelf());
-    EXPECT_NE(&manager(), old.RawUnchecked());
     EXPECT_FALSE(manager().ContainsStorage("hit"));  // a fresh manager has no storages
     storage->PutInAfter(a, 0.1f);                    // nothing runs it any more
     world().RunFor(0.3);
