@@ -57,6 +57,24 @@ SDL_Surface* MakePlaceholder(const SpriteInfo& info, TextEngine& text) {
     }
     return s;
 }
+// Replaces every pixel by its luminance, keeping alpha (the look of a greyed-out interface image).
+void MakeGreyscale(SDL_Surface*& s) {
+    if (s->format->format != SDL_PIXELFORMAT_RGBA32) {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+        if (!converted) return;
+        SDL_FreeSurface(s);
+        s = converted;
+    }
+    SDL_LockSurface(s);
+    auto* px = static_cast<uint8_t*>(s->pixels);
+    for (int y = 0; y < s->h; ++y)
+        for (int x = 0; x < s->w; ++x) {
+            uint8_t* p = px + y * s->pitch + x * 4;
+            auto l = static_cast<uint8_t>(std::lround(0.299 * p[0] + 0.587 * p[1] + 0.114 * p[2]));
+            p[0] = p[1] = p[2] = l;
+        }
+    SDL_UnlockSurface(s);
+}
 }  // namespace
 
 std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateWindow(const std::string& title, int width, int height,
@@ -97,6 +115,8 @@ void SdlRenderBackend::EnsureSurfaceSize(int width, int height) {
     if (surface_ && surface_->w == width && surface_->h == height) return;
     for (auto& [n, t] : spriteTextures_) SDL_DestroyTexture(t);
     spriteTextures_.clear();
+    for (auto& [n, t] : greySpriteTextures_) SDL_DestroyTexture(t);
+    greySpriteTextures_.clear();
     for (auto& [k, e] : textCache_) SDL_DestroyTexture(e.texture);
     textCache_.clear();
     textAge_.clear();
@@ -113,6 +133,7 @@ void SdlRenderBackend::EnsureSurfaceSize(int width, int height) {
 
 SdlRenderBackend::~SdlRenderBackend() {
     for (auto& [n, t] : spriteTextures_) SDL_DestroyTexture(t);
+    for (auto& [n, t] : greySpriteTextures_) SDL_DestroyTexture(t);
     for (auto& [k, e] : textCache_) SDL_DestroyTexture(e.texture);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
@@ -134,19 +155,21 @@ void SdlRenderBackend::BeginFrame(int width, int height, Color clear) {
     SDL_RenderClear(renderer_);
 }
 
-SDL_Texture* SdlRenderBackend::SpriteTexture(const std::string& name) {
-    auto it = spriteTextures_.find(name);
-    if (it != spriteTextures_.end()) return it->second;
+SDL_Texture* SdlRenderBackend::SpriteTexture(const std::string& name, bool greyscale) {
+    auto& cache = greyscale ? greySpriteTextures_ : spriteTextures_;
+    auto it = cache.find(name);
+    if (it != cache.end()) return it->second;
     SDL_Surface* s = nullptr;
     std::string file = resourcesFolder_ + "/Sprites/" + name + ".png";
     std::error_code ec;
     if (!name.empty() && name.find("..") == std::string::npos && std::filesystem::exists(file, ec))
         s = IMG_Load(file.c_str());
     if (!s) s = MakePlaceholder(sprites_.Get(name), text_);
+    if (s && greyscale) MakeGreyscale(s);
     SDL_Texture* t = s ? SDL_CreateTextureFromSurface(renderer_, s) : nullptr;
     if (s) SDL_FreeSurface(s);
     if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    spriteTextures_[name] = t;
+    cache[name] = t;
     return t;
 }
 
@@ -215,7 +238,7 @@ void SdlRenderBackend::Draw(const DrawList& list) {
     std::vector<SDL_Vertex> verts;
     for (const auto& cmd : list.Commands()) {
         if (auto* g = std::get_if<GeometryCommand>(&cmd)) {
-            SDL_Texture* tex = g->sprite.empty() ? nullptr : SpriteTexture(g->sprite);
+            SDL_Texture* tex = g->sprite.empty() ? nullptr : SpriteTexture(g->sprite, g->greyscale);
             verts.clear();
             verts.reserve(g->vertices.size());
             for (auto& v : g->vertices) verts.push_back({{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});
@@ -225,6 +248,18 @@ void SdlRenderBackend::Draw(const DrawList& list) {
             int w = 0, h = 0;
             SDL_Texture* tex = TextTexture(*t, w, h);
             if (!tex) continue;
+            if (t->useQuad) {
+                SDL_SetTextureAlphaMod(tex, 255);
+                SDL_Color c{255, 255, 255, t->color.A8()};
+                const Vec2* q = t->quad;
+                SDL_Vertex v[4] = {{{q[0].x, q[0].y}, c, {0, 0}},
+                                   {{q[1].x, q[1].y}, c, {1, 0}},
+                                   {{q[2].x, q[2].y}, c, {1, 1}},
+                                   {{q[3].x, q[3].y}, c, {0, 1}}};
+                static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
+                SDL_RenderGeometry(renderer_, tex, v, 4, kQuad, 6);
+                continue;
+            }
             SDL_SetTextureAlphaMod(tex, t->color.A8());
             SDL_FRect dst{t->topLeft.x, t->topLeft.y, static_cast<float>(w), static_cast<float>(h)};
             SDL_FPoint pivot{0, 0};

@@ -47,7 +47,7 @@ public:
 private:
     SdlRenderBackend(TextEngine& text, SpriteLibrary& sprites, std::string resourcesFolder)
         : text_(text), sprites_(sprites), resourcesFolder_(std::move(resourcesFolder)) {}
-    SDL_Texture* SpriteTexture(const std::string& name);
+    SDL_Texture* SpriteTexture(const std::string& name, bool greyscale = false);
     SDL_Texture* TextTexture(const TextCommand& t, int& w, int& h);
     void DrawThickLines(const LineCommand& l);
     void EnsureSurfaceSize(int width, int height);
@@ -59,6 +59,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // off-screen target
     std::unordered_map<std::string, SDL_Texture*> spriteTextures_;
+    std::unordered_map<std::string, SDL_Texture*> greySpriteTextures_;
     struct TextEntry {
         SDL_Texture* texture;
         int w, h;
