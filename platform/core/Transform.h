@@ -73,8 +73,11 @@ public:
     void MarkChanged();
 
 protected:
+    friend class GameObject;
     // Called after any change of this transform or an ancestor.
     virtual void OnTransformChanged() {}
+    // Called once the object has moved under another parent (with SetParent's worldPositionStays).
+    virtual void OnParentChanged(bool /*worldPositionStays*/) {}
 
 private:
     Vec3 localPosition_{};

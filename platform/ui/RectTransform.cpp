@@ -52,27 +52,29 @@ void RectTransform::OnTransformChanged() {
     if (!attached_) {
         // The first call comes once the transform belongs to its object.
         attached_ = true;
-        appliedParent_ = gameObject().Parent();
         anchored_ = Vec2(LocalPosition()) - AnchorReference(ParentRect());
         appliedLocal_ = LocalPosition();
         PropagateToChildren();  // children made before the rectangle now measure against it
         return;
-    }
-    const void* parent = gameObject().Parent();
-    bool parentChanged = parent != appliedParent_;
-    if (parentChanged) {
-        appliedParent_ = parent;
-        sizeValid_ = false;
     }
     Vec3 lp = LocalPosition();
     if (lp != appliedLocal_) {
         // Moved from outside: keep the new place and read the anchored position from it.
         anchored_ = Vec2(lp) - AnchorReference(ParentRect());
         appliedLocal_ = lp;
-    } else if (parentChanged) {
+    }
+}
+
+void RectTransform::OnParentChanged(bool worldPositionStays) {
+    if (!attached_) return;
+    sizeValid_ = false;
+    if (worldPositionStays) {
+        anchored_ = Vec2(LocalPosition()) - AnchorReference(ParentRect());
+        appliedLocal_ = LocalPosition();
+    } else {
         ApplyLocalPosition();
     }
-    if (parentChanged) PropagateToChildren();
+    PropagateToChildren();
 }
 
 void RectTransform::PropagateToChildren() {

@@ -56,6 +56,9 @@ public:
 
 protected:
     void OnTransformChanged() override;
+    // Keeping the world position re-reads the anchored position in the new parent; otherwise the
+    // anchored position is kept and the rectangle takes its place in the new parent.
+    void OnParentChanged(bool worldPositionStays) override;
 
 private:
     RectTransform* ParentRectTransform() const;
@@ -75,7 +78,6 @@ private:
 
     // Bookkeeping that tells our own position writes from outside ones.
     Vec3 appliedLocal_{};
-    const void* appliedParent_ = nullptr;
     bool attached_ = false;
     bool syncing_ = false;
     mutable Vec2 size_{};

@@ -129,7 +129,8 @@ void ScrollView::OnInitializePotentialDrag(PointerEventData& data) {
 void ScrollView::OnBeginDrag(PointerEventData& data) {
     if (data.button != 0 || !IsActiveAndEnabled() || !content) return;
     UpdateBounds();
-    if (!LocalPointInView(data.position, pointerStartLocal_)) return;
+    // From where the finger went down, so the content follows it exactly once the drag threshold is passed.
+    if (!LocalPointInView(data.pressPosition, pointerStartLocal_)) return;
     contentStartPosition_ = content->AnchoredPosition();
     dragging_ = true;
 }
