@@ -15,6 +15,8 @@ struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
+struct SDL_FRect;
+struct SDL_Color;
 
 namespace platform {
 
@@ -50,6 +52,8 @@ private:
     SDL_Texture* SpriteTexture(const std::string& name, bool greyscale = false);
     SDL_Texture* TextTexture(const TextCommand& t, int& w, int& h);
     void DrawThickLines(const LineCommand& l);
+    void DrawGeometry(const GeometryCommand& g, SDL_Texture* tex);
+    bool FillOffscreen(const SDL_FRect& r, SDL_Color c);
     void EnsureSurfaceSize(int width, int height);
 
     TextEngine& text_;

@@ -17,13 +17,13 @@
 
 #include "platform/core/Math.h"
 #include "platform/ui/LayoutGroup.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/TextAnchor.h"
 
 namespace platform {
 
 class World;
 class GameObject;
-class RectTransform;
 class Canvas;
 class Image;
 class Label;
