@@ -3,7 +3,9 @@
 #include <cmath>
 #include <functional>
 
+#include "platform/camera/Camera.h"
 #include "platform/core/World.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/SdlRenderBackend.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/render/TextEngine.h"
@@ -140,6 +142,38 @@ TEST_F(Screenshot, SmallCanvasDrawsWhereItIsLaidOut) {
     EXPECT_GT(lowerRight, upperRight);
     // Canvas-group alpha.
     EXPECT_TRUE(Near(Pixel({1250, 900}), {0.55f, 0.55f, 0.56f, 1})) << Pixel({1250, 900});
+}
+
+// A bar on a world canvas draws over the fighter it belongs to and under the screen's interface.
+TEST_F(Screenshot, WorldCanvasDrawsBetweenTheWorldAndTheScreen) {
+    ASSERT_TRUE(world().Service<RenderService>().Backend()) << "no software renderer";
+    canvas->SetActive(false);  // no screen background this time
+    GameObject* cam = world().CreateGameObject("Main Camera");
+    cam->SetTag("MainCamera");
+    cam->transform().SetPosition({0, 0, -10});
+    cam->AddComponent<Camera>()->orthographicSize = 5;  // 72 pixels per unit at 720 pixels high
+
+    GameObject* fighter = world().CreateGameObject("fighter");
+    auto* sprite = fighter->AddComponent<SpriteRenderer>();
+    sprite->size = {2, 2};
+    sprite->color = kFront;
+
+    // 200x30 canvas units at 0.01 units each: a 2 x 0.3 bar, 1 unit above the fighter's centre.
+    GameObject* bars = ui::AddWorldCanvas(world(), "World Canvas", {400, 100});
+    bars->transform().SetPosition({0, 1, 0});
+    ui::AddImage(bars, "hp", ui::Place::At(ui::Anchor::Center, {0, 0}, {200, 30}), {}, kRow);
+
+    GameObject* hud = Canvas(0, "HUD");
+    // A screen panel over the bar's right end: pixels 640 + 36 and beyond.
+    ui::AddImage(hud, "panel", ui::Place::At(ui::Anchor::BottomLeft, {(640 + 36) * 1.5f, 0}, {600, 1080}), {}, kBack);
+    Frame();
+
+    auto* b = world().Service<RenderService>().Backend();
+    EXPECT_TRUE(Near(b->ReadPixel(640, 360 - 72), kRow)) << b->ReadPixel(640, 360 - 72);     // bar over the fighter
+    EXPECT_TRUE(Near(b->ReadPixel(640, 360), kFront)) << b->ReadPixel(640, 360);           // the fighter
+    EXPECT_TRUE(Near(b->ReadPixel(640 + 60, 360 - 72), kBack)) << b->ReadPixel(700, 288);  // screen over the bar
+    EXPECT_TRUE(Near(b->ReadPixel(640 - 60, 360 - 72), kRow));
+    EXPECT_FALSE(Near(b->ReadPixel(640, 360 - 72 - 20), kRow));  // the bar is 0.3 units (22 pixels) high
 }
 
 }  // namespace
