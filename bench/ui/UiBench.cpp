@@ -37,7 +37,7 @@ struct Scene {
         render.SetScreenSize({1280, 720});
         if (software)
             render.SetBackend(SdlRenderBackend::CreateOffscreen(1280, 720, world->Service<TextEngine>(),
-                                                               world->Service<SpriteLibrary>(), ""));
+                                                                world->Service<SpriteLibrary>(), ""));
         else
             render.SetBackend(std::make_unique<NullRenderBackend>());
         GameObject* canvas = ui::AddCanvas(*world, "Canvas");
@@ -47,8 +47,9 @@ struct Scene {
         grid->cellSize = {100, 60};
         grid->spacing = {6, 6};
         for (int i = 0; i < kButtons; ++i) {
-            std::string text = i % 2 ? "<color=yellow>+" + std::to_string(i) + "</color> <size=75%>ruby</size>"
-                                     : "Ô " + std::to_string(i);
+            std::string text = i % 2
+                                   ? "<color=yellow>+" + std::to_string(i) + "</color> <size=75%>ruby</size>"
+                                   : "Ô " + std::to_string(i);
             ui::AddButton(box, "cell", ui::Place::At(ui::Anchor::Center, {0, 0}, {100, 60}), text, {},
                           {0.2f + (i % 7) * 0.1f, 0.3f, 0.45f, 1}, 22);
         }

@@ -39,8 +39,10 @@ float Canvas::ScaleFor(Vec2 screen, Vec2 reference, ScreenMatchMode mode, float 
     if (screen.x <= 0 || screen.y <= 0 || reference.x <= 0 || reference.y <= 0) return 1.0f;
     float sx = screen.x / reference.x, sy = screen.y / reference.y;
     switch (mode) {
-        case ScreenMatchMode::Expand: return std::min(sx, sy);
-        case ScreenMatchMode::Shrink: return std::max(sx, sy);
+        case ScreenMatchMode::Expand:
+            return std::min(sx, sy);
+        case ScreenMatchMode::Shrink:
+            return std::max(sx, sy);
         case ScreenMatchMode::MatchWidthOrHeight: {
             float t = Mathf::Clamp01(match);
             return std::pow(2.0f, Mathf::LerpUnclamped(std::log2(sx), std::log2(sy), t));

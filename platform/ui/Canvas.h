@@ -36,8 +36,8 @@ enum class ScreenMatchMode {
 class Canvas : public Component {
 public:
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
-    int sortingOrder = 0;                   // screen canvases: higher draws on top
-    std::string sortingLayerName = "UI";    // world canvases among themselves
+    int sortingOrder = 0;                 // screen canvases: higher draws on top
+    std::string sortingLayerName = "UI";  // world canvases among themselves
     Vec2 referenceResolution{1920, 1080};
     ScreenMatchMode screenMatchMode = ScreenMatchMode::Expand;
     float matchWidthOrHeight = 0;

@@ -24,15 +24,13 @@ struct Walk {
     bool screen;
     std::vector<Rect> clips;
 
-    Vec2 ToScreen(Vec3 p) const {
-        return screen ? Vec2{p.x, ctx.screenSize.y - p.y} : ctx.WorldToScreen(p);
-    }
+    Vec2 ToScreen(Vec3 p) const { return screen ? Vec2{p.x, ctx.screenSize.y - p.y} : ctx.WorldToScreen(p); }
 };
 
 // Screen bounds of a rectangle of local space.
 Rect ScreenBounds(const GraphicDraw& d, const Rect& r) {
-    Vec2 c[4] = {d.ToScreen({r.xMin(), r.yMin()}), d.ToScreen({r.xMax(), r.yMin()}), d.ToScreen({r.xMax(), r.yMax()}),
-                 d.ToScreen({r.xMin(), r.yMax()})};
+    Vec2 c[4] = {d.ToScreen({r.xMin(), r.yMin()}), d.ToScreen({r.xMax(), r.yMin()}),
+                 d.ToScreen({r.xMax(), r.yMax()}), d.ToScreen({r.xMin(), r.yMax()})};
     float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
     for (auto& p : c) {
         x0 = std::min(x0, p.x);

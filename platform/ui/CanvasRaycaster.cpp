@@ -23,9 +23,12 @@ bool LocalPoint(const Matrix4x4& m, Vec2 p, Vec2& local) {
     return true;
 }
 
-bool Inside(const Rect& r, Vec2 p) { return p.x >= r.xMin() && p.x <= r.xMax() && p.y >= r.yMin() && p.y <= r.yMax(); }
+bool Inside(const Rect& r, Vec2 p) {
+    return p.x >= r.xMin() && p.x <= r.xMax() && p.y >= r.yMin() && p.y <= r.yMax();
+}
 
-void Visit(GameObject& go, const Matrix4x4& parent, Quat parentRotation, bool blocks, Vec2 point, GameObject*& hit) {
+void Visit(GameObject& go, const Matrix4x4& parent, Quat parentRotation, bool blocks, Vec2 point,
+           GameObject*& hit) {
     if (!go.ActiveSelf() || go.DestroyRequested()) return;
     Transform& t = go.transform();
     Matrix4x4 m = parent * Matrix4x4::TRS(t.LocalPosition(), t.LocalRotation(), t.LocalScale());
@@ -52,7 +55,8 @@ void Visit(GameObject& go, const Matrix4x4& parent, Quat parentRotation, bool bl
             if (g->HitTest(local)) hit = &go;
         }
     }
-    for (size_t i = 0; i < go.Children().size(); ++i) Visit(*go.Children()[i], m, rotation, blocks, point, hit);
+    for (size_t i = 0; i < go.Children().size(); ++i)
+        Visit(*go.Children()[i], m, rotation, blocks, point, hit);
 }
 
 }  // namespace

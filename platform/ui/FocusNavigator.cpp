@@ -26,8 +26,9 @@ void FocusNavigator::Process() {
     if (std::fabs(dir.x) < 0.5f && std::fabs(dir.y) < 0.5f) {
         held_ = false;
     } else {
-        MoveDirection d = std::fabs(dir.x) > std::fabs(dir.y) ? (dir.x < 0 ? MoveDirection::Left : MoveDirection::Right)
-                                                              : (dir.y > 0 ? MoveDirection::Up : MoveDirection::Down);
+        MoveDirection d = std::fabs(dir.x) > std::fabs(dir.y)
+                              ? (dir.x < 0 ? MoveDirection::Left : MoveDirection::Right)
+                              : (dir.y > 0 ? MoveDirection::Up : MoveDirection::Down);
         double now = world_.time().UnscaledTime();
         bool fresh = !held_ || static_cast<int>(d) != heldDirection_;
         if (fresh || now + 1e-9 >= nextRepeat_) {

@@ -20,7 +20,9 @@ Canvas* Graphic::GetCanvas() const {
     return found;
 }
 
-void Graphic::Awake() { rectTransform(); }
+void Graphic::Awake() {
+    rectTransform();
+}
 
 void Graphic::CrossFadeColor(Color target, float duration, bool ignoreTimeScale) {
     tintFrom_ = TintColor();

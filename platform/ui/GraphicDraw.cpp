@@ -11,8 +11,8 @@ bool GraphicDraw::Upright() const {
     return std::fabs(axisX.x + axisY.y) <= kTolerance * std::fabs(axisX.x) + kTolerance;
 }
 
-void GraphicDraw::Quad(const Rect& r, Color color, const std::string& sprite, Vec2 uvTopLeft, Vec2 uvBottomRight,
-                       bool greyscale) {
+void GraphicDraw::Quad(const Rect& r, Color color, const std::string& sprite, Vec2 uvTopLeft,
+                       Vec2 uvBottomRight, bool greyscale) {
     const Vertex v[4] = {{ToScreen({r.xMin(), r.yMax()}), color, uvTopLeft},
                          {ToScreen({r.xMax(), r.yMax()}), color, {uvBottomRight.x, uvTopLeft.y}},
                          {ToScreen({r.xMax(), r.yMin()}), color, uvBottomRight},

@@ -20,9 +20,9 @@ struct GraphicDraw {
     TextEngine& text;
     SpriteLibrary& sprites;
     World& world;
-    Vec2 origin;  // screen pixels (origin top left, y down) of the local point (0, 0)
-    Vec2 axisX;   // screen pixels per local unit along local x
-    Vec2 axisY;   // screen pixels per local unit along local y (local y grows upwards)
+    Vec2 origin;             // screen pixels (origin top left, y down) of the local point (0, 0)
+    Vec2 axisX;              // screen pixels per local unit along local x
+    Vec2 axisY;              // screen pixels per local unit along local y (local y grows upwards)
     Color tint{1, 1, 1, 1};  // multiplies the graphic's own colour (canvas groups, button looks)
 
     Vec2 ToScreen(Vec2 local) const { return origin + axisX * local.x + axisY * local.y; }

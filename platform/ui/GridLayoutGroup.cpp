@@ -21,10 +21,12 @@ void GridLayoutGroup::CellCounts(int n, int& columns, int& rows) const {
         float w = box.x - padding.left - padding.right;
         float h = box.y - padding.top - padding.bottom;
         if (startAxis == Axis::Horizontal) {
-            columns = std::max(1, static_cast<int>(std::floor((w + spacing.x + 0.001f) / (cellSize.x + spacing.x))));
+            columns = std::max(
+                1, static_cast<int>(std::floor((w + spacing.x + 0.001f) / (cellSize.x + spacing.x))));
             rows = (n + columns - 1) / columns;
         } else {
-            rows = std::max(1, static_cast<int>(std::floor((h + spacing.y + 0.001f) / (cellSize.y + spacing.y))));
+            rows = std::max(
+                1, static_cast<int>(std::floor((h + spacing.y + 0.001f) / (cellSize.y + spacing.y))));
             columns = (n + rows - 1) / rows;
         }
     }
@@ -34,7 +36,9 @@ Vec2 GridLayoutGroup::ContentSize() const {
     int n = static_cast<int>(LayoutChildren().size());
     int columns = 0, rows = 0;
     CellCounts(n, columns, rows);
-    auto span = [](int count, float cell, float gap) { return count > 0 ? count * cell + (count - 1) * gap : 0.0f; };
+    auto span = [](int count, float cell, float gap) {
+        return count > 0 ? count * cell + (count - 1) * gap : 0.0f;
+    };
     return {span(columns, cellSize.x, spacing.x) + padding.left + padding.right,
             span(rows, cellSize.y, spacing.y) + padding.top + padding.bottom};
 }
@@ -58,7 +62,8 @@ void GridLayoutGroup::Arrange() {
     for (int i = 0; i < n; ++i) {
         int col = startAxis == Axis::Horizontal ? i % columns : i / rows;
         int row = startAxis == Axis::Horizontal ? i / columns : i % rows;
-        PlaceChild(*children[i], x0 + col * (cellSize.x + spacing.x), y0 + row * (cellSize.y + spacing.y), cellSize);
+        PlaceChild(*children[i], x0 + col * (cellSize.x + spacing.x), y0 + row * (cellSize.y + spacing.y),
+                   cellSize);
     }
 }
 

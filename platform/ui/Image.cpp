@@ -16,7 +16,9 @@ Color Greyed(Color c) {
 }
 
 // Unit-square point (x right, y up) to texture coordinates (origin top left).
-Vec2 Uv(Vec2 unit) { return {unit.x, 1 - unit.y}; }
+Vec2 Uv(Vec2 unit) {
+    return {unit.x, 1 - unit.y};
+}
 
 // Where a ray from a point of the unit square leaves it.
 Vec2 RayToSquare(Vec2 c, float degrees) {
@@ -50,7 +52,8 @@ std::vector<Vec2> RadialFan(Vec2 c, float start, float sweep) {
         float along = Mathf::Repeat((angle - start) * dir, 360.0f);
         if (along > 1e-3f && along < std::fabs(sweep)) corners.push_back({along, p});
     }
-    std::sort(corners.begin(), corners.end(), [](const Corner& a, const Corner& b) { return a.along < b.along; });
+    std::sort(corners.begin(), corners.end(),
+              [](const Corner& a, const Corner& b) { return a.along < b.along; });
     for (auto& k : corners) fan.push_back(k.p);
     fan.push_back(RayToSquare(c, start + sweep));
     return fan;
@@ -74,9 +77,15 @@ void Image::Draw(GraphicDraw& d) {
     }
     auto draw = [&](Color col, bool asGrey) {
         switch (type) {
-            case Type::Simple: DrawSimple(d, r, col, asGrey); break;
-            case Type::Sliced: DrawSliced(d, r, col, asGrey); break;
-            case Type::Filled: DrawFilled(d, r, col, asGrey); break;
+            case Type::Simple:
+                DrawSimple(d, r, col, asGrey);
+                break;
+            case Type::Sliced:
+                DrawSliced(d, r, col, asGrey);
+                break;
+            case Type::Filled:
+                DrawFilled(d, r, col, asGrey);
+                break;
         }
     };
     // A partial grey lays the greyscale picture over the coloured one with the amount as opacity.
@@ -119,11 +128,18 @@ void Image::DrawFilled(GraphicDraw& d, const Rect& r, Color c, bool grey) {
         bool fromEnd = fillOrigin == 1;
         Vec2 u0{0, 0}, u1{1, 1};  // unit-square corners of the shown part
         if (fillMethod == FillMethod::Horizontal) {
-            if (fromEnd) u0.x = 1 - amount; else u1.x = amount;
+            if (fromEnd)
+                u0.x = 1 - amount;
+            else
+                u1.x = amount;
         } else {
-            if (fromEnd) u0.y = 1 - amount; else u1.y = amount;
+            if (fromEnd)
+                u0.y = 1 - amount;
+            else
+                u1.y = amount;
         }
-        Rect part{r.x + r.width * u0.x, r.y + r.height * u0.y, r.width * (u1.x - u0.x), r.height * (u1.y - u0.y)};
+        Rect part{r.x + r.width * u0.x, r.y + r.height * u0.y, r.width * (u1.x - u0.x),
+                  r.height * (u1.y - u0.y)};
         d.Quad(part, c, spr, Uv({u0.x, u1.y}), Uv({u1.x, u0.y}), grey);
         return;
     }
@@ -152,11 +168,12 @@ void Image::DrawFilled(GraphicDraw& d, const Rect& r, Color c, bool grey) {
     std::vector<Vec2> fan = RadialFan(centre, start, sweep);
     std::vector<Vertex> verts;
     verts.reserve(fan.size());
-    for (Vec2 u : fan)
-        verts.push_back({d.ToScreen({r.x + r.width * u.x, r.y + r.height * u.y}), c, Uv(u)});
+    for (Vec2 u : fan) verts.push_back({d.ToScreen({r.x + r.width * u.x, r.y + r.height * u.y}), c, Uv(u)});
     std::vector<int> idx;
-    for (size_t i = 1; i + 1 < fan.size(); ++i) idx.insert(idx.end(), {0, static_cast<int>(i), static_cast<int>(i + 1)});
-    d.list.Mesh(spr, verts.data(), static_cast<int>(verts.size()), idx.data(), static_cast<int>(idx.size()), grey);
+    for (size_t i = 1; i + 1 < fan.size(); ++i)
+        idx.insert(idx.end(), {0, static_cast<int>(i), static_cast<int>(i + 1)});
+    d.list.Mesh(spr, verts.data(), static_cast<int>(verts.size()), idx.data(), static_cast<int>(idx.size()),
+                grey);
 }
 
 }  // namespace platform

@@ -49,7 +49,8 @@ void Label::Build(float width, Rect rect) {
     auto metricsOf = [&](float size) -> const Metrics& {
         auto it = metrics.find(size);
         if (it != metrics.end()) return it->second;
-        Metrics m{engine.Ascent(size), engine.LineHeight(size), engine.Measure(" ", size).y, engine.Measure(" ", size).x};
+        Metrics m{engine.Ascent(size), engine.LineHeight(size), engine.Measure(" ", size).y,
+                  engine.Measure(" ", size).x};
         return metrics.emplace(size, m).first->second;
     };
 
@@ -84,7 +85,8 @@ void Label::Build(float width, Rect rect) {
     }
     for (auto& tk : tokens) {
         if (tk.kind == Token::Kind::Word) tk.width = engine.Measure(tk.text, tk.size).x;
-        if (tk.kind == Token::Kind::Space) tk.width = metricsOf(tk.size).space * static_cast<float>(tk.text.size());
+        if (tk.kind == Token::Kind::Space)
+            tk.width = metricsOf(tk.size).space * static_cast<float>(tk.text.size());
     }
 
     // Lines: an explicit break always starts one; wrapping starts one before a word that would cross
@@ -166,7 +168,8 @@ void Label::Build(float width, Rect rect) {
             if (t.kind == Token::Kind::Sprite) {
                 LabelLayout::Item it;
                 it.isSprite = true;
-                it.sprite = run.spriteIndex == 0 ? run.sprite : run.sprite + "_" + std::to_string(run.spriteIndex);
+                it.sprite =
+                    run.spriteIndex == 0 ? run.sprite : run.sprite + "_" + std::to_string(run.spriteIndex);
                 it.color = run.color;
                 it.size = t.size;
                 it.box = {x, baseline - t.size * (1 - kSpriteAscent), t.size, t.size};

@@ -17,9 +17,13 @@ RectTransform& LayoutGroup::rectTransform() const {
     return *rt;
 }
 
-void LayoutGroup::Awake() { rectTransform(); }
+void LayoutGroup::Awake() {
+    rectTransform();
+}
 
-void LayoutGroup::OnEnable() { world().Service<UiSystem>().AddLayoutGroup(*this); }
+void LayoutGroup::OnEnable() {
+    world().Service<UiSystem>().AddLayoutGroup(*this);
+}
 
 void LayoutGroup::OnDisable() {
     if (auto* ui = world().TryService<UiSystem>()) ui->RemoveLayoutGroup(*this);
@@ -42,8 +46,10 @@ void LayoutGroup::Fit() {
     if (!fitWidth && !fitHeight) return;
     Vec2 need = ContentSize();
     RectTransform& rt = rectTransform();
-    if (fitWidth && std::fabs(rt.Size().x - need.x) > 1e-4f) rt.SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, need.x);
-    if (fitHeight && std::fabs(rt.Size().y - need.y) > 1e-4f) rt.SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, need.y);
+    if (fitWidth && std::fabs(rt.Size().x - need.x) > 1e-4f)
+        rt.SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, need.x);
+    if (fitHeight && std::fabs(rt.Size().y - need.y) > 1e-4f)
+        rt.SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, need.y);
 }
 
 void LayoutGroup::PlaceChild(RectTransform& child, float x, float y, Vec2 size) {

@@ -14,14 +14,14 @@ class GameObject;
 enum class MoveDirection { Left, Up, Right, Down };
 
 struct PointerEventData {
-    Vec2 position;       // screen pixels, origin bottom left
-    Vec2 delta;          // movement since the last frame
-    Vec2 pressPosition;  // where the current press began
-    int button = 0;      // 0 left, 1 right, 2 middle
+    Vec2 position;          // screen pixels, origin bottom left
+    Vec2 delta;             // movement since the last frame
+    Vec2 pressPosition;     // where the current press began
+    int button = 0;         // 0 left, 1 right, 2 middle
     float scrollDelta = 0;  // wheel notches this frame, positive away from the player
     bool dragging = false;
     bool eligibleForClick = false;
-    bool useDragThreshold = true;  // cleared by a handler that wants its drag at once (sliders)
+    bool useDragThreshold = true;     // cleared by a handler that wants its drag at once (sliders)
     Ref<GameObject> pointerEnter;     // the object the pointer is over
     Ref<GameObject> pointerPress;     // the object that took the press
     Ref<GameObject> rawPointerPress;  // the object hit by the press, handler or not

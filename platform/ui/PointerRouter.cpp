@@ -65,7 +65,8 @@ void PointerRouter::Press(GameObject* over) {
         GameObject* selectable = UiEvents::FindHandler<Selectable>(over);
         if (selectable != &focused->gameObject()) ui_.SetFocus(nullptr);
     }
-    GameObject* pressed = UiEvents::SendUp<PointerDownHandler>(over, [&](PointerDownHandler& h) { h.OnPointerDown(data_); });
+    GameObject* pressed =
+        UiEvents::SendUp<PointerDownHandler>(over, [&](PointerDownHandler& h) { h.OnPointerDown(data_); });
     if (!pressed) pressed = UiEvents::FindHandler<PointerClickHandler>(over);
     data_.pointerPress = pressed;
     data_.rawPointerPress = over;
@@ -81,7 +82,8 @@ void PointerRouter::Release(GameObject* over) {
     UiEvents::Send<PointerUpHandler>(pressed, [&](PointerUpHandler& h) { h.OnPointerUp(data_); });
     GameObject* clickTarget = UiEvents::FindHandler<PointerClickHandler>(over);
     if (pressed && pressed == clickTarget && data_.eligibleForClick)
-        UiEvents::Send<PointerClickHandler>(pressed, [&](PointerClickHandler& h) { h.OnPointerClick(data_); });
+        UiEvents::Send<PointerClickHandler>(pressed,
+                                            [&](PointerClickHandler& h) { h.OnPointerClick(data_); });
     if (GameObject* drag = data_.pointerDrag.Get(); drag && data_.dragging)
         UiEvents::Send<EndDragHandler>(drag, [&](EndDragHandler& h) { h.OnEndDrag(data_); });
     data_.pointerPress = nullptr;
@@ -117,7 +119,8 @@ void PointerRouter::EnterExit(GameObject* target) {
         auto leaving = std::move(hovered_);
         hovered_.clear();
         for (auto& h : leaving)
-            UiEvents::Send<PointerExitHandler>(h.Get(), [&](PointerExitHandler& e) { e.OnPointerExit(data_); });
+            UiEvents::Send<PointerExitHandler>(h.Get(),
+                                               [&](PointerExitHandler& e) { e.OnPointerExit(data_); });
         current = nullptr;
         if (!target) {
             data_.pointerEnter = nullptr;

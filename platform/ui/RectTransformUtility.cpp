@@ -13,7 +13,8 @@ Vec2 WorldToScreenPoint(const Camera* camera, Vec3 world) {
     return {s.x, s.y};
 }
 
-bool ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vec2 screen, const Camera* camera, Vec3& world) {
+bool ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vec2 screen, const Camera* camera,
+                                        Vec3& world) {
     // A ray straight into the screen, met with the rectangle's plane.
     Vec3 origin = camera ? camera->ScreenToWorldPoint({screen.x, screen.y, 0}) : Vec3{screen.x, screen.y, 0};
     Vec3 dir{0, 0, 1};
@@ -25,7 +26,8 @@ bool ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vec2 screen, 
     return true;
 }
 
-bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vec2 screen, const Camera* camera, Vec2& local) {
+bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vec2 screen, const Camera* camera,
+                                        Vec2& local) {
     Vec3 w;
     if (!ScreenPointToWorldPointInRectangle(rect, screen, camera, w)) return false;
     Vec3 l = rect.InverseTransformPoint(w);

@@ -15,9 +15,11 @@ namespace RectTransformUtility {
 Vec2 WorldToScreenPoint(const Camera* camera, Vec3 world);
 // The point of the rectangle's plane under a screen point, in the rectangle's local space; false when
 // the rectangle is edge-on to the screen.
-bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vec2 screen, const Camera* camera, Vec2& local);
+bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vec2 screen, const Camera* camera,
+                                        Vec2& local);
 // The same point in world space.
-bool ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vec2 screen, const Camera* camera, Vec3& world);
+bool ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vec2 screen, const Camera* camera,
+                                        Vec3& world);
 bool RectangleContainsScreenPoint(const RectTransform& rect, Vec2 screen, const Camera* camera = nullptr);
 }  // namespace RectTransformUtility
 

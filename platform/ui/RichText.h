@@ -23,11 +23,11 @@ namespace platform {
 struct RichTextRun {
     enum class Kind { Text, Sprite };
     Kind kind = Kind::Text;
-    std::string text;          // Text runs
-    std::string sprite;        // Sprite runs: the sprite asset's name
-    int spriteIndex = 0;       // Sprite runs: the picture within the asset
+    std::string text;            // Text runs
+    std::string sprite;          // Sprite runs: the sprite asset's name
+    int spriteIndex = 0;         // Sprite runs: the picture within the asset
     std::optional<Color> color;  // none: the label's colour
-    float size = 100;          // percent of the label's font size, or canvas units when sizeIsAbsolute
+    float size = 100;            // percent of the label's font size, or canvas units when sizeIsAbsolute
     bool sizeIsAbsolute = false;
     bool strikethrough = false;
 

@@ -9,13 +9,18 @@
 namespace platform {
 namespace {
 
-float Axis(Vec2 v, int a) { return a == 0 ? v.x : v.y; }
-void SetAxis(Vec2& v, int a, float value) { (a == 0 ? v.x : v.y) = value; }
+float Axis(Vec2 v, int a) {
+    return a == 0 ? v.x : v.y;
+}
+void SetAxis(Vec2& v, int a, float value) {
+    (a == 0 ? v.x : v.y) = value;
+}
 
 // How far the content follows a pull past its end: less and less, never more than the view's size.
 float RubberDelta(float overStretching, float viewSize) {
     if (viewSize <= 0) return 0;
-    return (1 - 1 / (std::fabs(overStretching) * 0.55f / viewSize + 1)) * viewSize * Mathf::Sign(overStretching);
+    return (1 - 1 / (std::fabs(overStretching) * 0.55f / viewSize + 1)) * viewSize *
+           Mathf::Sign(overStretching);
 }
 
 // A critically damped spring towards the target (the elastic return).
@@ -162,7 +167,8 @@ void ScrollView::OnScroll(PointerEventData& data) {
     Vec2 delta{0, -data.scrollDelta};
     if (horizontal && !vertical) delta = {delta.y, 0};
     Vec2 position = content->AnchoredPosition() + delta * scrollSensitivity;
-    if (movementType == MovementType::Clamped) position += CalculateOffset(position - content->AnchoredPosition());
+    if (movementType == MovementType::Clamped)
+        position += CalculateOffset(position - content->AnchoredPosition());
     scrolling_ = true;
     SetContentAnchoredPosition(position);
 }
@@ -191,7 +197,8 @@ void ScrollView::LateUpdate() {
             }
             SetAxis(velocity_, a, v);
         }
-        if (movementType == MovementType::Clamped) position += CalculateOffset(position - c->AnchoredPosition());
+        if (movementType == MovementType::Clamped)
+            position += CalculateOffset(position - c->AnchoredPosition());
         SetContentAnchoredPosition(position);
     }
     if (dragging_ && inertia && dt > 0) {
@@ -246,14 +253,24 @@ void ScrollView::SetNormalizedOnAxis(float value, int a) {
     }
 }
 
-Vec2 ScrollView::NormalizedPosition() { return {NormalizedOnAxis(0), NormalizedOnAxis(1)}; }
+Vec2 ScrollView::NormalizedPosition() {
+    return {NormalizedOnAxis(0), NormalizedOnAxis(1)};
+}
 void ScrollView::SetNormalizedPosition(Vec2 p) {
     SetNormalizedOnAxis(p.x, 0);
     SetNormalizedOnAxis(p.y, 1);
 }
-float ScrollView::HorizontalNormalizedPosition() { return NormalizedOnAxis(0); }
-void ScrollView::SetHorizontalNormalizedPosition(float v) { SetNormalizedOnAxis(v, 0); }
-float ScrollView::VerticalNormalizedPosition() { return NormalizedOnAxis(1); }
-void ScrollView::SetVerticalNormalizedPosition(float v) { SetNormalizedOnAxis(v, 1); }
+float ScrollView::HorizontalNormalizedPosition() {
+    return NormalizedOnAxis(0);
+}
+void ScrollView::SetHorizontalNormalizedPosition(float v) {
+    SetNormalizedOnAxis(v, 0);
+}
+float ScrollView::VerticalNormalizedPosition() {
+    return NormalizedOnAxis(1);
+}
+void ScrollView::SetVerticalNormalizedPosition(float v) {
+    SetNormalizedOnAxis(v, 1);
+}
 
 }  // namespace platform

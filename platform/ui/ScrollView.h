@@ -31,10 +31,10 @@ public:
     bool horizontal = true;
     bool vertical = true;
     MovementType movementType = MovementType::Elastic;
-    float elasticity = 0.1f;        // spring-back time, seconds
+    float elasticity = 0.1f;  // spring-back time, seconds
     bool inertia = true;
     float decelerationRate = 0.135f;  // share of the speed left after one second
-    float scrollSensitivity = 50;   // canvas units per wheel notch
+    float scrollSensitivity = 50;     // canvas units per wheel notch
     // Room kept free for a scroll bar (read by views that lay out rows themselves).
     float horizontalScrollbarSpacing = 0;
     float verticalScrollbarSpacing = 0;

@@ -60,7 +60,9 @@ void Selectable::RefreshInteractable() {
     EvaluateAndTransition();
 }
 
-Image* Selectable::image() const { return dynamic_cast<Image*>(targetGraphic.Get()); }
+Image* Selectable::image() const {
+    return dynamic_cast<Image*>(targetGraphic.Get());
+}
 
 AnimationTriggerTarget* Selectable::animator() const {
     if (auto* a = animationTarget.Get()) return a;
@@ -83,17 +85,28 @@ void Selectable::EvaluateAndTransition(bool instant) {
 void Selectable::DoStateTransition(SelectionState state, bool instant) {
     if (!gameObject().ActiveInHierarchy()) return;
     switch (transition) {
-        case Transition::None: break;
+        case Transition::None:
+            break;
         case Transition::ColorTint: {
             Graphic* g = targetGraphic.Get();
             if (!g) break;
             Color c = colors.normalColor;
             switch (state) {
-                case SelectionState::Normal: c = colors.normalColor; break;
-                case SelectionState::Highlighted: c = colors.highlightedColor; break;
-                case SelectionState::Pressed: c = colors.pressedColor; break;
-                case SelectionState::Selected: c = colors.selectedColor; break;
-                case SelectionState::Disabled: c = colors.disabledColor; break;
+                case SelectionState::Normal:
+                    c = colors.normalColor;
+                    break;
+                case SelectionState::Highlighted:
+                    c = colors.highlightedColor;
+                    break;
+                case SelectionState::Pressed:
+                    c = colors.pressedColor;
+                    break;
+                case SelectionState::Selected:
+                    c = colors.selectedColor;
+                    break;
+                case SelectionState::Disabled:
+                    c = colors.disabledColor;
+                    break;
             }
             float m = colors.colorMultiplier;
             g->CrossFadeColor({c.r * m, c.g * m, c.b * m, c.a * m}, instant ? 0 : colors.fadeDuration);
@@ -103,11 +116,21 @@ void Selectable::DoStateTransition(SelectionState state, bool instant) {
             Image* img = image();
             if (!img) break;
             switch (state) {
-                case SelectionState::Normal: img->overrideSprite.clear(); break;
-                case SelectionState::Highlighted: img->overrideSprite = spriteState.highlightedSprite; break;
-                case SelectionState::Pressed: img->overrideSprite = spriteState.pressedSprite; break;
-                case SelectionState::Selected: img->overrideSprite = spriteState.selectedSprite; break;
-                case SelectionState::Disabled: img->overrideSprite = spriteState.disabledSprite; break;
+                case SelectionState::Normal:
+                    img->overrideSprite.clear();
+                    break;
+                case SelectionState::Highlighted:
+                    img->overrideSprite = spriteState.highlightedSprite;
+                    break;
+                case SelectionState::Pressed:
+                    img->overrideSprite = spriteState.pressedSprite;
+                    break;
+                case SelectionState::Selected:
+                    img->overrideSprite = spriteState.selectedSprite;
+                    break;
+                case SelectionState::Disabled:
+                    img->overrideSprite = spriteState.disabledSprite;
+                    break;
             }
             break;
         }
@@ -115,16 +138,26 @@ void Selectable::DoStateTransition(SelectionState state, bool instant) {
             AnimationTriggerTarget* a = animator();
             if (!a) break;
             const AnimationTriggers& t = animationTriggers;
-            for (const std::string* name :
-                 {&t.normalTrigger, &t.highlightedTrigger, &t.pressedTrigger, &t.selectedTrigger, &t.disabledTrigger})
+            for (const std::string* name : {&t.normalTrigger, &t.highlightedTrigger, &t.pressedTrigger,
+                                            &t.selectedTrigger, &t.disabledTrigger})
                 if (!name->empty()) a->ResetTrigger(*name);
             const std::string* target = &t.normalTrigger;
             switch (state) {
-                case SelectionState::Normal: target = &t.normalTrigger; break;
-                case SelectionState::Highlighted: target = &t.highlightedTrigger; break;
-                case SelectionState::Pressed: target = &t.pressedTrigger; break;
-                case SelectionState::Selected: target = &t.selectedTrigger; break;
-                case SelectionState::Disabled: target = &t.disabledTrigger; break;
+                case SelectionState::Normal:
+                    target = &t.normalTrigger;
+                    break;
+                case SelectionState::Highlighted:
+                    target = &t.highlightedTrigger;
+                    break;
+                case SelectionState::Pressed:
+                    target = &t.pressedTrigger;
+                    break;
+                case SelectionState::Selected:
+                    target = &t.selectedTrigger;
+                    break;
+                case SelectionState::Disabled:
+                    target = &t.disabledTrigger;
+                    break;
             }
             if (!target->empty()) a->SetTrigger(*target);
             break;

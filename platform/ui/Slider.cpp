@@ -17,8 +17,12 @@ void Slider::Set(float v, bool notify) {
     if (notify) onValueChanged.Invoke(value_);
 }
 
-void Slider::SetValue(float v) { Set(v, true); }
-void Slider::SetValueWithoutNotify(float v) { Set(v, false); }
+void Slider::SetValue(float v) {
+    Set(v, true);
+}
+void Slider::SetValueWithoutNotify(float v) {
+    Set(v, false);
+}
 
 void Slider::OnEnable() {
     Selectable::OnEnable();
@@ -50,7 +54,8 @@ void Slider::UpdateDrag(const PointerEventData& data) {
     RectTransform* track = TrackRect();
     if (!track) return;
     Vec2 local;
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*track, data.position, nullptr, local)) return;
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*track, data.position, nullptr, local))
+        return;
     Rect r = track->GetRect();
     if (r.width <= 0) return;
     Set((local.x - r.xMin()) / r.width, true);
@@ -67,7 +72,9 @@ void Slider::OnDrag(PointerEventData& data) {
     UpdateDrag(data);
 }
 
-void Slider::OnInitializePotentialDrag(PointerEventData& data) { data.useDragThreshold = false; }
+void Slider::OnInitializePotentialDrag(PointerEventData& data) {
+    data.useDragThreshold = false;
+}
 
 void Slider::OnMove(MoveDirection direction) {
     if (!IsActiveAndEnabled() || !IsInteractable()) return;

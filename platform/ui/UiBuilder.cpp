@@ -41,7 +41,9 @@ Place Place::At(Anchor anchor, Vec2 position, Vec2 size) {
     return {a, a, a, position, size};
 }
 
-Place Place::Fill(float inset) { return {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-2 * inset, -2 * inset}}; }
+Place Place::Fill(float inset) {
+    return {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-2 * inset, -2 * inset}};
+}
 
 Place Place::Fill(const Padding& p) {
     return {{0, 0},
@@ -77,6 +79,12 @@ void Place::ApplyTo(RectTransform& rt) const {
     rt.SetAnchoredPosition(position);
 }
 
+RectTransform* UseRect(GameObject& object, const Place& place) {
+    auto* rt = object.UseTransform<RectTransform>();
+    place.ApplyTo(*rt);
+    return rt;
+}
+
 GameObject* AddCanvas(World& world, const std::string& name, int sortingOrder) {
     GameObject* go = world.CreateGameObject(name);
     go->UseTransform<RectTransform>();
@@ -105,15 +113,16 @@ RectTransform* AddRect(Parent parent, const std::string& name, const Place& plac
     return &dynamic_cast<RectTransform&>(NewObject(parent, name, place)->transform());
 }
 
-Image* AddImage(Parent parent, const std::string& name, const Place& place, const std::string& sprite, Color color) {
+Image* AddImage(Parent parent, const std::string& name, const Place& place, const std::string& sprite,
+                Color color) {
     auto* img = NewObject(parent, name, place)->AddComponent<Image>();
     img->sprite = sprite;
     img->color = color;
     return img;
 }
 
-Label* AddLabel(Parent parent, const std::string& name, const Place& place, const std::string& text, float fontSize,
-                TextAnchor alignment, Color color) {
+Label* AddLabel(Parent parent, const std::string& name, const Place& place, const std::string& text,
+                float fontSize, TextAnchor alignment, Color color) {
     auto* label = NewObject(parent, name, place)->AddComponent<Label>();
     label->text = text;
     label->fontSize = fontSize;
@@ -137,7 +146,8 @@ Button* AddButton(Parent parent, const std::string& name, const Place& place, co
     return button;
 }
 
-Toggle* AddToggle(Parent parent, const std::string& name, const Place& place, const std::string& text, bool isOn) {
+Toggle* AddToggle(Parent parent, const std::string& name, const Place& place, const std::string& text,
+                  bool isOn) {
     GameObject* go = NewObject(parent, name, place);
     float box = place.size.y > 0 ? place.size.y : 60;
     auto* bg = AddImage(go, "Background", Place::At(Anchor::Left, {0, 0}, {box, box}), {}, kTrackColor);
@@ -174,8 +184,8 @@ Slider* AddSlider(Parent parent, const std::string& name, const Place& place, fl
     return slider;
 }
 
-ScrollView* AddScrollView(Parent parent, const std::string& name, const Place& place, Vec2 contentSize, bool vertical,
-                          bool horizontal) {
+ScrollView* AddScrollView(Parent parent, const std::string& name, const Place& place, Vec2 contentSize,
+                          bool vertical, bool horizontal) {
     GameObject* go = NewObject(parent, name, place);
     go->AddComponent<Image>()->color = kViewColor;
     auto* viewport = AddImage(go, "Viewport", Place::Fill(), {}, Color::Clear());
@@ -218,7 +228,8 @@ Polyline* AddPolyline(Parent parent, const std::string& name, const Place& place
     return line;
 }
 
-VerticalLayoutGroup* AddVerticalLayout(Parent object, float spacing, const Padding& padding, TextAnchor alignment) {
+VerticalLayoutGroup* AddVerticalLayout(Parent object, float spacing, const Padding& padding,
+                                       TextAnchor alignment) {
     auto* g = object.object->AddComponent<VerticalLayoutGroup>();
     g->spacing = spacing;
     g->padding = padding;
@@ -226,7 +237,8 @@ VerticalLayoutGroup* AddVerticalLayout(Parent object, float spacing, const Paddi
     return g;
 }
 
-HorizontalLayoutGroup* AddHorizontalLayout(Parent object, float spacing, const Padding& padding, TextAnchor alignment) {
+HorizontalLayoutGroup* AddHorizontalLayout(Parent object, float spacing, const Padding& padding,
+                                           TextAnchor alignment) {
     auto* g = object.object->AddComponent<HorizontalLayoutGroup>();
     g->spacing = spacing;
     g->padding = padding;

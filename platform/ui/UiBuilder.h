@@ -3,10 +3,11 @@
 //
 //   auto* canvas = ui::AddCanvas(world, "Main Menu");
 //   auto* panel = ui::AddImage(canvas, "Panel", ui::Place::Fill(40), "panel", {0.1f, 0.1f, 0.15f, 0.9f});
-//   auto* title = ui::AddLabel(panel, "Title", ui::Place::At(ui::Anchor::Top, {0, -30}, {800, 80}), "Thornvale",
+//   auto* title = ui::AddLabel(panel, "Title", ui::Place::At(ui::Anchor::Top, {0, -30}, {800, 80}),
+//   "Thornvale",
 //                              56, TextAnchor::MiddleCenter);
-//   auto* play = ui::AddButton(panel, "Play", ui::Place::At(ui::Anchor::Bottom, {0, 60}, {360, 100}), "Play");
-//   play->onClick.AddListener([] { ... });
+//   auto* play = ui::AddButton(panel, "Play", ui::Place::At(ui::Anchor::Bottom, {0, 60}, {360, 100}),
+//   "Play"); play->onClick.AddListener([] { ... });
 //
 // A Place gives anchors, pivot, position and size at once. At() pins a corner, an edge's middle or the
 // centre of the rectangle to the same point of the parent (the position is then the offset between
@@ -75,6 +76,8 @@ struct Place {
     void ApplyTo(RectTransform& rt) const;
 };
 
+// Gives an existing object (a template's root) its layout rectangle, placed as asked.
+RectTransform* UseRect(GameObject& object, const Place& place);
 // A root screen canvas (1920x1080 reference, scaled to the window).
 GameObject* AddCanvas(World& world, const std::string& name, int sortingOrder = 0);
 // A world canvas for bars and floating numbers: its rectangle in world units (before `scale`).
@@ -85,7 +88,8 @@ RectTransform* AddRect(Parent parent, const std::string& name, const Place& plac
 Image* AddImage(Parent parent, const std::string& name, const Place& place, const std::string& sprite = {},
                 Color color = Color::White());
 Label* AddLabel(Parent parent, const std::string& name, const Place& place, const std::string& text,
-                float fontSize = 36, TextAnchor alignment = TextAnchor::MiddleCenter, Color color = Color::White());
+                float fontSize = 36, TextAnchor alignment = TextAnchor::MiddleCenter,
+                Color color = Color::White());
 // An image with a button and, with a text, a label child "Text" over it.
 Button* AddButton(Parent parent, const std::string& name, const Place& place, const std::string& text = {},
                   const std::string& sprite = {}, Color color = Color::White(), float fontSize = 36);

@@ -45,10 +45,14 @@ bool CentreOnScreen(const Selectable& s, Vec2& centre) {
 
 Vec2 DirectionVector(MoveDirection d) {
     switch (d) {
-        case MoveDirection::Left: return {-1, 0};
-        case MoveDirection::Right: return {1, 0};
-        case MoveDirection::Up: return {0, 1};
-        case MoveDirection::Down: return {0, -1};
+        case MoveDirection::Left:
+            return {-1, 0};
+        case MoveDirection::Right:
+            return {1, 0};
+        case MoveDirection::Up:
+            return {0, 1};
+        case MoveDirection::Down:
+            return {0, -1};
     }
     return {};
 }
@@ -61,8 +65,10 @@ UiSystem::UiSystem(World& world)
       navigator_(std::make_unique<FocusNavigator>(world, *this)) {
     world_.Service<Input>();  // its snapshot runs first in the input step
     auto& render = world_.Service<RenderService>();
-    inputSystem_ = world_.AddSystem(FramePhase::Input, [this] { ProcessInput(); }, 100);
-    layoutSystem_ = world_.AddSystem(FramePhase::Draw, [this] { UpdateLayout(); }, -100);
+    inputSystem_ = world_.AddSystem(
+        FramePhase::Input, [this] { ProcessInput(); }, 100);
+    layoutSystem_ = world_.AddSystem(
+        FramePhase::Draw, [this] { UpdateLayout(); }, -100);
     screenSource_ = render.AddDrawSource(DrawOrder::Canvas, [this](DrawContext& ctx) { DrawScreen(ctx); });
     worldSource_ = render.AddDrawSource(DrawOrder::World + 100, [this](DrawContext& ctx) { DrawWorld(ctx); });
 }
@@ -80,10 +86,18 @@ void UiSystem::AddCanvas(Canvas& c) {
     if (c.registration_ == 0) c.registration_ = nextRegistration_++;
     Add(canvases_, &c);
 }
-void UiSystem::RemoveCanvas(Canvas& c) { Remove(canvases_, &c); }
-void UiSystem::AddLayoutGroup(LayoutGroup& g) { Add(groups_, &g); }
-void UiSystem::RemoveLayoutGroup(LayoutGroup& g) { Remove(groups_, &g); }
-void UiSystem::AddSelectable(Selectable& s) { Add(selectables_, &s); }
+void UiSystem::RemoveCanvas(Canvas& c) {
+    Remove(canvases_, &c);
+}
+void UiSystem::AddLayoutGroup(LayoutGroup& g) {
+    Add(groups_, &g);
+}
+void UiSystem::RemoveLayoutGroup(LayoutGroup& g) {
+    Remove(groups_, &g);
+}
+void UiSystem::AddSelectable(Selectable& s) {
+    Add(selectables_, &s);
+}
 void UiSystem::RemoveSelectable(Selectable& s) {
     Remove(selectables_, &s);
     if (focused_ == &s) focused_ = nullptr;
@@ -92,7 +106,8 @@ void UiSystem::RemoveSelectable(Selectable& s) {
 std::vector<Canvas*> UiSystem::ScreenCanvases() const {
     std::vector<Canvas*> out;
     for (auto& ref : canvases_)
-        if (Canvas* c = ref.Get(); c && c->IsActiveAndEnabled() && c->IsScreenSpace() && c->IsRootCanvas()) out.push_back(c);
+        if (Canvas* c = ref.Get(); c && c->IsActiveAndEnabled() && c->IsScreenSpace() && c->IsRootCanvas())
+            out.push_back(c);
     std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
         return a->RegistrationIndex() < b->RegistrationIndex();
@@ -108,7 +123,8 @@ std::vector<Canvas*> UiSystem::WorldCanvases() const {
             keyed.emplace_back(render.SortingLayerOrder(c->sortingLayerName), c);
     std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
         if (a.first != b.first) return a.first < b.first;
-        if (a.second->sortingOrder != b.second->sortingOrder) return a.second->sortingOrder < b.second->sortingOrder;
+        if (a.second->sortingOrder != b.second->sortingOrder)
+            return a.second->sortingOrder < b.second->sortingOrder;
         return a.second->RegistrationIndex() < b.second->RegistrationIndex();
     });
     std::vector<Canvas*> out;
@@ -122,11 +138,14 @@ void UiSystem::UpdateLayout() {
 
     std::vector<std::pair<int, LayoutGroup*>> groups;
     for (auto& ref : groups_)
-        if (LayoutGroup* g = ref.Get(); g && g->IsActiveAndEnabled()) groups.emplace_back(Depth(g->gameObject()), g);
+        if (LayoutGroup* g = ref.Get(); g && g->IsActiveAndEnabled())
+            groups.emplace_back(Depth(g->gameObject()), g);
     // Sizes fit from the innermost box out, then every box arranges its children from the outermost in.
-    std::stable_sort(groups.begin(), groups.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::stable_sort(groups.begin(), groups.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
     for (auto& [depth, g] : groups) world_.Guarded(*g, "Layout", [&] { g->Fit(); });
-    std::stable_sort(groups.begin(), groups.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(groups.begin(), groups.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     for (auto& [depth, g] : groups) world_.Guarded(*g, "Layout", [&] { g->Arrange(); });
 
     auto selectables = selectables_;
@@ -141,7 +160,9 @@ GameObject* UiSystem::Raycast(Vec2 point) const {
     return nullptr;
 }
 
-bool UiSystem::PointerOverUi() const { return pointer_->OverUi(); }
+bool UiSystem::PointerOverUi() const {
+    return pointer_->OverUi();
+}
 
 void UiSystem::ProcessInput() {
     pointer_->Process();
@@ -160,7 +181,8 @@ std::vector<Selectable*> UiSystem::ReachableSelectables() const {
     std::vector<Selectable*> out;
     for (auto& ref : selectables_) {
         Selectable* s = ref.Get();
-        if (!s || !s->IsActiveAndEnabled() || s->navigation == Selectable::Navigation::None || !s->IsInteractable())
+        if (!s || !s->IsActiveAndEnabled() || s->navigation == Selectable::Navigation::None ||
+            !s->IsInteractable())
             continue;
         Vec2 centre;
         if (!CentreOnScreen(*s, centre)) continue;

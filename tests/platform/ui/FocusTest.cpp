@@ -24,8 +24,9 @@ protected:
         right = Make("right", {1360, 400});
     }
     Button* Make(const std::string& name, Vec2 centre) {
-        auto* b = ui::AddButton(canvas, name, ui::Place::At(ui::Anchor::BottomLeft, centre, {300, 120}).WithPivot({0.5f, 0.5f}),
-                                name);
+        auto* b = ui::AddButton(
+            canvas, name, ui::Place::At(ui::Anchor::BottomLeft, centre, {300, 120}).WithPivot({0.5f, 0.5f}),
+            name);
         b->onClick.AddListener([this, name] { clicks.push_back(name); });
         return b;
     }

@@ -35,7 +35,8 @@ struct Drawn {
     float Area() const {
         float a = 0;
         for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-            Vec2 p = vertices[indices[i]].position, q = vertices[indices[i + 1]].position, r = vertices[indices[i + 2]].position;
+            Vec2 p = vertices[indices[i]].position, q = vertices[indices[i + 1]].position,
+                 r = vertices[indices[i + 2]].position;
             a += std::fabs((q.x - p.x) * (r.y - p.y) - (r.x - p.x) * (q.y - p.y)) / 2;
         }
         return a;
@@ -47,14 +48,16 @@ protected:
     Images() { canvas = Canvas(); }
     // A 200x100 image whose lower-left corner is at (100, 100) on the 1920x1080 screen.
     Image* Make(const std::string& sprite) {
-        return ui::AddImage(canvas, sprite, ui::Place::At(ui::Anchor::BottomLeft, {100, 100}, {200, 100}), sprite);
+        return ui::AddImage(canvas, sprite, ui::Place::At(ui::Anchor::BottomLeft, {100, 100}, {200, 100}),
+                            sprite);
     }
     Drawn Draw(const std::string& sprite, bool greyscale = false) {
         auto& render = world().Service<RenderService>();
         render.DrawNow();
         Drawn d;
         for (auto& cmd : render.LastDrawList().Commands())
-            if (auto* g = std::get_if<GeometryCommand>(&cmd); g && g->sprite == sprite && g->greyscale == greyscale) {
+            if (auto* g = std::get_if<GeometryCommand>(&cmd);
+                g && g->sprite == sprite && g->greyscale == greyscale) {
                 d.commands.push_back(g);
                 int base = static_cast<int>(d.vertices.size());
                 d.vertices.insert(d.vertices.end(), g->vertices.begin(), g->vertices.end());
@@ -97,12 +100,14 @@ TEST_F(Images, RadialFillsCoverTheirShare) {
         Rect bounds;  // screen pixels
     };
     const Case cases[] = {
-        {Image::FillMethod::Radial360, 0, 0.25f, true, 0.25f, {100, 930, 100, 50}},   // bottom-left quarter
-        {Image::FillMethod::Radial360, 0, 0.5f, true, 0.5f, {100, 880, 100, 100}},    // left half
-        {Image::FillMethod::Radial360, 2, 0.5f, true, 0.5f, {200, 880, 100, 100}},    // from the top: right half
+        {Image::FillMethod::Radial360, 0, 0.25f, true, 0.25f, {100, 930, 100, 50}},  // bottom-left quarter
+        {Image::FillMethod::Radial360, 0, 0.5f, true, 0.5f, {100, 880, 100, 100}},   // left half
+        {Image::FillMethod::Radial360, 2, 0.5f, true, 0.5f, {200, 880, 100, 100}},   // from the top: right
+                                                                                     // half
         {Image::FillMethod::Radial360, 0, 1, true, 1, {100, 880, 200, 100}},
-        {Image::FillMethod::Radial180, 0, 0.5f, true, 0.5f, {100, 880, 100, 100}},    // fan over the bottom edge
-        {Image::FillMethod::Radial90, 0, 0.5f, true, 0.5f, {100, 880, 200, 100}},     // the upper-left triangle
+        {Image::FillMethod::Radial180, 0, 0.5f, true, 0.5f, {100, 880, 100, 100}},  // fan over the bottom
+                                                                                    // edge
+        {Image::FillMethod::Radial90, 0, 0.5f, true, 0.5f, {100, 880, 200, 100}},   // the upper-left triangle
         {Image::FillMethod::Radial90, 0, 0.5f, false, 0.5f, {100, 880, 200, 100}},
         {Image::FillMethod::Radial90, 0, 1, true, 1, {100, 880, 200, 100}},
     };
@@ -127,7 +132,8 @@ TEST_F(Images, SlicedKeepsItsBorders) {
     Drawn d = Draw("frame");
     ASSERT_EQ(d.vertices.size(), 9u * 4);
     // The first cell is the bottom-left corner: 16 units square, a quarter of the texture.
-    thornvale::test::ExpectRect(Drawn{{}, {d.vertices.begin(), d.vertices.begin() + 4}, {}}.Bounds(), {100, 964, 16, 16});
+    thornvale::test::ExpectRect(Drawn{{}, {d.vertices.begin(), d.vertices.begin() + 4}, {}}.Bounds(),
+                                {100, 964, 16, 16});
     EXPECT_NEAR(d.vertices[1].uv.x, 0.25f, 1e-5f);
     // A rectangle smaller than the borders shrinks them together.
     img->rectTransform().SetSizeDelta({20, 100});

@@ -14,7 +14,8 @@ namespace {
 class Labels : public UiTest {
 protected:
     Label* Make(const std::string& text, Vec2 size, TextAnchor alignment = TextAnchor::UpperLeft) {
-        return ui::AddLabel(Canvas(), "label", ui::Place::At(ui::Anchor::Center, {0, 0}, size), text, 36, alignment);
+        return ui::AddLabel(Canvas(), "label", ui::Place::At(ui::Anchor::Center, {0, 0}, size), text, 36,
+                            alignment);
     }
     static std::string Joined(const LabelLayout& l) {
         std::string s;
@@ -64,7 +65,9 @@ TEST_F(Labels, AlignmentPlacesTheBlock) {
 }
 
 TEST_F(Labels, RunsCarryTheirLook) {
-    Label* l = Make("120<color=green><size=75%>(15<sprite=\"arrow_up\" index=0>)</color>\n<s>cũ</s> <color=red", {900, 300});
+    Label* l =
+        Make("120<color=green><size=75%>(15<sprite=\"arrow_up\" index=0>)</color>\n<s>cũ</s> <color=red",
+             {900, 300});
     const LabelLayout& a = l->Layout();
     EXPECT_EQ(a.lineCount, 2);
     EXPECT_EQ(Joined(a), "120(15[arrow_up])cũ <color=red");

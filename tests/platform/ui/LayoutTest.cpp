@@ -100,7 +100,8 @@ TEST_F(Layouts, GridFlexibleAndFixedWithIgnoredChild) {
     ExpectRect(WorldRect(*cells[2]), {220, 350, 100, 50});
     ExpectRect(WorldRect(*cells[3]), {0, 295, 100, 50});
     ExpectRect(WorldRect(*cells[4]), {110, 295, 100, 50});
-    EXPECT_EQ(dynamic_cast<RectTransform&>(box->gameObject().Find("template")->transform()).Size(), (Vec2{70, 70}));
+    EXPECT_EQ(dynamic_cast<RectTransform&>(box->gameObject().Find("template")->transform()).Size(),
+              (Vec2{70, 70}));
 
     // Two fixed columns, centred, and the box fitted to three rows.
     grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;

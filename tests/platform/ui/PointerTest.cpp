@@ -38,21 +38,21 @@ private:
 class Pointer : public UiTest {
 protected:
     Button* MakeButton(ui::Parent parent, const std::string& name, Vec2 centre, Vec2 size) {
-        auto* b = ui::AddButton(parent, name, ui::Place::At(ui::Anchor::BottomLeft, centre - size * 0.5f, size), name);
+        auto* b = ui::AddButton(parent, name,
+                                ui::Place::At(ui::Anchor::BottomLeft, centre - size * 0.5f, size), name);
         b->onClick.AddListener([this, name] { clicks.push_back(name); });
         return b;
     }
     std::vector<std::string> clicks;
 };
 
-
 TEST_F(Pointer, ClickReachesTheTopmostTargetOnly) {
     GameObject* canvas = Canvas();
     MakeButton(canvas, "below", {500, 500}, {400, 200});
     MakeButton(canvas, "above", {650, 500}, {400, 200});  // later sibling: drawn over "below"
-    Click({600, 500});                                   // where both overlap
-    Click({350, 500});                                   // "below" alone
-    Click({1500, 900});                                  // nothing
+    Click({600, 500});                                    // where both overlap
+    Click({350, 500});                                    // "below" alone
+    Click({1500, 900});                                   // nothing
     EXPECT_EQ(clicks, (std::vector<std::string>{"above", "below"}));
     EXPECT_EQ(ui().Raycast({650, 500})->Name(), "above");
 
@@ -126,28 +126,32 @@ TEST_F(Pointer, LockedButtonsDoNotClickButStillBlock) {
 TEST_F(Pointer, EnterExitDownUpAndClickInOrder) {
     std::vector<std::string> log;
     GameObject* canvas = Canvas();
-    auto* outer = ui::AddImage(canvas, "outer", ui::Place::At(ui::Anchor::BottomLeft, {100, 100}, {400, 400}));
+    auto* outer =
+        ui::AddImage(canvas, "outer", ui::Place::At(ui::Anchor::BottomLeft, {100, 100}, {400, 400}));
     auto* inner = ui::AddImage(outer, "inner", ui::Place::At(ui::Anchor::BottomLeft, {100, 100}, {100, 100}));
-    auto* other = ui::AddImage(canvas, "other", ui::Place::At(ui::Anchor::BottomLeft, {800, 100}, {100, 100}));
+    auto* other =
+        ui::AddImage(canvas, "other", ui::Place::At(ui::Anchor::BottomLeft, {800, 100}, {100, 100}));
     for (Image* i : {outer, inner, other}) i->gameObject().AddComponent<EventLog>()->log = &log;
 
-    MoveTo({150, 150});  // outer only
-    MoveTo({250, 250});  // into inner: outer stays entered
-    Click({250, 250});   // inner handles the press itself
-    MoveTo({150, 150});  // back to outer
-    MoveTo({850, 150});  // over to other
-    MoveTo({1500, 900}); // nowhere
-    EXPECT_EQ(log, (std::vector<std::string>{"outer:enter", "inner:enter", "inner:down", "inner:up", "inner:click",
-                                             "inner:exit", "outer:exit", "other:enter", "other:exit"}));
+    MoveTo({150, 150});   // outer only
+    MoveTo({250, 250});   // into inner: outer stays entered
+    Click({250, 250});    // inner handles the press itself
+    MoveTo({150, 150});   // back to outer
+    MoveTo({850, 150});   // over to other
+    MoveTo({1500, 900});  // nowhere
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"outer:enter", "inner:enter", "inner:down", "inner:up", "inner:click",
+                                        "inner:exit", "outer:exit", "other:enter", "other:exit"}));
 }
 
 TEST_F(Pointer, DraggingAScrollViewCancelsTheButtonsClick) {
     GameObject* canvas = Canvas();
-    auto* view = ui::AddScrollView(canvas, "list", ui::Place::At(ui::Anchor::BottomLeft, {100, 100}, {600, 400}),
-                                   {0, 1200});
+    auto* view = ui::AddScrollView(canvas, "list",
+                                   ui::Place::At(ui::Anchor::BottomLeft, {100, 100}, {600, 400}), {0, 1200});
     view->inertia = false;
     // A row 50 below the content's top (the view's top, 500 on screen): its centre is at (400, 400).
-    auto* row = ui::AddButton(view->content.Get(), "row", ui::Place::At(ui::Anchor::TopLeft, {50, -50}, {500, 100}));
+    auto* row =
+        ui::AddButton(view->content.Get(), "row", ui::Place::At(ui::Anchor::TopLeft, {50, -50}, {500, 100}));
     row->onClick.AddListener([this] { clicks.push_back("row"); });
     ui().UpdateLayout();
     Click({400, 400});
@@ -160,17 +164,20 @@ TEST_F(Pointer, DraggingAScrollViewCancelsTheButtonsClick) {
 
 TEST_F(Pointer, MasksAndTurnedGraphicsAreNotHit) {
     GameObject* canvas = Canvas();
-    auto* view = ui::AddScrollView(canvas, "list", ui::Place::At(ui::Anchor::BottomLeft, {100, 100}, {600, 400}),
-                                   {0, 1200});
+    auto* view = ui::AddScrollView(canvas, "list",
+                                   ui::Place::At(ui::Anchor::BottomLeft, {100, 100}, {600, 400}), {0, 1200});
     // A row across the viewport's bottom edge (100): only its part inside the viewport is hit.
-    auto* row = ui::AddButton(view->content.Get(), "row", ui::Place::At(ui::Anchor::TopLeft, {50, -380}, {500, 100}));
+    auto* row =
+        ui::AddButton(view->content.Get(), "row", ui::Place::At(ui::Anchor::TopLeft, {50, -380}, {500, 100}));
     ui().UpdateLayout();
     EXPECT_EQ(ui().Raycast({400, 110}), &row->gameObject());
     EXPECT_EQ(ui().Raycast({400, 60}), nullptr);
 
     // A card turned over shows (and is hit on) its back.
     // Turning about its centre.
-    auto* card = ui::AddButton(canvas, "card", ui::Place::At(ui::Anchor::BottomLeft, {1400, 500}, {300, 400}).WithPivot({0.5f, 0.5f}));
+    auto* card =
+        ui::AddButton(canvas, "card",
+                      ui::Place::At(ui::Anchor::BottomLeft, {1400, 500}, {300, 400}).WithPivot({0.5f, 0.5f}));
     auto* back = ui::AddImage(card, "back", ui::Place::Fill(), {}, Color::Blue());
     back->transform().SetLocalEulerAngles({0, 180, 0});
     back->raycastTarget = true;

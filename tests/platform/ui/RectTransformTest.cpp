@@ -30,11 +30,19 @@ TEST_F(RectTransforms, AnchoredRectanglesFollowTheWindow) {
     };
     const Case cases[] = {
         // Same shape as the reference: half size, scale 0.5.
-        {{960, 540}, {10, 480, 100, 50}, {5, 500, 950, 40}, {330, 195, 300, 150}, {790, 20, 150, 60},
+        {{960, 540},
+         {10, 480, 100, 50},
+         {5, 500, 950, 40},
+         {330, 195, 300, 150},
+         {790, 20, 150, 60},
          {7.5f, 502.5f, 945, 35}},
         // Taller (5:4): scale 2/3 fits the width, the canvas grows to 1920x1536 units.
-        {{1280, 1024}, {13.3333f, 944, 133.3333f, 66.6667f}, {6.6667f, 970.6667f, 1266.6667f, 53.3333f},
-         {440, 412, 400, 200}, {1053.3333f, 26.6667f, 200, 80}, {10, 974, 1260, 46.6667f}},
+        {{1280, 1024},
+         {13.3333f, 944, 133.3333f, 66.6667f},
+         {6.6667f, 970.6667f, 1266.6667f, 53.3333f},
+         {440, 412, 400, 200},
+         {1053.3333f, 26.6667f, 200, 80},
+         {10, 974, 1260, 46.6667f}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "screen " << c.screen);
@@ -60,8 +68,8 @@ TEST_F(RectTransforms, ScaleModes) {
     };
     const Case cases[] = {
         {{1920, 1080}, ScreenMatchMode::Expand, 0, 1},
-        {{2560, 1080}, ScreenMatchMode::Expand, 0, 1},          // a wide phone keeps the height
-        {{1280, 1024}, ScreenMatchMode::Expand, 0, 2.0f / 3},   // a 5:4 screen keeps the width
+        {{2560, 1080}, ScreenMatchMode::Expand, 0, 1},         // a wide phone keeps the height
+        {{1280, 1024}, ScreenMatchMode::Expand, 0, 2.0f / 3},  // a 5:4 screen keeps the width
         {{1280, 1024}, ScreenMatchMode::Shrink, 0, 1024.0f / 1080},
         {{2560, 1080}, ScreenMatchMode::MatchWidthOrHeight, 1, 1},
         {{2560, 1080}, ScreenMatchMode::MatchWidthOrHeight, 0, 4.0f / 3},

@@ -20,11 +20,13 @@ struct R {
 };
 
 std::string Describe(const RichTextRun& r) {
-    std::string s = r.kind == RichTextRun::Kind::Sprite ? "[sprite:" + r.sprite + "#" + std::to_string(r.spriteIndex) + "]"
-                                                        : "\"" + r.text + "\"";
+    std::string s = r.kind == RichTextRun::Kind::Sprite
+                        ? "[sprite:" + r.sprite + "#" + std::to_string(r.spriteIndex) + "]"
+                        : "\"" + r.text + "\"";
     if (r.color) {
         char buf[16];
-        std::snprintf(buf, sizeof buf, " #%02X%02X%02X%02X", r.color->R8(), r.color->G8(), r.color->B8(), r.color->A8());
+        std::snprintf(buf, sizeof buf, " #%02X%02X%02X%02X", r.color->R8(), r.color->G8(), r.color->B8(),
+                      r.color->A8());
         s += buf;
     }
     s += " size " + std::to_string(static_cast<int>(r.size)) + (r.sizeIsAbsolute ? "u" : "%");
@@ -42,7 +44,9 @@ std::string Describe(const R& r) {
     } else {
         run.text = r.what;
     }
-    if (r.rgba) run.color = Color::FromBytes(*r.rgba >> 24, (*r.rgba >> 16) & 0xff, (*r.rgba >> 8) & 0xff, *r.rgba & 0xff);
+    if (r.rgba)
+        run.color =
+            Color::FromBytes(*r.rgba >> 24, (*r.rgba >> 16) & 0xff, (*r.rgba >> 8) & 0xff, *r.rgba & 0xff);
     run.size = r.size;
     run.sizeIsAbsolute = r.absolute;
     run.strikethrough = r.strike;

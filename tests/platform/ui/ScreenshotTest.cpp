@@ -70,7 +70,8 @@ TEST_F(Screenshot, SmallCanvasDrawsWhereItIsLaidOut) {
     ASSERT_TRUE(world().Service<RenderService>().Backend()) << "no software renderer";
     ui::AddButton(canvas, "ok", TopLeft({120, 120}, {360, 120}), "OK", {}, kButton, 60);
     ui::AddLabel(canvas, "greeting", TopLeft({120, 300}, {1200, 90}),
-                 "<color=yellow>Xin chào</color> thế giới <color=#00FFFF>ưu đãi</color>", 60, TextAnchor::UpperLeft);
+                 "<color=yellow>Xin chào</color> thế giới <color=#00FFFF>ưu đãi</color>", 60,
+                 TextAnchor::UpperLeft);
     ui::AddSlider(canvas, "volume", TopLeft({120, 480}, {840, 40}), 0.25f);
 
     // A list scrolled to its top: one row in view, one cut by the viewport's bottom edge.
@@ -81,15 +82,16 @@ TEST_F(Screenshot, SmallCanvasDrawsWhereItIsLaidOut) {
     // Two cards, one turned past 90 degrees: that one shows its back.
     for (float angle : {20.0f, 150.0f}) {
         float x = angle < 90 ? 240 : 560;
-        auto* card = ui::AddImage(canvas, "card", TopLeft({x, 760}, {240, 320}).WithPivot({0.5f, 0.5f}), {}, kFront);
+        auto* card =
+            ui::AddImage(canvas, "card", TopLeft({x, 760}, {240, 320}).WithPivot({0.5f, 0.5f}), {}, kFront);
         auto* back = ui::AddImage(card, "back", ui::Place::Fill(), {}, kBack);
         back->transform().SetLocalEulerAngles({0, 180, 0});
         card->transform().SetLocalEulerAngles({0, angle, 0});
     }
 
     // A slot label on a turned wheel: drawn along its rectangle, not upright.
-    auto* slot = ui::AddLabel(canvas, "slot", TopLeft({1500, 900}, {300, 80}).WithPivot({0.5f, 0.5f}), "x10 ruby", 56,
-                              TextAnchor::MiddleCenter);
+    auto* slot = ui::AddLabel(canvas, "slot", TopLeft({1500, 900}, {300, 80}).WithPivot({0.5f, 0.5f}),
+                              "x10 ruby", 56, TextAnchor::MiddleCenter);
     slot->transform().SetLocalEulerAngles({0, 0, -30});
 
     // A quarter of a radial fill from the top, clockwise: the top-right quadrant.
@@ -165,13 +167,16 @@ TEST_F(Screenshot, WorldCanvasDrawsBetweenTheWorldAndTheScreen) {
 
     GameObject* hud = Canvas(0, "HUD");
     // A screen panel over the bar's right end: pixels 640 + 36 and beyond.
-    ui::AddImage(hud, "panel", ui::Place::At(ui::Anchor::BottomLeft, {(640 + 36) * 1.5f, 0}, {600, 1080}), {}, kBack);
+    ui::AddImage(hud, "panel", ui::Place::At(ui::Anchor::BottomLeft, {(640 + 36) * 1.5f, 0}, {600, 1080}), {},
+                 kBack);
     Frame();
 
     auto* b = world().Service<RenderService>().Backend();
-    EXPECT_TRUE(Near(b->ReadPixel(640, 360 - 72), kRow)) << b->ReadPixel(640, 360 - 72);     // bar over the fighter
-    EXPECT_TRUE(Near(b->ReadPixel(640, 360), kFront)) << b->ReadPixel(640, 360);           // the fighter
-    EXPECT_TRUE(Near(b->ReadPixel(640 + 60, 360 - 72), kBack)) << b->ReadPixel(700, 288);  // screen over the bar
+    EXPECT_TRUE(Near(b->ReadPixel(640, 360 - 72), kRow))
+        << b->ReadPixel(640, 360 - 72);                                           // bar over the fighter
+    EXPECT_TRUE(Near(b->ReadPixel(640, 360), kFront)) << b->ReadPixel(640, 360);  // the fighter
+    EXPECT_TRUE(Near(b->ReadPixel(640 + 60, 360 - 72), kBack))
+        << b->ReadPixel(700, 288);  // screen over the bar
     EXPECT_TRUE(Near(b->ReadPixel(640 - 60, 360 - 72), kRow));
     EXPECT_FALSE(Near(b->ReadPixel(640, 360 - 72 - 20), kRow));  // the bar is 0.3 units (22 pixels) high
 }

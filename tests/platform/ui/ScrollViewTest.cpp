@@ -16,8 +16,8 @@ class Scrolling : public UiTest {
 protected:
     Scrolling() {
         GameObject* canvas = Canvas();
-        view = ui::AddScrollView(canvas, "list", ui::Place::At(ui::Anchor::BottomLeft, {100, 100}, {600, 400}),
-                                 {0, 1200});
+        view = ui::AddScrollView(canvas, "list",
+                                 ui::Place::At(ui::Anchor::BottomLeft, {100, 100}, {600, 400}), {0, 1200});
         view->onValueChanged.AddListener([this](Vec2 p) { changes.push_back(p); });
         Frame();
         changes.clear();
