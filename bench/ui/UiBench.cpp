@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/core/World.h"
+#include "platform/input/Input.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/render/RenderService.h"
 #include "platform/render/SdlRenderBackend.h"
@@ -94,13 +95,16 @@ void BM_DrawSoftware(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawSoftware)->Unit(benchmark::kMicrosecond);
 
-// A whole frame of the interface: pointer routing over the grid, layout with every cell moving, and
-// software drawing.
+// A whole frame of the interface: the pointer moving over the grid (hover looks change), layout with
+// every cell moving, and software drawing.
 void BM_FrameSoftware(benchmark::State& state) {
     Scene s(true);
+    auto& input = s.world->Service<Input>();
     int n = 0;
     for (auto _ : state) {
-        s.grid->spacing = {6.0f + static_cast<float>(n++ % 2), 6};
+        s.grid->spacing = {6.0f + static_cast<float>(n % 2), 6};
+        input.SetMousePosition({static_cast<float>(40 + (n * 37) % 1200), static_cast<float>(40 + (n * 23) % 640)});
+        ++n;
         s.world->Step(World::kHeadlessFrame);
     }
 }

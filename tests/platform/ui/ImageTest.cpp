@@ -9,6 +9,7 @@
 #include "platform/render/SpriteLibrary.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Polyline.h"
 #include "platform/ui/RectMask.h"
 #include "tests/platform/ui/UiTestWorld.h"
 
@@ -183,6 +184,26 @@ TEST_F(Images, HiddenByGroupsMasksAndTurning) {
     window->gameObject().AddComponent<RectMask>();
     img->transform().SetParent(window, true);
     EXPECT_TRUE(Draw("card").vertices.empty());
+}
+
+// The level map's line through the reached buttons: points in its rectangle's space, scaled with
+// the canvas.
+TEST_F(Images, PolylineFollowsItsRectangle) {
+    SetScreen(960, 540);  // half scale
+    auto* map = ui::AddRect(canvas, "map", ui::Place::At(ui::Anchor::BottomLeft, {0, 0}, {1000, 500}));
+    ui::AddPolyline(map, "line", ui::Place::At(ui::Anchor::BottomLeft, {0, 0}, {1000, 500}), {{0, 0}, {200, 100}, {400, 0}},
+                    8, Color::Yellow());
+    auto& render = world().Service<RenderService>();
+    render.DrawNow();
+    const LineCommand* line = nullptr;
+    for (auto& cmd : render.LastDrawList().Commands())
+        if (auto* l = std::get_if<LineCommand>(&cmd)) line = l;
+    ASSERT_NE(line, nullptr);
+    ASSERT_EQ(line->points.size(), 3u);
+    EXPECT_EQ(line->points[0], (Vec2{0, 540}));
+    EXPECT_EQ(line->points[1], (Vec2{100, 490}));
+    EXPECT_EQ(line->points[2], (Vec2{200, 540}));
+    EXPECT_FLOAT_EQ(line->width, 4);
 }
 
 }  // namespace
