@@ -10,10 +10,10 @@
 //   - the wheel goes to the nearest object that handles it.
 // Only the left button presses, clicks and drags.
 
+#include <vector>
+
 #include "platform/core/Math.h"
 #include "platform/ui/PointerEvents.h"
-
-#include <vector>
 
 namespace platform {
 
