@@ -11,6 +11,8 @@ namespace platform {
 class CanvasGroup : public Component {
 public:
     float alpha = 1;
+    float Alpha() const { return alpha; }
+    void SetAlpha(float a) { alpha = a; }
     bool interactable = true;
     bool blocksRaycasts = true;
     bool ignoreParentGroups = false;

@@ -26,6 +26,12 @@ public:
     // False: drawn from both sides (the turning-over rule above does not apply).
     bool hideWhenTurned = true;
 
+    // Accessors the tween helpers use (Tweens::ColorTo, Tweens::Fade).
+    Color GetColor() const { return color; }
+    void SetColor(Color c) { color = c; }
+    float Alpha() const { return color.a; }
+    void SetAlpha(float a) { color.a = a; }
+
     RectTransform& rectTransform() const;
     // The root canvas this graphic draws on, or nullptr.
     Canvas* GetCanvas() const;

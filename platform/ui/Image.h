@@ -28,6 +28,8 @@ public:
     FillMethod fillMethod = FillMethod::Radial360;
     int fillOrigin = 0;
     float fillAmount = 1;
+    float FillAmount() const { return fillAmount; }
+    void SetFillAmount(float f) { fillAmount = f < 0 ? 0 : (f > 1 ? 1 : f); }
     bool fillClockwise = true;
     float greyAmount = 0;
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/core/World.h"
-#include "platform/ui/AnimationTriggerTarget.h"
+#include "platform/animation/AnimationTriggerTarget.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ProgressBar.h"
@@ -22,8 +22,8 @@ namespace {
 class TriggerLog : public Component, public AnimationTriggerTarget {
 public:
     std::vector<std::string> set, reset;
-    void SetTrigger(const std::string& n) override { set.push_back(n); }
-    void ResetTrigger(const std::string& n) override { reset.push_back(n); }
+    void SetTrigger(std::string_view n) override { set.emplace_back(n); }
+    void ResetTrigger(std::string_view n) override { reset.emplace_back(n); }
 };
 
 class Controls : public UiTest {

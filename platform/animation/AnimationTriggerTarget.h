@@ -3,15 +3,15 @@
 // through a small adapter component on the same object); the button finds it there, or is given a
 // target explicitly.
 
-#include <string>
+#include <string_view>
 
 namespace platform {
 
 class AnimationTriggerTarget {
 public:
     virtual ~AnimationTriggerTarget() = default;
-    virtual void SetTrigger(const std::string& name) = 0;
-    virtual void ResetTrigger(const std::string& name) = 0;
+    virtual void SetTrigger(std::string_view name) = 0;
+    virtual void ResetTrigger(std::string_view name) = 0;
 };
 
 }  // namespace platform
