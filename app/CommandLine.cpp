@@ -22,6 +22,7 @@ std::string Usage() {
            "  --resources DIR      the packaged resources (default: beside the executable)\n"
            "  --seed N             seed of the game's randomness\n"
            "  --developer          show developer-only tools\n"
+           "  --debug-physics      outline colliders, triggers and physics queries\n"
            "  --help               show this help\n";
 }
 
@@ -49,6 +50,7 @@ std::optional<AppOptions> ParseCommandLine(const std::vector<std::string>& args,
         if (a == "--headless") o.headless = true;
         else if (a == "--developer") o.developer = true;
         else if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--debug-physics") o.debugPhysics = true;
         else if (a == "--data-dir") { if (!value(o.dataDir)) return std::nullopt; }
         else if (a == "--resources") { if (!value(o.resourcesDir)) return std::nullopt; }
         else if (a == "--screenshot") { if (!value(o.screenshot)) return std::nullopt; }

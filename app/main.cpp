@@ -9,6 +9,7 @@
 #include "app/CommandLine.h"
 #include "app/IntroScene.h"
 #include "platform/core/World.h"
+#include "platform/physics/PhysicsDebugView.h"
 #include "platform/render/Runner.h"
 #include "platform/services/Application.h"
 
@@ -38,6 +39,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     world.Service<platform::Application>().SetDeveloperMode(options->developer);
+
+    if (options->debugPhysics) platform::EnablePhysicsDebugView(world);
 
     thornvale::RegisterIntroScene(world);
     world.scenes().LoadScene("Intro");

@@ -9,10 +9,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 
-#if __has_include("platform/render/RenderService.h")
-#include "platform/render/RenderService.h"
-#define THORNVALE_HAS_RENDERER 1
-#endif
 
 namespace platform {
 namespace {
@@ -38,24 +34,10 @@ bool Runs(const T* c) {
 
 AnimatedEffects::AnimatedEffects(World& world) : world_(world) {
     systemId_ = world_.AddSystem(FramePhase::Animate, [this] { Advance(); });
-#ifdef THORNVALE_HAS_RENDERER
-    // Drawn just after the world's sprites.
-    drawSource_ =
-        world_.Service<RenderService>().AddDrawSource(DrawOrder::World + 1, [this](DrawContext& ctx) {
-            for (const SpriteQuad& q : DrawQuads()) {
-                Vec2 c[4];
-                for (int i = 0; i < 4; ++i) c[i] = ctx.WorldToScreen(q.corners[i]);
-                ctx.list.Quad(c, q.color, q.sprite);
-            }
-        });
-#endif
 }
 
 AnimatedEffects::~AnimatedEffects() {
     world_.RemoveSystem(systemId_);
-#ifdef THORNVALE_HAS_RENDERER
-    if (auto* render = world_.TryService<RenderService>()) render->RemoveDrawSource(drawSource_);
-#endif
 }
 
 void AnimatedEffects::Register(SkeletonAnimation& s) {
@@ -88,23 +70,6 @@ void AnimatedEffects::Advance() {
             world_.Guarded(*p, "Particle system", [&] {
                 p->Simulate(p->main.unscaledTime ? time.UnscaledDeltaTime() : time.DeltaTime());
             });
-}
-
-std::vector<SpriteQuad> AnimatedEffects::DrawQuads() const {
-    std::vector<SpriteQuad> out;
-    for (auto& r : trails_)
-        if (SkeletonAfterimage* t = r.Get(); Runs(t)) t->AppendDrawQuads(out);
-    for (auto& r : skeletons_) {
-        SkeletonAnimation* s = r.Get();
-        if (!Runs(s)) continue;
-        s->AppendDrawQuads(out);
-    }
-    // Separate parts are drawn wherever they are now, also once taken out of their skeleton.
-    for (SkeletonPartRenderer* part : world_.FindObjectsOfType<SkeletonPartRenderer>())
-        if (Runs(part) && part->color.a > 0) out.push_back(part->Quad());
-    for (auto& r : particles_)
-        if (ParticleSystem* p = r.Get(); Runs(p)) p->AppendDrawQuads(out);
-    return out;
 }
 
 }  // namespace platform

@@ -27,16 +27,11 @@ class AnimatedEffects {
     void Register(SkeletonAfterimage& trail);
     void Register(ParticleSystem& particles);
 
-    // Every quad the effects draw this frame, in world coordinates: trails behind their skeletons,
-    // skeletons (or their separate parts), then particles.
-    std::vector<SpriteQuad> DrawQuads() const;
-
   private:
     void Advance();
 
     World& world_;
     int systemId_;
-    int drawSource_ = 0;
     std::vector<Ref<SkeletonAnimation>> skeletons_;
     std::vector<Ref<SkeletonAfterimage>> trails_;
     std::vector<Ref<ParticleSystem>> particles_;

@@ -13,6 +13,7 @@ constexpr float kGravity = 9.81f;
 }
 
 void ParticleSystem::OnEnable() {
+    Renderer::OnEnable();
     world().Service<AnimatedEffects>().Register(*this);
     if (main.playOnAwake && !playing_) Play(false);
 }
@@ -153,4 +154,12 @@ void ParticleSystem::AppendDrawQuads(std::vector<SpriteQuad>& out) const {
     }
 }
 
+}  // namespace platform
+
+namespace platform {
+void ParticleSystem::Draw(DrawContext& ctx) {
+    std::vector<SpriteQuad> quads;
+    AppendDrawQuads(quads);
+    DrawSpriteQuads(ctx, quads);
+}
 }  // namespace platform

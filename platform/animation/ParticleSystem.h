@@ -9,6 +9,7 @@
 
 #include "platform/animation/SpriteQuad.h"
 #include "platform/core/Component.h"
+#include "platform/render/Renderer.h"
 
 namespace platform {
 
@@ -19,7 +20,7 @@ struct ParticleBurst {
 
 enum class ParticleStopBehavior { StopEmitting, StopEmittingAndClear };
 
-class ParticleSystem : public Component {
+class ParticleSystem : public Renderer {
   public:
     struct MainModule {
         float duration = 5;
@@ -81,6 +82,7 @@ class ParticleSystem : public Component {
 
   protected:
     void OnEnable() override;
+    void Draw(DrawContext& ctx) override;
 
   private:
     struct Live {

@@ -10,6 +10,7 @@
 namespace platform {
 
 void SkeletonAfterimage::OnEnable() {
+    Renderer::OnEnable();
     world().Service<AnimatedEffects>().Register(*this);
 }
 
@@ -56,4 +57,12 @@ void SkeletonAfterimage::AppendDrawQuads(std::vector<SpriteQuad>& out) const {
     }
 }
 
+}  // namespace platform
+
+namespace platform {
+void SkeletonAfterimage::Draw(DrawContext& ctx) {
+    std::vector<SpriteQuad> quads;
+    AppendDrawQuads(quads);
+    DrawSpriteQuads(ctx, quads);
+}
 }  // namespace platform

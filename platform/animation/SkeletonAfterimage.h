@@ -6,12 +6,13 @@
 
 #include "platform/animation/SpriteQuad.h"
 #include "platform/core/Component.h"
+#include "platform/render/Renderer.h"
 
 namespace platform {
 
 class SkeletonAnimation;
 
-class SkeletonAfterimage : public Component {
+class SkeletonAfterimage : public Renderer {
   public:
     float interval = 0.05f;
     float lifetime = 0.3f;
@@ -34,6 +35,7 @@ class SkeletonAfterimage : public Component {
 
   protected:
     void OnEnable() override;
+    void Draw(DrawContext& ctx) override;
 
   private:
     SkeletonAnimation* Skeleton() const;

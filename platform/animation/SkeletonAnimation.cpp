@@ -9,6 +9,7 @@
 namespace platform {
 
 void SkeletonAnimation::OnEnable() {
+    Renderer::OnEnable();
     world().Service<AnimatedEffects>().Register(*this);
 }
 
@@ -189,4 +190,12 @@ void SkeletonAnimation::AppendDrawQuads(std::vector<SpriteQuad>& out) const {
     for (auto& q : PartQuads()) out.push_back(std::move(q));
 }
 
+}  // namespace platform
+
+namespace platform {
+void SkeletonAnimation::Draw(DrawContext& ctx) {
+    std::vector<SpriteQuad> quads;
+    AppendDrawQuads(quads);
+    DrawSpriteQuads(ctx, quads);
+}
 }  // namespace platform

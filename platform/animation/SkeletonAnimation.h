@@ -14,6 +14,7 @@
 #include "platform/animation/SkeletonData.h"
 #include "platform/animation/SpriteQuad.h"
 #include "platform/core/Component.h"
+#include "platform/render/Renderer.h"
 #include "platform/core/Event.h"
 
 namespace platform {
@@ -51,7 +52,7 @@ class TrackEntry {
     bool ended_ = false;
 };
 
-class SkeletonAnimation : public Component {
+class SkeletonAnimation : public Renderer {
   public:
     void SetSkeleton(std::shared_ptr<const SkeletonData> data);
     const SkeletonData* Skeleton() const { return data_.get(); }
@@ -86,6 +87,7 @@ class SkeletonAnimation : public Component {
 
   protected:
     void OnEnable() override;
+    void Draw(DrawContext& ctx) override;
 
   private:
     friend class SkeletonRenderSeparator;

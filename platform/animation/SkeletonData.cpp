@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/animation/SpriteQuad.h"
+#include "platform/render/RenderService.h"
 
 namespace platform {
 
@@ -56,4 +57,14 @@ SpriteQuad MakeSpriteQuad(std::string sprite, Vec2 center, Vec2 size, float rota
     return q;
 }
 
+}  // namespace platform
+
+namespace platform {
+void DrawSpriteQuads(DrawContext& ctx, const std::vector<SpriteQuad>& quads) {
+    for (const SpriteQuad& q : quads) {
+        Vec2 c[4];
+        for (int i = 0; i < 4; ++i) c[i] = ctx.WorldToScreen(q.corners[i]);
+        ctx.list.Quad(c, q.color, q.sprite);
+    }
+}
 }  // namespace platform

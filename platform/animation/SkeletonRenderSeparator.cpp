@@ -63,3 +63,9 @@ void SkeletonRenderSeparator::OnDisable() {
 }
 
 }  // namespace platform
+
+namespace platform {
+void SkeletonPartRenderer::Draw(DrawContext& ctx) {
+    if (color.a > 0) DrawSpriteQuads(ctx, {Quad()});
+}
+}  // namespace platform

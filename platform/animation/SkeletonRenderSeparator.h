@@ -9,12 +9,13 @@
 
 #include "platform/animation/SpriteQuad.h"
 #include "platform/core/Component.h"
+#include "platform/render/Renderer.h"
 
 namespace platform {
 
 class SkeletonAnimation;
 
-class SkeletonPartRenderer : public Component {
+class SkeletonPartRenderer : public Renderer {
   public:
     std::string sprite;
     Vec2 size{1, 1};
@@ -23,6 +24,7 @@ class SkeletonPartRenderer : public Component {
 
     // The part where its object is now.
     SpriteQuad Quad() const;
+    void Draw(DrawContext& ctx) override;
 };
 
 class SkeletonRenderSeparator : public Component {

@@ -3,6 +3,7 @@
 // corners run top-left, top-right, bottom-right, bottom-left, tinted by a colour.
 
 #include <string>
+#include <vector>
 
 #include "platform/core/Math.h"
 
@@ -16,5 +17,9 @@ struct SpriteQuad {
 
 // A quad of `size` centred on `center`, turned by `rotationDegrees` (counter-clockwise).
 SpriteQuad MakeSpriteQuad(std::string sprite, Vec2 center, Vec2 size, float rotationDegrees, Color color);
+
+struct DrawContext;
+// Appends world-space quads to a frame's draw list.
+void DrawSpriteQuads(DrawContext& ctx, const std::vector<SpriteQuad>& quads);
 
 }  // namespace platform

@@ -76,8 +76,11 @@ public:
     uint64_t Version() const { return version_; }
 
 protected:
+    friend class GameObject;
     // Called after any change of this transform or an ancestor.
     virtual void OnTransformChanged() {}
+    // Called once the object has moved under another parent (with SetParent's worldPositionStays).
+    virtual void OnParentChanged(bool /*worldPositionStays*/) {}
 
 private:
     Vec3 localPosition_{};

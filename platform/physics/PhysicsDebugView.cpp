@@ -3,14 +3,10 @@
 #include "platform/core/World.h"
 #include "platform/physics/PhysicsWorld.h"
 
-#if __has_include("platform/render/RenderService.h")
 #include "platform/render/RenderService.h"
-#define THORNVALE_HAS_RENDERER 1
-#endif
 
 namespace platform {
 
-#ifdef THORNVALE_HAS_RENDERER
 namespace {
 
 class PhysicsDebugSource {
@@ -41,27 +37,11 @@ class PhysicsDebugSource {
 
 }  // namespace
 
-bool EnablePhysicsDebugView(World& world) {
-    world.Service<PhysicsDebugSource>().Enable();
-    return true;
-}
+void EnablePhysicsDebugView(World& world) { world.Service<PhysicsDebugSource>().Enable(); }
 
 void DisablePhysicsDebugView(World& world) {
     if (auto* view = world.TryService<PhysicsDebugSource>()) view->Disable();
 }
 
-#else
-
-bool EnablePhysicsDebugView(World& world) {
-    world.Service<PhysicsWorld>().SetRecordQueries(true);
-    Log::Warning("The physics debug view needs the renderer; only the outline data is recorded");
-    return false;
-}
-
-void DisablePhysicsDebugView(World& world) {
-    if (auto* physics = world.TryService<PhysicsWorld>()) physics->SetRecordQueries(false);
-}
-
-#endif
 
 }  // namespace platform

@@ -6,9 +6,7 @@ namespace platform {
 
 class World;
 
-// False when this build has no renderer to draw with (the outlines stay available from
-// PhysicsWorld::DebugOutlines).
-bool EnablePhysicsDebugView(World& world);
+void EnablePhysicsDebugView(World& world);
 void DisablePhysicsDebugView(World& world);
 
 }  // namespace platform

@@ -11,6 +11,7 @@
 #include "platform/animation/SkeletonRenderSeparator.h"
 #include "platform/core/World.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/render/RenderService.h"
 #include "tests/support/TestWorld.h"
 
 using namespace platform;
@@ -55,6 +56,15 @@ class Skeletons : public WorldTest {
     Log log_;
     std::shared_ptr<SkeletonData> data_;
     GameObject* go_;
+    // Quads the world's renderers draw in a frame.
+    size_t DrawnQuads() {
+        auto& render = world().Service<RenderService>();
+        render.DrawNow();
+        size_t n = 0;
+        for (auto& c : render.LastDrawList().Commands())
+            if (auto* g = std::get_if<GeometryCommand>(&c)) n += g->vertices.size() / 4;
+        return n;
+    }
     SkeletonAnimation* skeleton_;
 };
 
@@ -165,7 +175,7 @@ TEST_F(Skeletons, RenderSeparatorDrawsPartsThatCanBurstAway) {
     std::vector<SpriteQuad> own;
     skeleton_->AppendDrawQuads(own);
     EXPECT_TRUE(own.empty());
-    EXPECT_EQ(world().Service<AnimatedEffects>().DrawQuads().size(), 2u);
+    EXPECT_EQ(DrawnQuads(), 2u);
 
     // A part taken out of the hierarchy, with a body of its own, flies off and outlives the skeleton.
     GameObject& sword = parts[1]->gameObject();
@@ -175,7 +185,7 @@ TEST_F(Skeletons, RenderSeparatorDrawsPartsThatCanBurstAway) {
     world().RunFrames(10);
     ASSERT_TRUE(parts[1]->Alive());
     EXPECT_GT(sword.transform().Position().y, 1.3f);
-    EXPECT_EQ(world().Service<AnimatedEffects>().DrawQuads().size(), 1u);
+    EXPECT_EQ(DrawnQuads(), 1u);
 }
 
 TEST_F(Skeletons, SwitchingTheSeparatorOffJoinsThePartsAgain) {

@@ -6,10 +6,7 @@
 #include "platform/physics/PhysicsDebugView.h"
 #include "tests/platform/physics/PhysicsTestSupport.h"
 
-#if __has_include("platform/render/RenderService.h")
 #include "platform/render/RenderService.h"
-#define THORNVALE_HAS_RENDERER 1
-#endif
 
 using namespace platform;
 using thornvale::test::PhysicsTest;
@@ -18,11 +15,9 @@ namespace {
 
 class DebugView : public PhysicsTest {};
 
-#ifdef THORNVALE_HAS_RENDERER
-
 TEST_F(DebugView, OutlinesCollidersAndQueriesOverTheWorld) {
     Box(Object("crate", {0, 0}), {1, 1});
-    ASSERT_TRUE(EnablePhysicsDebugView(world()));
+    EnablePhysicsDebugView(world());
     Physics2D::OverlapCircleAll({2, 0}, 1);
     auto& render = world().Service<RenderService>();
     auto lines = [&] {
@@ -36,17 +31,5 @@ TEST_F(DebugView, OutlinesCollidersAndQueriesOverTheWorld) {
     EXPECT_EQ(lines(), 0);
 }
 
-#else
-
-TEST_F(DebugView, WithoutARendererOnlyTheOutlineDataIsKept) {
-    Box(Object("crate", {0, 0}), {1, 1});
-    EXPECT_FALSE(EnablePhysicsDebugView(world()));
-    Physics2D::OverlapCircleAll({2, 0}, 1);
-    EXPECT_GT(physics().DebugOutlines().size(), 4u);
-    DisablePhysicsDebugView(world());
-    EXPECT_FALSE(physics().RecordsQueries());
-}
-
-#endif
 
 }  // namespace
