@@ -12,6 +12,7 @@
 #include "platform/physics/PhysicsDebugView.h"
 #include "platform/render/Runner.h"
 #include "platform/services/Application.h"
+#include "platform/ui/TestServiceOverlays.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -41,6 +42,8 @@ int main(int argc, char** argv) {
     world.Service<platform::Application>().SetDeveloperMode(options->developer);
 
     if (options->debugPhysics) platform::EnablePhysicsDebugView(world);
+    // Test adverts and test purchases ask the player on screen; headless runs have no one to ask.
+    if (!options->headless) platform::InstallTestServiceOverlays(world);
 
     thornvale::RegisterIntroScene(world);
     world.scenes().LoadScene("Intro");

@@ -14,8 +14,10 @@
 #include "platform/render/SdlRenderBackend.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/render/TextEngine.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiBuilder.h"
 #include "platform/ui/UiSystem.h"
@@ -109,5 +111,32 @@ void BM_FrameSoftware(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FrameSoftware)->Unit(benchmark::kMicrosecond);
+
+// The budget case of a menu: the whole interface frame above while 600 tweens run (scales,
+// colours and fills of the cells, looping so that they never finish).
+void BM_FrameSoftwareWith600Tweens(benchmark::State& state) {
+    Scene s(true);
+    std::vector<Image*> images;
+    for (auto* img : s.world->FindObjectsOfType<Image>()) images.push_back(img);
+    int started = 0;
+    for (size_t i = 0; started < 600 && !images.empty(); ++i) {
+        Image* img = images[i % images.size()];
+        switch (started % 3) {
+            case 0: Tweens::Scale(img->transform(), {1.1f, 1.1f, 1}, 0.7f).SetLoops(-1, LoopType::Yoyo); break;
+            case 1: Tweens::ColorTo(*img, {1, 0.8f, 0.3f, 1}, 0.9f).SetLoops(-1, LoopType::Yoyo); break;
+            default: Tweens::Fade(*img, 0.6f, 1.1f).SetLoops(-1, LoopType::Yoyo); break;
+        }
+        ++started;
+    }
+    auto& input = s.world->Service<Input>();
+    int n = 0;
+    for (auto _ : state) {
+        input.SetMousePosition({static_cast<float>(40 + (n * 37) % 1200), static_cast<float>(40 + (n * 23) % 640)});
+        ++n;
+        s.world->Step(World::kHeadlessFrame);
+    }
+    state.counters["tweens"] = started;
+}
+BENCHMARK(BM_FrameSoftwareWith600Tweens)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
