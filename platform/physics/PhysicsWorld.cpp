@@ -218,7 +218,12 @@ void PhysicsWorld::AddBody(Rigidbody2D& rb) {
     rb.syncedVersion_ = rb.transform().Version();
     rb.syncedPosition_ = pose.position;
     rb.syncedAngle_ = pose.angle;
-    rb.massDirty_ = true;
+    // A new dynamic body has no mass until its mass data is set: without this, impulses given
+    // before its first step (or to a body without colliders) would be lost.
+    if (!b2world_->IsLocked())
+        ApplyMass(rb);
+    else
+        rb.massDirty_ = true;
     bodies_.push_back(&rb);
     ownersDirty_ = true;
 }
