@@ -1,0 +1,65 @@
+#include "storage/db/GameDataDB.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+#include "storage/security/PasswordManager.h"
+
+namespace Kovalt {
+
+using platform::Log;
+
+GameDataDB::Statics& GameDataDB::statics() {
+    return platform::World::Current().Service<Statics>();
+}
+
+std::string GameDataDB::GetPassword() {
+    return Code::DataSystem::PasswordManager::GetGameDataPassword();
+}
+
+void GameDataDB::Awake() {
+    auto& s = statics();
+    if (s.m_instance && s.m_instance.Get() != this) {
+        Log::Info("Đã tồn tại 1 GameDataDB ---> xóa!");
+        world().Destroy(gameObject());
+        return;
+    }
+    s.m_instance = this;
+    world().DontDestroyOnLoad(*gameObject().Root());
+}
+
+void GameDataDB::OnDestroy() {
+    auto& s = statics();
+    if (s.m_instance.Get() != this) return;
+    if (m_dbManager) m_dbManager->CloseConnection();
+    s.m_instance.Reset();
+}
+
+Kovalt::DBManager* GameDataDB::DBManager() {
+    auto& s = statics();
+    if (!s.m_instance) {
+        auto* holder = platform::World::Current().CreateGameObject(kHolderName);
+        s.m_instance = holder->AddComponent<GameDataDB>();
+    }
+    GameDataDB& db = *s.m_instance;
+    if (!db.m_dbManager) {
+        if (db.m_setupDBEveryTimeOpenGame && s.m_firstTime) {
+            s.m_firstTime = false;
+            Kovalt::DBManager::SetupDB(db.m_dbName, GetPassword());
+            Log::Info("Setup GameData DB");
+        }
+        db.m_dbManager = Kovalt::DBManager::CreateDBManager(db.m_dbName, GetPassword());
+        if (!db.m_dbManager) {
+            Log::Info("<color=red>Create DBManager Failed -> Trying setup...</color>");
+            Kovalt::DBManager::SetupDB(db.m_dbName, GetPassword());
+            db.m_dbManager = Kovalt::DBManager::CreateDBManager(db.m_dbName, GetPassword());
+            if (db.m_dbManager)
+                Log::Info("<color=green>Try setup DBManager GameData success -> Connect success!</color>");
+            else
+                Log::Info("<color=green>Try setup DBManager GameData Failed -> Hết cách :)))</color>");
+        }
+    }
+    return db.m_dbManager.get();
+}
+
+}  // namespace Kovalt

@@ -1,0 +1,11 @@
+#include "storage/db/SqliteError.h"
+
+#include <sqlcipher/sqlite3.h>
+
+namespace Kovalt {
+
+bool SqliteError::IsNotADatabase() const {
+    return (code_ & 0xff) == SQLITE_NOTADB;
+}
+
+}  // namespace Kovalt

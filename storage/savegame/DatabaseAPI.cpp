@@ -1,0 +1,359 @@
+#include "storage/savegame/DatabaseAPI.h"
+
+#include <sqlcipher/sqlite3.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+#include "storage/db/DatabaseFile.h"
+#include "storage/security/BuildSecrets.h"
+
+namespace Kovalt::SaveGame {
+
+using platform::Log;
+
+const std::string DatabaseAPI::m_extension = ".db";
+const std::string DatabaseAPI::m_resourceDB = "Kovalt/SaveGame/UserData";
+
+namespace {
+
+std::string Lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+// A user id becomes a file name: it must not reach outside the save folder.
+bool NamesAFile(const std::string& userID) {
+    return userID != "." && userID != ".." &&
+           userID.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
+}
+
+std::string CellToText(const CellValue& cell) {
+    switch (cell.Type()) {
+        case CellType::Text:
+            return cell.AsText();
+        case CellType::Integer:
+            return std::to_string(cell.AsInt64());
+        case CellType::Real: {
+            std::ostringstream out;
+            out << cell.AsFloat();
+            return out.str();
+        }
+        case CellType::Blob:
+            return std::string(cell.AsBytes().begin(), cell.AsBytes().end());
+        case CellType::Null:
+            break;
+    }
+    return {};
+}
+
+}  // namespace
+
+DatabaseAPI::State& DatabaseAPI::state() {
+    return platform::World::Current().Service<State>();
+}
+
+SQLiteConnection& DatabaseAPI::con() {
+    return state().m_sqlCon;
+}
+
+const std::string& DatabaseAPI::m_passwordToSetup() {
+    return BuildSecrets::TemplatePassword();
+}
+
+std::string DatabaseAPI::m_rootFolder() {
+    return platform::World::Current().DataFolder() + "/UserData";
+}
+
+std::string DatabaseAPI::GetDBLocation(const std::string& userID) {
+    return m_rootFolder() + "/" + userID + m_extension;
+}
+
+bool DatabaseAPI::IsLogged() {
+    return state().m_isLogged;
+}
+
+const std::string& DatabaseAPI::UserID() {
+    return state().m_userID;
+}
+
+SQLiteConnection* DatabaseAPI::Connection() {
+    auto& c = con();
+    return c.IsOpen() ? &c : nullptr;
+}
+
+void DatabaseAPI::SetupDB(const std::string& path, const std::string& password) {
+    auto bytes = platform::World::Current().resources().LoadBytes(m_resourceDB);
+    if (!bytes) throw std::runtime_error("Packaged save-game template not found: " + m_resourceDB);
+    DatabaseFile::Install(path, *bytes, m_passwordToSetup(), password);
+}
+
+void DatabaseAPI::OpenSave(SQLiteConnection& c, const std::string& path, const std::string& password) {
+    c.Open(path, password);
+    try {
+        c.GetVersion();  // a wrong password fails here
+        // Write-ahead logging with normal synchronisation: a save is one append to the log, and a
+        // killed process still leaves every document at its old or its new value.
+        c.SetData("PRAGMA journal_mode=WAL");
+        c.SetData("PRAGMA synchronous=NORMAL");
+    } catch (...) {
+        c.Close();
+        throw;
+    }
+}
+
+bool DatabaseAPI::Login(const std::string& userID, const std::string& password) {
+    if (userID.empty()) {
+        Log::Info("<color=green>UserID không được để trống!</color>");
+        return false;
+    }
+    if (!NamesAFile(userID)) {
+        Log::Error("<color=red>The user id \"" + userID + "\" cannot name a save file</color>");
+        return false;
+    }
+    std::string id = Lower(userID);
+    State& s = state();
+    if (!s.m_userID.empty()) {
+        if (s.m_userID != id) {
+            Log::Info("<color=red>Đang Login với UserID khác, hãy logout trước!</color>");
+            return false;
+        }
+        Log::Info("<color=green>Đã login rồi!</color>");
+        return true;
+    }
+    try {
+        std::string path = GetDBLocation(id);
+        bool existed = std::filesystem::exists(path);
+        if (!existed) SetupDB(path, password);
+        try {
+            OpenSave(s.m_sqlCon, path, password);
+        } catch (const SqliteError& e) {
+            // Only a definite "not a database" means the password cannot read this save. It is kept
+            // aside, never deleted, and a fresh save is started; busy or I/O errors fail the login.
+            if (!existed || !e.IsNotADatabase()) throw;
+            std::string stamp = platform::World::Current().clock().Now().Format("yyyyMMdd-HHmmss");
+            std::string aside = DatabaseFile::MoveAside(path, ".unreadable-" + stamp);
+            Log::Error("<color=red>The save of \"" + id + "\" cannot be read with its password (" + e.what() +
+                       "); it was kept as " + aside + " and a new save was started</color>");
+            SetupDB(path, password);
+            OpenSave(s.m_sqlCon, path, password);
+        }
+        s.m_userID = id;
+        s.m_isLogged = true;
+        Log::Info("<color=green>Login thành công</color>");
+        return true;
+    } catch (const std::exception& e) {
+        s.m_sqlCon.Close();
+        Log::Error(std::string("Login thất bại!\n") + e.what());
+        return false;
+    }
+}
+
+void DatabaseAPI::Logout() {
+    State& s = state();
+    if (s.m_userID.empty()) {
+        Log::Info("<color=green>Đã logout rồi!</color>");
+        return;
+    }
+    try {
+        s.m_sqlCon.Close();
+        s.m_userID.clear();
+        s.m_isLogged = false;
+        Log::Info("<color=green>Logout thành công!</color>");
+    } catch (const std::exception& e) {
+        Log::Error(std::string("Logout có lỗi!\n") + e.what());
+    }
+}
+
+bool DatabaseAPI::DeleteDB(const std::string& userID) {
+    if (!NamesAFile(userID) || userID.empty()) {
+        Log::Error("<color=red>The user id \"" + userID + "\" cannot name a save file</color>");
+        return false;
+    }
+    std::string path = GetDBLocation(userID);
+    if (!std::filesystem::exists(path)) {
+        Log::Info("<color=red>DB không tồn tại để xóa: " + userID + "</color>");
+        return false;
+    }
+    try {
+        DatabaseFile::Remove(path);
+        return true;
+    } catch (const std::exception& e) {
+        Log::Error(e.what());
+        Log::Error("<color=red>Có lỗi xảy ra khi xóa: " + userID + "</color>");
+        return false;
+    }
+}
+
+int64_t DatabaseAPI::GetVersion() {
+    return con().GetVersion();
+}
+
+// ---------------------------------------------------------------- UserData
+
+void DatabaseAPI::SaveUserData(const std::string& relativePath, const std::string& json,
+                               SyncStatus syncStatus) {
+    con().SetData("REPLACE INTO UserData (relative_path, data_json, sync_status) VALUES(?, ?, ?)",
+                  {relativePath, json, syncStatus});
+}
+
+std::optional<std::string> DatabaseAPI::LoadUserData(const std::string& relativePath) {
+    CellValue cell =
+        con().GetObject("SELECT data_json FROM UserData WHERE relative_path = ?", {relativePath});
+    if (cell.IsNull()) return std::nullopt;
+    return CellToText(cell);
+}
+
+QueryTable DatabaseAPI::GetUserDataNotSync() {
+    return con().GetData("SELECT * FROM UserData WHERE sync_status = 0");
+}
+
+QueryTable DatabaseAPI::GetAllUserData() {
+    return con().GetData("SELECT * FROM UserData");
+}
+
+std::optional<QueryRow> DatabaseAPI::GetRowUserData(const std::string& relativePath) {
+    return con().GetFirstRow("SELECT * FROM UserData WHERE relative_path = ?", {relativePath});
+}
+
+SyncStatus DatabaseAPI::ReadSyncStatus(const CellValue& cell) {
+    if (cell.IsNull()) return SyncStatus::NotSync;
+    return static_cast<SyncStatus>(static_cast<int>(cell.AsInt64()));
+}
+
+SyncStatus DatabaseAPI::GetSyncStatusUserData(const std::string& relativePath) {
+    return ReadSyncStatus(
+        con().GetObject("SELECT sync_status FROM UserData WHERE relative_path = ?", {relativePath}));
+}
+
+void DatabaseAPI::SetUserDataSynced(const std::string& relativePath) {
+    con().SetData("UPDATE UserData SET sync_status = 1 WHERE relative_path = ?", {relativePath});
+}
+
+template <class F>
+int DatabaseAPI::InTransaction(F&& statements) {
+    SQLiteConnection& c = con();
+    if (c.IsOpen() && sqlite3_get_autocommit(c.Handle()) == 0)
+        throw std::runtime_error("Cannot begin a transaction while already in a transaction.");
+    c.SetData("begin transaction");
+    try {
+        int n = statements(c);
+        c.SetData("commit");
+        return n;
+    } catch (...) {
+        // A half-applied replace must not stay open to be committed by whatever runs next.
+        if (sqlite3_get_autocommit(c.Handle()) == 0) {
+            try {
+                c.SetData("rollback");
+            } catch (const std::exception& e) {
+                Log::Error(std::string("The failed replace could not be rolled back: ") + e.what());
+            }
+        }
+        throw;
+    }
+}
+
+int DatabaseAPI::SyncAllUserDataFromServer(const std::map<std::string, std::string>& dictData) {
+    return InTransaction([&](SQLiteConnection& c) {
+        c.SetData("DELETE FROM UserData");
+        int inserted = 0;
+        for (auto& [path, json] : dictData)
+            inserted +=
+                c.SetData("INSERT INTO UserData(relative_path, data_json, sync_status) VALUES(?, ?, ?)",
+                          {path, json, SyncStatus::Synced});
+        return inserted;
+    });
+}
+
+void DatabaseAPI::BackupUserData(const std::string& relativePath, const std::string& json) {
+    auto& c = con();
+    c.SetData(
+        "CREATE TABLE IF NOT EXISTS UserDataBackup (relative_path TEXT NOT NULL, data_json TEXT, backup_time "
+        "TEXT "
+        "NOT NULL)");
+    std::string now = platform::World::Current().clock().Now().Format("dd-MM-yyyy HH:mm:ss");
+    c.SetData("INSERT INTO UserDataBackup (relative_path, data_json, backup_time) VALUES(?, ?, ?)",
+              {relativePath, json, now});
+}
+
+// ---------------------------------------------------------------- UserResource
+
+int DatabaseAPI::InsertItemUR(const std::string& package, const std::string& resourceID, float amount,
+                              const std::string& dataJson, const std::string& flags, SyncStatus syncStatus) {
+    return con().SetData(
+        "INSERT INTO UserResource(package, resource_id, amount, data_json, flags, sync_status) VALUES(?, ?, "
+        "?, ?, ?, ?)",
+        {package, resourceID, amount, dataJson, flags, syncStatus});
+}
+
+int DatabaseAPI::UpdateItemUR(int64_t id, const std::string& package, const std::string& resourceID,
+                              float amount, const std::string& dataJson, const std::string& flags,
+                              SyncStatus syncStatus) {
+    return con().SetData(
+        "UPDATE UserResource SET package = ?, resource_id = ?, amount = ?, data_json = ?, flags = ?, "
+        "sync_status = ? "
+        "WHERE id = ? AND flags != 'deleted'",
+        {package, resourceID, amount, dataJson, flags, syncStatus, id});
+}
+
+int DatabaseAPI::UpdateItemURIncludeDeleted(int64_t id, const std::string& package,
+                                            const std::string& resourceID, float amount,
+                                            const std::string& dataJson, const std::string& flags,
+                                            SyncStatus syncStatus) {
+    return con().SetData(
+        "UPDATE UserResource SET package = ?, resource_id = ?, amount = ?, data_json = ?, flags = ?, "
+        "sync_status = ? "
+        "WHERE id = ?",
+        {package, resourceID, amount, dataJson, flags, syncStatus, id});
+}
+
+int DatabaseAPI::DeleteItemUR(int64_t id) {
+    return con().SetData("UPDATE UserResource SET flags = 'deleted' WHERE id = ?", {id});
+}
+
+std::optional<QueryRow> DatabaseAPI::GetItemUR(const std::string& qr, const DBArgs& args) {
+    return con().GetFirstRow(qr, args);
+}
+
+QueryTable DatabaseAPI::GetsItemUR(const std::string& qr, const DBArgs& args) {
+    return con().GetData(qr, args);
+}
+
+void DatabaseAPI::SetUserResourceSynced(int64_t id) {
+    con().SetData("UPDATE UserResource SET sync_status = 1 WHERE id = ?", {id});
+}
+
+std::optional<QueryRow> DatabaseAPI::GetItemURIncludeDeleted(int64_t id) {
+    return con().GetFirstRow("SELECT * FROM UserResource WHERE id = ?", {id});
+}
+
+QueryTable DatabaseAPI::GetUserResourceNotSync() {
+    return con().GetData("SELECT * FROM UserResource WHERE sync_status = 0");
+}
+
+QueryTable DatabaseAPI::GetAllUserResource() {
+    return con().GetData("SELECT * FROM UserResource");
+}
+
+SyncStatus DatabaseAPI::GetSyncStatusUserResource(int64_t id) {
+    return ReadSyncStatus(con().GetObject("SELECT sync_status FROM UserResource WHERE id = ?", {id}));
+}
+
+int DatabaseAPI::SyncAllUserResourceFromServer(const std::map<int64_t, RowUR>& dictData) {
+    return InTransaction([&](SQLiteConnection& c) {
+        c.SetData("DELETE FROM UserResource");
+        int inserted = 0;
+        for (auto& [id, row] : dictData)
+            inserted += c.SetData(
+                "INSERT INTO UserResource(id, package, resource_id, amount, data_json, flags, sync_status) "
+                "VALUES(?, ?, ?, ?, ?, ?, ?)",
+                {id, row.package, row.resourceID, row.amount, row.dataJson, row.flags, SyncStatus::Synced});
+        return inserted;
+    });
+}
+
+}  // namespace Kovalt::SaveGame
