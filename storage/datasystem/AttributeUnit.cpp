@@ -1,6 +1,6 @@
 #include "storage/datasystem/AttributeUnit.h"
 
-#include "storage/GameDataDB.h"
+#include "storage/datasystem/GameData.h"
 #include "storage/datasystem/TextCase.h"
 
 namespace DataSystem {
@@ -22,9 +22,9 @@ const char* AttributeUnitExtension::MemberName(AttributeUnit unit) {
 }
 
 bool AttributeUnitExtension::HasUnitNumber(const std::string& attributeID) {
-    auto value = GameDataDB::DBManager().GetObject(
+    Kovalt::CellValue value = GameData().GetObject(
         "SELECT thuoc_tinh_id FROM dong_phu WHERE thuoc_tinh_id = ? AND unit = 'number'", {attributeID});
-    return value.HasValue();
+    return !value.IsNull();
 }
 
 }  // namespace DataSystem

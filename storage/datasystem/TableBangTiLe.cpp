@@ -2,12 +2,12 @@
 
 #include <charconv>
 
-#include "storage/GameDataDB.h"
+#include "storage/datasystem/GameData.h"
 
 namespace DataSystem {
 
 std::string TableBangTiLe::ReadData(const std::string& bangTiLeID) {
-    auto text = GameDataDB::DBManager().GetObjectText("SELECT data_json FROM bang_ti_le WHERE id = ?", {bangTiLeID});
+    auto text = GameData().GetObject<std::string>("SELECT data_json FROM bang_ti_le WHERE id = ?", {bangTiLeID});
     if (!text) throw std::runtime_error("bang_ti_le has no row '" + bangTiLeID + "'");
     return *text;
 }

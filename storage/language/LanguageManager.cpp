@@ -7,8 +7,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
-#include "storage/DBManager.h"
-#include "storage/PasswordManager.h"
+#include "storage/db/DBManager.h"
+#include "storage/security/PasswordManager.h"
 
 namespace Kovalt::Language {
 namespace {
@@ -23,6 +23,18 @@ LanguageManagerStatics& Statics(platform::World& world) { return world.Service<L
 LanguageManagerStatics* StaticsIfAny() {
     platform::World* world = platform::World::CurrentOrNull();
     return world ? &Statics(*world) : nullptr;
+}
+
+// The text form of a cell: NULL reads as the empty text, a number as its digits.
+std::string TextOf(const CellValue& cell) {
+    switch (cell.Type()) {
+        case CellType::Null: return {};
+        case CellType::Integer: return TextArgument(cell.AsInt64()).Text();
+        case CellType::Real: return TextArgument(cell.AsFloat()).Text();
+        case CellType::Text: return cell.AsText();
+        case CellType::Blob: return std::string(cell.AsBytes().begin(), cell.AsBytes().end());
+    }
+    return {};
 }
 
 std::string Password() { return Code::DataSystem::PasswordManager::GetLanguagePassword(); }
@@ -140,7 +152,7 @@ std::vector<std::string> LanguageManager::AvailableLanguages() const {
     for (const auto& [group, table] : m_languageGroupToNameTable()) {
         QueryTable columns = m_dbManager->GetData("SELECT * FROM " + QuoteIdentifier(table) + " LIMIT 0");
         std::vector<std::string> codes;
-        for (const auto& column : columns.ColumnNames())
+        for (const auto& column : columns.Columns())
             if (column != "key") codes.push_back(column);
         if (first) {
             common = codes;
@@ -164,9 +176,9 @@ LanguageManager::GroupTexts LanguageManager::LoadTexts(const std::string& langua
         QueryTable rows =
             m_dbManager->GetData("SELECT key, " + QuoteIdentifier(language) + " FROM " + QuoteIdentifier(table));
         TextMap map;
-        for (const auto& row : rows.Rows()) {
-            std::string key = row[0].ToText();
-            std::string text = row[1].ToText();
+        for (const auto& row : rows) {
+            std::string key = TextOf(row[0]);
+            std::string text = TextOf(row[1]);
             if (!map.emplace(key, std::move(text)).second)
                 throw std::runtime_error("the key '" + key + "' appears twice in the table " + table);
         }

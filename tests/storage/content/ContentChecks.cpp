@@ -4,7 +4,6 @@
 #include <cmath>
 #include <map>
 #include <optional>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -228,7 +227,7 @@ public:
         if (t.columns.size() > 1) {
             const Cell& second = t.rows[r][1];
             bool keyLike = second.kind == Kind::Integer ||
-                           (second.kind == Kind::Text && second.text.size() <= 24 &&
+                           (second.kind == Kind::Text && !second.text.empty() && second.text.size() <= 24 &&
                             second.text.find_first_of("{[") == std::string::npos);
             if (keyLike) label += ", " + show(second);
         }
@@ -832,8 +831,7 @@ std::optional<float> WeightMap(Checker& k, const std::string& row, const Json& j
         else
             weights.push_back(it.value().get<float>());
         if (integerKeys) {
-            static const std::regex whole("[0-9]+");
-            if (!std::regex_match(it.key(), whole))
+            if (it.key().empty() || it.key().find_first_not_of("0123456789") != std::string::npos)
                 k.Problem("bang_ti_le", row, "data_json", "'" + it.key() + "' is not a whole number");
             else if (stars)
                 stars->insert(std::stoi(it.key()));
@@ -1292,26 +1290,31 @@ const std::vector<std::pair<std::string, int>> kUiKeys = {
 // The numbered placeholders of a text ("{0}", "{1:00}"), escaped braces left out.
 std::set<int> Placeholders(const std::string& text) {
     std::set<int> out;
-    static const std::regex placeholder("\\{(\\d+)[^}]*\\}");
-    std::string cleaned;
     for (size_t i = 0; i < text.size(); ++i) {
         if ((text[i] == '{' || text[i] == '}') && i + 1 < text.size() && text[i + 1] == text[i]) {
             ++i;
             continue;
         }
-        cleaned += text[i];
+        if (text[i] != '{') continue;
+        size_t end = i + 1;
+        while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
+        if (end > i + 1 && end < text.size() && (text[end] == '}' || text[end] == ':' || text[end] == ','))
+            out.insert(std::stoi(text.substr(i + 1, end - i - 1)));
     }
-    for (auto it = std::sregex_iterator(cleaned.begin(), cleaned.end(), placeholder); it != std::sregex_iterator(); ++it)
-        out.insert(std::stoi((*it)[1]));
     return out;
 }
 
 // The parameter tokens of a skill description ("{cooldown}").
 std::set<std::string> Tokens(const std::string& text) {
     std::set<std::string> out;
-    static const std::regex token("\\{([a-z_][a-z0-9_]*)\\}");
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), token); it != std::sregex_iterator(); ++it)
-        out.insert((*it)[1]);
+    for (size_t open = text.find('{'); open != std::string::npos; open = text.find('{', open + 1)) {
+        size_t close = text.find('}', open);
+        if (close == std::string::npos) break;
+        std::string name = text.substr(open + 1, close - open - 1);
+        bool token = !name.empty() && name[0] >= 'a' && name[0] <= 'z' &&
+                     name.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_") == std::string::npos;
+        if (token) out.insert(name);
+    }
     return out;
 }
 

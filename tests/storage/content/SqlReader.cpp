@@ -99,6 +99,51 @@ Table SqlReader::Run(const std::string& sql) const {
     return table;
 }
 
+std::unique_ptr<SqlReader> SqlReader::CopyToMemory() const {
+    auto copy = InMemory();
+    Table tables = Run("SELECT name, sql FROM sqlite_master WHERE type = 'table' ORDER BY rowid");
+    for (const auto& t : tables.rows) {
+        const std::string& name = t[0].text;
+        copy->Execute(t[1].text);
+        Table content = Run("SELECT * FROM \"" + name + "\"");
+        std::string marks;
+        for (size_t c = 0; c < content.columns.size(); ++c) marks += c ? ", ?" : "?";
+        sqlite3_stmt* insert = nullptr;
+        std::string sql = "INSERT INTO \"" + name + "\" VALUES (" + marks + ")";
+        if (sqlite3_prepare_v2(copy->db_, sql.c_str(), -1, &insert, nullptr) != SQLITE_OK)
+            throw std::runtime_error(sqlite3_errmsg(copy->db_));
+        for (const auto& row : content.rows) {
+            sqlite3_reset(insert);
+            for (size_t c = 0; c < row.size(); ++c) {
+                const Cell& cell = row[c];
+                int i = static_cast<int>(c) + 1;
+                switch (cell.kind) {
+                    case Cell::Kind::Integer: sqlite3_bind_int64(insert, i, cell.integer); break;
+                    case Cell::Kind::Real: sqlite3_bind_double(insert, i, cell.real); break;
+                    case Cell::Kind::Text:
+                        sqlite3_bind_text(insert, i, cell.text.data(), static_cast<int>(cell.text.size()),
+                                          SQLITE_TRANSIENT);
+                        break;
+                    case Cell::Kind::Blob:
+                        sqlite3_bind_blob(insert, i, cell.text.data(), static_cast<int>(cell.text.size()),
+                                          SQLITE_TRANSIENT);
+                        break;
+                    case Cell::Kind::Null: sqlite3_bind_null(insert, i); break;
+                }
+            }
+            if (sqlite3_step(insert) != SQLITE_DONE) {
+                std::string error = sqlite3_errmsg(copy->db_);
+                sqlite3_finalize(insert);
+                throw std::runtime_error(error);
+            }
+        }
+        sqlite3_finalize(insert);
+    }
+    for (const auto& index : Run("SELECT sql FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL").rows)
+        copy->Execute(index[0].text);
+    return copy;
+}
+
 void SqlReader::Execute(const std::string& sql) {
     char* message = nullptr;
     if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {

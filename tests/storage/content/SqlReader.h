@@ -46,6 +46,9 @@ public:
     Table Run(const std::string& sql) const;
     // Runs statements that return nothing (building test databases).
     void Execute(const std::string& sql);
+    // An in-memory copy of every table and index, with the same schema and every cell in its own
+    // storage class: a test can break the copy and leave the original alone.
+    std::unique_ptr<SqlReader> CopyToMemory() const;
     Query AsQuery() const {
         return [this](const std::string& sql) { return Run(sql); };
     }
