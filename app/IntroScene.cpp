@@ -3,12 +3,20 @@
 #include "platform/camera/Camera.h"
 #include "platform/core/World.h"
 #include "platform/render/Renderer.h"
+#include "storage/language/ElementLanguage.h"
+#include "storage/language/LanguageManager.h"
 
 namespace thornvale {
 
-void RegisterIntroScene(platform::World& world) {
+void RegisterIntroScene(platform::World& world, IntroOptions options) {
     using namespace platform;
-    world.scenes().Register("Intro", [](World& w, Scene&) {
+    world.scenes().Register("Intro", [options](World& w, Scene&) {
+        // The long-lived language manager starts in the default language and switches to the chosen one;
+        // a language the database does not offer is logged and the default stays.
+        auto& language = Kovalt::Language::LanguageManager::Instance();
+        if (!options.language.empty() && options.language != language.CurrentLanguage())
+            language.ChangeLanguage(options.language);
+
         auto* cam = w.CreateGameObject("Main Camera");
         cam->SetTag("MainCamera");
         cam->transform().SetPosition({0, 0, -10});
@@ -42,10 +50,10 @@ void RegisterIntroScene(platform::World& world) {
         auto* line = w.CreateGameObject("Subtitle");
         line->transform().SetPosition({0, 0.2f, 0});
         auto* lt = line->AddComponent<TextRenderer>();
-        lt->text = "A hero's road through thorn and vale";
         lt->characterSize = 0.45f;
         lt->color = {0.85f, 0.88f, 0.92f, 1};
         lt->sortingLayerName = "UI";
+        line->AddComponent<Kovalt::Language::ElementLanguage>()->m_key = "loi gioi thieu";
     });
 }
 

@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
     }
     world.Service<platform::Application>().SetDeveloperMode(options->developer);
 
-    thornvale::RegisterIntroScene(world);
+    thornvale::RegisterIntroScene(world, {options->language});
     world.scenes().LoadScene("Intro");
 
     platform::RunOptions run;

@@ -43,9 +43,17 @@ void Read(const Json& j, Attribute& a) {
 }
 }  // namespace
 
-void to_json(nlohmann::json& j, const Attribute& a) { Write(j, a); }
-void from_json(const nlohmann::json& j, Attribute& a) { Read(j, a); }
-void to_json(nlohmann::ordered_json& j, const Attribute& a) { Write(j, a); }
-void from_json(const nlohmann::ordered_json& j, Attribute& a) { Read(j, a); }
+void to_json(nlohmann::json& j, const Attribute& a) {
+    Write(j, a);
+}
+void from_json(const nlohmann::json& j, Attribute& a) {
+    Read(j, a);
+}
+void to_json(nlohmann::ordered_json& j, const Attribute& a) {
+    Write(j, a);
+}
+void from_json(const nlohmann::ordered_json& j, Attribute& a) {
+    Read(j, a);
+}
 
 }  // namespace DataSystem

@@ -27,10 +27,23 @@ struct AttributeIds {
 
     // Every id, in the order above.
     static const std::array<std::string, 17>& All() {
-        static const std::array<std::string, 17> all = {
-            m_damage, p_damage, hp, m_def, p_def, crit_rate, crit_damage, atk_speed, life_steal,
-            move_speed, reduced_defense, reduced_damage, bonus_exp, bonus_coin, moreDamageToBoss,
-            moreDamageToMonster, moreDamageInPvP};
+        static const std::array<std::string, 17> all = {m_damage,
+                                                        p_damage,
+                                                        hp,
+                                                        m_def,
+                                                        p_def,
+                                                        crit_rate,
+                                                        crit_damage,
+                                                        atk_speed,
+                                                        life_steal,
+                                                        move_speed,
+                                                        reduced_defense,
+                                                        reduced_damage,
+                                                        bonus_exp,
+                                                        bonus_coin,
+                                                        moreDamageToBoss,
+                                                        moreDamageToMonster,
+                                                        moreDamageInPvP};
         return all;
     }
 };

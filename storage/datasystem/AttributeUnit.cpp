@@ -14,9 +14,12 @@ AttributeUnit AttributeUnitExtension::FromString(std::string_view name) {
 
 const char* AttributeUnitExtension::MemberName(AttributeUnit unit) {
     switch (unit) {
-        case AttributeUnit::Number: return "Number";
-        case AttributeUnit::Multi: return "Multi";
-        case AttributeUnit::Null: break;
+        case AttributeUnit::Number:
+            return "Number";
+        case AttributeUnit::Multi:
+            return "Multi";
+        case AttributeUnit::Null:
+            break;
     }
     return "Null";
 }

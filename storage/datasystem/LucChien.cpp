@@ -13,11 +13,15 @@ struct LucChienCache {
     std::optional<LucChien::Table> table;
 };
 
-LucChienCache& Cache() { return platform::World::Current().Service<LucChienCache>(); }
+LucChienCache& Cache() {
+    return platform::World::Current().Service<LucChienCache>();
+}
 
 }  // namespace
 
-const std::optional<LucChien::Table>& LucChien::dictTableLucChien() { return Cache().table; }
+const std::optional<LucChien::Table>& LucChien::dictTableLucChien() {
+    return Cache().table;
+}
 
 void LucChien::InitDictTableLucChien() {
     LucChienCache& cache = Cache();

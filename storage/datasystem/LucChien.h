@@ -22,7 +22,7 @@ concept StatMap = requires(const M& m) {
 };
 
 class LucChien {
-public:
+  public:
     struct Row {
         std::string id;
         AttributeUnit unit = AttributeUnit::Null;
@@ -43,7 +43,8 @@ public:
     template <StatMap M>
     static float CalculateLucChien(const M& dictAttribute) {
         float sum = 0;
-        for (const auto& [id, value] : dictAttribute) sum += CalculateLucChien(std::string(id), static_cast<float>(value));
+        for (const auto& [id, value] : dictAttribute)
+            sum += CalculateLucChien(std::string(id), static_cast<float>(value));
         return sum;
     }
 
@@ -53,7 +54,7 @@ public:
     // The run's cache, none before the first calculation.
     static const std::optional<Table>& dictTableLucChien();
 
-private:
+  private:
     static float Power(const std::string& id, AttributeUnit unit, float value);
 };
 

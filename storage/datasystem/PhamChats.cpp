@@ -18,14 +18,20 @@ const PhamChats::Maps& PhamChats::Get() {
     return maps;
 }
 
-int PhamChats::GetIndex(const std::string& phamChatID) { return Get().m_IdToIndex.at(phamChatID); }
+int PhamChats::GetIndex(const std::string& phamChatID) {
+    return Get().m_IdToIndex.at(phamChatID);
+}
 
-const std::string& PhamChats::GetID(int index) { return Get().m_IndexToID.at(index); }
+const std::string& PhamChats::GetID(int index) {
+    return Get().m_IndexToID.at(index);
+}
 
 std::optional<std::string> PhamChats::GetName(const std::string& phamChatID) {
     return Kovalt::Language::LanguageManager::GetText(Kovalt::Language::LanguageGroup::Name, phamChatID);
 }
 
-int PhamChats::GetSoLuongDongPhu(const std::string& phamChatID) { return Get().m_IdToSoDongPhu.at(phamChatID); }
+int PhamChats::GetSoLuongDongPhu(const std::string& phamChatID) {
+    return Get().m_IdToSoDongPhu.at(phamChatID);
+}
 
 }  // namespace DataSystem

@@ -7,7 +7,8 @@
 namespace DataSystem {
 
 std::string TableBangTiLe::ReadData(const std::string& bangTiLeID) {
-    auto text = GameData().GetObject<std::string>("SELECT data_json FROM bang_ti_le WHERE id = ?", {bangTiLeID});
+    auto text =
+        GameData().GetObject<std::string>("SELECT data_json FROM bang_ti_le WHERE id = ?", {bangTiLeID});
     if (!text) throw std::runtime_error("bang_ti_le has no row '" + bangTiLeID + "'");
     return *text;
 }

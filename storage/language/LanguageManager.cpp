@@ -19,7 +19,9 @@ struct LanguageManagerStatics {
     bool m_firstTime = true;
 };
 
-LanguageManagerStatics& Statics(platform::World& world) { return world.Service<LanguageManagerStatics>(); }
+LanguageManagerStatics& Statics(platform::World& world) {
+    return world.Service<LanguageManagerStatics>();
+}
 LanguageManagerStatics* StaticsIfAny() {
     platform::World* world = platform::World::CurrentOrNull();
     return world ? &Statics(*world) : nullptr;
@@ -28,16 +30,23 @@ LanguageManagerStatics* StaticsIfAny() {
 // The text form of a cell: NULL reads as the empty text, a number as its digits.
 std::string TextOf(const CellValue& cell) {
     switch (cell.Type()) {
-        case CellType::Null: return {};
-        case CellType::Integer: return TextArgument(cell.AsInt64()).Text();
-        case CellType::Real: return TextArgument(cell.AsFloat()).Text();
-        case CellType::Text: return cell.AsText();
-        case CellType::Blob: return std::string(cell.AsBytes().begin(), cell.AsBytes().end());
+        case CellType::Null:
+            return {};
+        case CellType::Integer:
+            return TextArgument(cell.AsInt64()).Text();
+        case CellType::Real:
+            return TextArgument(cell.AsFloat()).Text();
+        case CellType::Text:
+            return cell.AsText();
+        case CellType::Blob:
+            return std::string(cell.AsBytes().begin(), cell.AsBytes().end());
     }
     return {};
 }
 
-std::string Password() { return Code::DataSystem::PasswordManager::GetLanguagePassword(); }
+std::string Password() {
+    return Code::DataSystem::PasswordManager::GetLanguagePassword();
+}
 
 // A language code only ever reaches the SQL text as the name of a column it was found to be.
 std::string QuoteIdentifier(const std::string& name) {
@@ -80,7 +89,9 @@ bool LanguageManager::HasInstance() {
     return statics && statics->m_instance;
 }
 
-void LanguageManager::Awake() { Register(); }
+void LanguageManager::Awake() {
+    Register();
+}
 
 void LanguageManager::Register() {
     auto& statics = Statics(world());
@@ -139,9 +150,9 @@ void LanguageManager::InitDBManager() {
         } catch (const std::exception& e) {
             platform::Log::Error(std::string("Setup Language DB failed: ") + e.what(), Name());
         }
-        platform::Log::Info(m_dbManager
-                                ? "<color=green>Try setup DBManager Language success -> Connect success!</color>"
-                                : "<color=green>Try setup DBManager Language Failed -> Hết cách :)))</color>");
+        platform::Log::Info(
+            m_dbManager ? "<color=green>Try setup DBManager Language success -> Connect success!</color>"
+                        : "<color=green>Try setup DBManager Language Failed -> Hết cách :)))</color>");
     }
 }
 
@@ -173,8 +184,8 @@ LanguageManager::GroupTexts LanguageManager::LoadTexts(const std::string& langua
         throw std::invalid_argument("the language '" + language + "' is not in the language database");
     GroupTexts texts;
     for (const auto& [group, table] : m_languageGroupToNameTable()) {
-        QueryTable rows =
-            m_dbManager->GetData("SELECT key, " + QuoteIdentifier(language) + " FROM " + QuoteIdentifier(table));
+        QueryTable rows = m_dbManager->GetData("SELECT key, " + QuoteIdentifier(language) + " FROM " +
+                                               QuoteIdentifier(table));
         TextMap map;
         for (const auto& row : rows) {
             std::string key = TextOf(row[0]);
@@ -193,8 +204,8 @@ bool LanguageManager::ChangeLanguage(const std::string& language) {
         GroupTexts texts = LoadTexts(language);
         m_dictGroupTextLanguage = std::move(texts);
     } catch (const std::exception& e) {
-        platform::Log::Error("Change Language to '" + language + "' failed, '" + m_language + "' stays: " + e.what(),
-                             Name());
+        platform::Log::Error(
+            "Change Language to '" + language + "' failed, '" + m_language + "' stays: " + e.what(), Name());
         return false;
     }
     m_language = language;

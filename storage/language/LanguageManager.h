@@ -23,7 +23,7 @@ class DBManager;
 namespace Kovalt::Language {
 
 class LanguageManager : public platform::Component {
-public:
+  public:
     static constexpr const char* kObjectName = "Language Manager";
     static constexpr const char* kDefaultLanguage = "en";
 
@@ -41,8 +41,11 @@ public:
     // The text of a key in the current language; none when the key is absent (or its group failed
     // to load). Makes the manager on first use.
     static std::optional<std::string> GetText(LanguageGroup group, const std::string& key);
-    static std::optional<std::string> GetTextUI(const std::string& key) { return GetText(LanguageGroup::UI, key); }
-    // The UI text formatted with the arguments; on any failure the error is logged and the key itself returned.
+    static std::optional<std::string> GetTextUI(const std::string& key) {
+        return GetText(LanguageGroup::UI, key);
+    }
+    // The UI text formatted with the arguments; on any failure the error is logged and the key itself
+    // returned.
     static std::string GetTextUI(const std::string& key, const TextArguments& args);
     // Adds a change listener (making the scene's dispatcher when there is none); while no manager
     // exists nothing is added and the answer is null.
@@ -62,7 +65,7 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-private:
+  private:
     using TextMap = std::unordered_map<std::string, std::string>;
     using GroupTexts = std::map<LanguageGroup, TextMap>;
 

@@ -105,7 +105,8 @@ std::string TextFormat::Format(std::string_view text, const TextArguments& args)
             size_t index = 0;
             auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), index);
             if (number.empty() || ec != std::errc() || end != number.data() + number.size())
-                throw std::invalid_argument("format: '{" + std::string(inside) + "}' is not a numbered placeholder");
+                throw std::invalid_argument("format: '{" + std::string(inside) +
+                                            "}' is not a numbered placeholder");
             if (index >= args.size())
                 throw std::out_of_range("format: '{" + std::string(inside) + "}' has no argument (" +
                                         std::to_string(args.size()) + " given)");

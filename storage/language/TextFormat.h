@@ -13,25 +13,26 @@ namespace Kovalt::Language {
 
 // One format argument, kept as its text form (numbers in their shortest round-trip form: 1.5, 150).
 class TextArgument {
-public:
-    TextArgument(std::string text) : text_(std::move(text)) {}  // NOLINT: arguments are given as values
+  public:
+    TextArgument(std::string text) : text_(std::move(text)) {}   // NOLINT: arguments are given as values
     TextArgument(const char* text) : text_(text ? text : "") {}  // NOLINT
     TextArgument(std::string_view text) : text_(text) {}         // NOLINT
     template <class T>
-        requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>)
-    TextArgument(T value) : text_(std::to_string(value)) {}  // NOLINT
+    requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>)
+        TextArgument(T value)
+        : text_(std::to_string(value)) {}                          // NOLINT
     TextArgument(bool value) : text_(value ? "True" : "False") {}  // NOLINT: the text form of a truth value
-    TextArgument(float value);                                   // NOLINT
-    TextArgument(double value);                                  // NOLINT
+    TextArgument(float value);                                     // NOLINT
+    TextArgument(double value);                                    // NOLINT
     const std::string& Text() const { return text_; }
 
-private:
+  private:
     std::string text_;
 };
 using TextArguments = std::vector<TextArgument>;
 
 class TextFormat {
-public:
+  public:
     // Fills "{n}" (an optional ",alignment" or ":format" after n is accepted and not applied) with
     // the text of argument n; "{{" and "}}" stand for single braces. A placeholder without its
     // argument, or a brace that opens nothing, fails with a message naming it.

@@ -7,7 +7,8 @@ using thornvale::ParseCommandLine;
 TEST(CommandLine, ReadsEveryFlag) {
     std::string error;
     auto o = ParseCommandLine({"--headless", "--frames", "120", "--screenshot", "out.png", "--frame", "60",
-                               "--data-dir", "/tmp/d", "--resources", "/tmp/r", "--seed", "7", "--developer", "--lang", "vi"},
+                               "--data-dir", "/tmp/d", "--resources", "/tmp/r", "--seed", "7", "--developer",
+                               "--lang", "vi"},
                               error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless);

@@ -35,7 +35,11 @@ std::vector<std::string> SplitTabs(const std::string& line) {
 bool ValidUtf8(const std::string& s) {
     for (size_t i = 0; i < s.size();) {
         unsigned char c = static_cast<unsigned char>(s[i]);
-        size_t n = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
+        size_t n = c < 0x80             ? 1
+                   : (c & 0xE0) == 0xC0 ? 2
+                   : (c & 0xF0) == 0xE0 ? 3
+                   : (c & 0xF8) == 0xF0 ? 4
+                                        : 0;
         if (n == 0 || i + n > s.size() || (n == 2 && c < 0xC2)) return false;
         for (size_t k = 1; k < n; ++k)
             if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
@@ -53,10 +57,15 @@ std::string Unescape(const std::string& text, const std::string& where) {
         }
         if (i + 1 >= text.size()) throw SheetError(where + ": a lone backslash at the end of the text");
         char next = text[++i];
-        if (next == 'n') out += '\n';
-        else if (next == 't') out += '\t';
-        else if (next == '\\') out += '\\';
-        else throw SheetError(where + ": unknown escape \\" + std::string(1, next) + " (use \\n, \\t or \\\\)");
+        if (next == 'n')
+            out += '\n';
+        else if (next == 't')
+            out += '\t';
+        else if (next == '\\')
+            out += '\\';
+        else
+            throw SheetError(where + ": unknown escape \\" + std::string(1, next) +
+                             " (use \\n, \\t or \\\\)");
     }
     return out;
 }
@@ -89,12 +98,14 @@ bool PlainName(const std::string& name) {
 // Converts one sheet; `columns` is the header every sheet must share (filled by the first sheet).
 std::string ConvertSheet(const std::filesystem::path& file, std::vector<std::string>& columns) {
     std::string table = file.stem().string();
-    if (!PlainName(table)) throw SheetError(file.string() + ": the sheet name must be a plain lower-case table name");
+    if (!PlainName(table))
+        throw SheetError(file.string() + ": the sheet name must be a plain lower-case table name");
     std::ifstream in(file, std::ios::binary);
     if (!in) throw SheetError(file.string() + ": cannot be read");
     std::string line;
     int lineNumber = 0;
-    if (!std::getline(in, line)) throw SheetError(file.string() + ": empty sheet, the header line is missing");
+    if (!std::getline(in, line))
+        throw SheetError(file.string() + ": empty sheet, the header line is missing");
     ++lineNumber;
     if (line.size() >= 3 && line.compare(0, 3, "\xEF\xBB\xBF") == 0) line.erase(0, 3);
     if (!line.empty() && line.back() == '\r') line.pop_back();

@@ -9,22 +9,32 @@ namespace thornvale::test::content {
 
 const char* Cell::KindName(Kind kind) {
     switch (kind) {
-        case Kind::Integer: return "INTEGER";
-        case Kind::Real: return "REAL";
-        case Kind::Text: return "TEXT";
-        case Kind::Blob: return "BLOB";
-        case Kind::Null: return "NULL";
+        case Kind::Integer:
+            return "INTEGER";
+        case Kind::Real:
+            return "REAL";
+        case Kind::Text:
+            return "TEXT";
+        case Kind::Blob:
+            return "BLOB";
+        case Kind::Null:
+            return "NULL";
     }
     return "?";
 }
 
 std::string Cell::Show() const {
     switch (kind) {
-        case Kind::Integer: return std::to_string(integer);
-        case Kind::Real: return std::to_string(real);
-        case Kind::Text: return "'" + text + "'";
-        case Kind::Blob: return "<bytes>";
-        case Kind::Null: return "NULL";
+        case Kind::Integer:
+            return std::to_string(integer);
+        case Kind::Real:
+            return std::to_string(real);
+        case Kind::Text:
+            return "'" + text + "'";
+        case Kind::Blob:
+            return "<bytes>";
+        case Kind::Null:
+            return "NULL";
     }
     return "?";
 }
@@ -55,7 +65,9 @@ std::unique_ptr<SqlReader> SqlReader::InMemory() {
     return std::unique_ptr<SqlReader>(new SqlReader(db));
 }
 
-SqlReader::~SqlReader() { sqlite3_close(db_); }
+SqlReader::~SqlReader() {
+    sqlite3_close(db_);
+}
 
 Table SqlReader::Run(const std::string& sql) const {
     sqlite3_stmt* stmt = nullptr;
@@ -88,7 +100,8 @@ Table SqlReader::Run(const std::string& sql) const {
                     cell.text.assign(static_cast<const char*>(sqlite3_column_blob(stmt, c)),
                                      sqlite3_column_bytes(stmt, c));
                     break;
-                default: cell.kind = Cell::Kind::Null;
+                default:
+                    cell.kind = Cell::Kind::Null;
             }
         }
         table.rows.push_back(std::move(row));
@@ -118,8 +131,12 @@ std::unique_ptr<SqlReader> SqlReader::CopyToMemory() const {
                 const Cell& cell = row[c];
                 int i = static_cast<int>(c) + 1;
                 switch (cell.kind) {
-                    case Cell::Kind::Integer: sqlite3_bind_int64(insert, i, cell.integer); break;
-                    case Cell::Kind::Real: sqlite3_bind_double(insert, i, cell.real); break;
+                    case Cell::Kind::Integer:
+                        sqlite3_bind_int64(insert, i, cell.integer);
+                        break;
+                    case Cell::Kind::Real:
+                        sqlite3_bind_double(insert, i, cell.real);
+                        break;
                     case Cell::Kind::Text:
                         sqlite3_bind_text(insert, i, cell.text.data(), static_cast<int>(cell.text.size()),
                                           SQLITE_TRANSIENT);
@@ -128,7 +145,9 @@ std::unique_ptr<SqlReader> SqlReader::CopyToMemory() const {
                         sqlite3_bind_blob(insert, i, cell.text.data(), static_cast<int>(cell.text.size()),
                                           SQLITE_TRANSIENT);
                         break;
-                    case Cell::Kind::Null: sqlite3_bind_null(insert, i); break;
+                    case Cell::Kind::Null:
+                        sqlite3_bind_null(insert, i);
+                        break;
                 }
             }
             if (sqlite3_step(insert) != SQLITE_DONE) {
@@ -139,7 +158,8 @@ std::unique_ptr<SqlReader> SqlReader::CopyToMemory() const {
         }
         sqlite3_finalize(insert);
     }
-    for (const auto& index : Run("SELECT sql FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL").rows)
+    for (const auto& index :
+         Run("SELECT sql FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL").rows)
         copy->Execute(index[0].text);
     return copy;
 }

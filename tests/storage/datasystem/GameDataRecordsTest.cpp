@@ -23,12 +23,14 @@ using thornvale::test::StorageTest;
 
 const char* kGameData =
     "CREATE TABLE luc_chien (id TEXT, type TEXT, chi_so REAL, luc_chien REAL);"
-    "INSERT INTO luc_chien VALUES ('hp', 'number', 100, 20), ('p_dmg', 'Number', 1, 3), ('p_dmg', 'MULTI', 0.01, 2);"
+    "INSERT INTO luc_chien VALUES ('hp', 'number', 100, 20), ('p_dmg', 'Number', 1, 3), ('p_dmg', 'MULTI', "
+    "0.01, 2);"
     "CREATE TABLE bang_ti_le (id TEXT, data_json TEXT);"
     "INSERT INTO bang_ti_le VALUES ('sao', '{\"3\": 10, \"1\": 60, \"2\": 30}'),"
     "  ('pham chat', '{\"su_thi\": 20, \"pho_thong\": 80}'), ('broken', '[1, 2]');"
     "CREATE TABLE key_value (id TEXT, data TEXT);"
-    "INSERT INTO key_value VALUES ('goi ho tro', '[{\"id\": \"ve quay\", \"amount\": 2}]'), ('nothing', NULL);"
+    "INSERT INTO key_value VALUES ('goi ho tro', '[{\"id\": \"ve quay\", \"amount\": 2}]'), ('nothing', "
+    "NULL);"
     "CREATE TABLE dong_phu (thuoc_tinh_id TEXT, unit TEXT COLLATE NOCASE, min REAL, max REAL);"
     "INSERT INTO dong_phu VALUES ('hp', 'Number', 30, 150), ('crit_rate', 'multi', 0.01, 0.05);";
 
@@ -45,8 +47,8 @@ TEST_F(GameDataRecords, CombatPowerOfLinesByTheirIdAndUnit) {
     EXPECT_FLOAT_EQ(LucChien::CalculateLucChien(Attribute{"p_dmg", AttributeUnit::Multi, 0.1f}), 20);
     EXPECT_FLOAT_EQ(LucChien::CalculateLucChien("p_dmg", 7), 21);
     EXPECT_FLOAT_EQ(LucChien::CalculateLucChien(std::vector<Attribute>{{"hp", AttributeUnit::Number, 500},
-                                                                      {"p_dmg", AttributeUnit::Multi, 0.1f},
-                                                                      {"p_dmg", AttributeUnit::Null, 5}}),
+                                                                       {"p_dmg", AttributeUnit::Multi, 0.1f},
+                                                                       {"p_dmg", AttributeUnit::Null, 5}}),
                     120);
     // A stat dictionary takes every entry as a number.
     std::vector<std::pair<std::string, float>> stats = {{"p_dmg", 10}, {"hp", 1000}, {"move_speed", 5}};

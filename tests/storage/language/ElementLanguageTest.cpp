@@ -80,7 +80,9 @@ TEST_F(ElementLanguageTest, CapitalisesWordsOrTheFirstLetterInEveryLanguage) {
 }
 
 TEST_F(ElementLanguageTest, FormatsWithItsParametersAndKeepsTheTextWhenItCannot) {
-    auto* label = Label("tieu diet x quai: y/z", [](ElementLanguage& e) { e.m_paramters = TextArguments{12, 0, 12}; });
+    auto* label = Label("tieu diet x quai: y/z", [](ElementLanguage& e) {
+        e.m_paramters = TextArguments{12, 0, 12};
+    });
     Frame();
     EXPECT_EQ(label->Text(), "defeat 12 monsters: 0/12");
     label->SetParameter(TextArguments{12, 5, 12});
@@ -129,13 +131,15 @@ TEST_F(ElementLanguageTest, SettersRefreshOnlyWhenAutomaticUpdatesAreOn) {
 }
 
 TEST_F(ElementLanguageTest, StartParametersBecomeTheFormatArguments) {
-    auto* label = Label<ElementLanguageStartParameter>("tieu diet x quai: y/z", [](ElementLanguageStartParameter& e) {
-        e.m_startParameter = {"7", "1", "7"};
-    });
-    auto* quiet = Label<ElementLanguageStartParameter>("tieu diet x quai: y/z", [](ElementLanguageStartParameter& e) {
-        e.m_startParameter = {"7", "1", "7"};
-        e.m_updateOnAwake = false;
-    });
+    auto* label =
+        Label<ElementLanguageStartParameter>("tieu diet x quai: y/z", [](ElementLanguageStartParameter& e) {
+            e.m_startParameter = {"7", "1", "7"};
+        });
+    auto* quiet =
+        Label<ElementLanguageStartParameter>("tieu diet x quai: y/z", [](ElementLanguageStartParameter& e) {
+            e.m_startParameter = {"7", "1", "7"};
+            e.m_updateOnAwake = false;
+        });
     Frame();
     EXPECT_EQ(label->Text(), "defeat 7 monsters: 1/7");
     EXPECT_EQ(quiet->Text(), "old");

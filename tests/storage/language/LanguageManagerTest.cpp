@@ -24,7 +24,8 @@ std::string LanguageSql(const std::string& extra = "") {
     std::string sql;
     for (const char* table : {"ui", "name", "description", "conversation", "language"}) {
         sql += std::string("CREATE TABLE ") + table + " (key TEXT, en TEXT, vi TEXT);";
-        sql += std::string("INSERT INTO ") + table + " VALUES ('hello', '" + table + " en', '" + table + " vi');";
+        sql += std::string("INSERT INTO ") + table + " VALUES ('hello', '" + table + " en', '" + table +
+               " vi');";
     }
     sql += "INSERT INTO ui VALUES ('kill x of y', 'Defeat {0} of {1}', 'Tiêu diệt {0} trên {1}');";
     sql += "INSERT INTO ui VALUES ('empty', NULL, 'có');";
@@ -32,7 +33,9 @@ std::string LanguageSql(const std::string& extra = "") {
     return sql + extra;
 }
 
-LanguageAction Action(std::function<void()> f) { return std::make_shared<const std::function<void()>>(std::move(f)); }
+LanguageAction Action(std::function<void()> f) {
+    return std::make_shared<const std::function<void()>>(std::move(f));
+}
 
 class LanguageManagerTest : public StorageTest {
   protected:
@@ -193,7 +196,8 @@ TEST_F(LanguageManagerTest, AnUnreadableFileIsSetUpAgainOnce) {
     manager->m_setupDBEveryTimeOpenGame = false;
     world().EndConstruction();
     EXPECT_TRUE(logs_.Contains("<color=red>Create DBManager Language Failed -> Trying setup...</color>"));
-    EXPECT_TRUE(logs_.Contains("<color=green>Try setup DBManager Language success -> Connect success!</color>"));
+    EXPECT_TRUE(
+        logs_.Contains("<color=green>Try setup DBManager Language success -> Connect success!</color>"));
     EXPECT_FALSE(logs_.Contains("Setup Language DB"));
     EXPECT_EQ(UI("hello"), "ui en");
 }

@@ -63,7 +63,9 @@ TEST(TextFormat, UpperCaseOfSingleCodePoints) {
 }
 
 TEST(TextFormat, KeepsBytesThatAreNotUtf8) {
-    std::string broken = "\xff" "abc";
+    std::string broken =
+        "\xff"
+        "abc";
     EXPECT_EQ(TextFormat::UpperCaseFirstChar(broken), broken);
     EXPECT_EQ(TextFormat::ConvertToCamel("a \xc3"), "A \xc3");
 }
