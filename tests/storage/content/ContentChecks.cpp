@@ -1405,9 +1405,19 @@ void CheckGifts(Checker& k, const Context& x) {
             else
                 for (const Json& line : lines) {
                     double v = line.value("value", -1.0);
-                    if (!Contains(kStatIds, line.value("id", std::string())) || v < 0 || v > 1)
+                    std::string id = line.value("id", std::string());
+                    int unit = line.value("unit", -1);
+                    if (!Contains(kStatIds, id) || v < 0 || v > 1)
                         k.Problem("lan_dau_nap_the", row, "data_json",
                                   "a secondary line is a stat id with a roll in [0, 1]");
+                    // Its value is read from the secondary-line table by id and unit.
+                    const char* unitName = unit == 0 ? "number" : unit == 1 ? "multi" : nullptr;
+                    if (!unitName || !Contains(kStatIds, id)) continue;
+                    Table found = k.Run("SELECT count(*) FROM dong_phu WHERE thuoc_tinh_id = '" + id +
+                                        "' AND unit = '" + unitName + "'");
+                    if (found.rows.empty() || found.rows[0][0].integer == 0)
+                        k.Problem("lan_dau_nap_the", row, "data_json",
+                                  "the secondary line " + id + " (" + unitName + ") has no dong_phu row");
                 }
         });
     for (const char* id : {"vu khi", "nguyen lieu"})
