@@ -30,6 +30,7 @@ std::string Usage() {
            "  --seed N             seed of the game's randomness\n"
            "  --lang CODE          show the game in that language (en, vi)\n"
            "  --developer          show developer-only tools\n"
+           "  --debug-physics      outline colliders, triggers and physics queries\n"
            "  --help               show this help\n";
 }
 
@@ -57,6 +58,7 @@ std::optional<AppOptions> ParseCommandLine(const std::vector<std::string>& args,
         if (a == "--headless") o.headless = true;
         else if (a == "--developer") o.developer = true;
         else if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--debug-physics") o.debugPhysics = true;
         else if (a == "--data-dir") { if (!value(o.dataDir)) return std::nullopt; }
         else if (a == "--resources") { if (!value(o.resourcesDir)) return std::nullopt; }
         else if (a == "--screenshot") { if (!value(o.screenshot)) return std::nullopt; }

@@ -12,6 +12,7 @@ struct AppOptions {
     bool headless = false;
     bool developer = false;
     bool help = false;
+    bool debugPhysics = false;
     std::string dataDir;
     std::string resourcesDir;
     std::optional<uint64_t> seed;

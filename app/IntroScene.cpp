@@ -3,6 +3,8 @@
 #include "platform/camera/Camera.h"
 #include "platform/core/World.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/UiBuilder.h"
 #include "storage/language/ElementLanguage.h"
 #include "storage/language/LanguageManager.h"
 
@@ -47,13 +49,11 @@ void RegisterIntroScene(platform::World& world, IntroOptions options) {
         tt->color = {0.96f, 0.86f, 0.55f, 1};
         tt->sortingLayerName = "UI";
 
-        auto* line = w.CreateGameObject("Subtitle");
-        line->transform().SetPosition({0, 0.2f, 0});
-        auto* lt = line->AddComponent<TextRenderer>();
-        lt->characterSize = 0.45f;
-        lt->color = {0.85f, 0.88f, 0.92f, 1};
-        lt->sortingLayerName = "UI";
-        line->AddComponent<Kovalt::Language::ElementLanguage>()->m_key = "loi gioi thieu";
+        // The subtitle is an interface text, translated: just under the title, over the world.
+        auto* canvas = ui::AddCanvas(w, "Intro Canvas");
+        auto* subtitle = ui::AddLabel(canvas, "Subtitle", ui::Place::At(ui::Anchor::Center, {0, 22}, {1700, 70}), "",
+                                      40, TextAnchor::MiddleCenter, {0.85f, 0.88f, 0.92f, 1});
+        subtitle->gameObject().AddComponent<Kovalt::Language::ElementLanguage>()->m_key = "loi gioi thieu";
     });
 }
 

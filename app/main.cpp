@@ -9,8 +9,10 @@
 #include "app/CommandLine.h"
 #include "app/IntroScene.h"
 #include "platform/core/World.h"
+#include "platform/physics/PhysicsDebugView.h"
 #include "platform/render/Runner.h"
 #include "platform/services/Application.h"
+#include "platform/ui/TestServiceOverlays.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -38,6 +40,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     world.Service<platform::Application>().SetDeveloperMode(options->developer);
+
+    if (options->debugPhysics) platform::EnablePhysicsDebugView(world);
+    // Test adverts and test purchases ask the player on screen; headless runs have no one to ask.
+    if (!options->headless) platform::InstallTestServiceOverlays(world);
 
     thornvale::RegisterIntroScene(world, {options->language});
     world.scenes().LoadScene("Intro");

@@ -14,6 +14,7 @@
 // their loops in the whole part). A disabled animator stands still; when it is enabled again it
 // starts over in its default states with default parameters unless keepStateOnDisable is set.
 
+#include "platform/animation/AnimationTriggerTarget.h"
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,7 +47,7 @@ struct AnimatorClipInfo {
     float weight = 0;
 };
 
-class Animator : public Component {
+class Animator : public Component, public AnimationTriggerTarget {
 public:
     enum class UpdateMode { Normal, UnscaledTime };
 
@@ -62,8 +63,9 @@ public:
     bool keepStateOnDisable = false;
 
     // ---- parameters (an unknown name or a parameter of another type logs a warning once) ----
-    void SetTrigger(std::string_view name);
-    void ResetTrigger(std::string_view name);
+    // Also what a button's animated look drives.
+    void SetTrigger(std::string_view name) override;
+    void ResetTrigger(std::string_view name) override;
     bool GetTrigger(std::string_view name) const;
     void SetBool(std::string_view name, bool value);
     bool GetBool(std::string_view name) const;

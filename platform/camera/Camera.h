@@ -2,12 +2,13 @@
 // The orthographic camera that maps the world's plane onto the screen. Its transform gives the view
 // centre; the orthographic size is half the visible height in world units.
 
+#include "platform/camera/CameraView.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 
 namespace platform {
 
-class Camera : public Component {
+class Camera : public Component, public CameraView {
 public:
     float orthographicSize = 5.0f;
     Color backgroundColor{0.11f, 0.12f, 0.16f, 1};
@@ -22,7 +23,9 @@ public:
     Vec3 ScreenToWorldPoint(Vec3 screen) const;
     Vec3 WorldToViewportPoint(Vec3 world) const;  // 0..1 across the view
     Vec3 ViewportToWorldPoint(Vec3 viewport) const;
-    float Aspect() const;
+    float Aspect() const override;
+    float OrthographicSize() const override { return orthographicSize; }
+    void SetOrthographicSize(float size) override { orthographicSize = size; }
     int PixelWidth() const;
     int PixelHeight() const;
     // Visible world rectangle.

@@ -141,6 +141,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     } else {
         transform_->MarkChanged();
     }
+    transform_->OnParentChanged(worldPositionStays);
     RefreshActiveInHierarchy(parent ? parent->activeInHierarchy_ : true);
 }
 

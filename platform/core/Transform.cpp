@@ -21,6 +21,7 @@ void Transform::SetLocalScale(Vec3 s) {
 
 void Transform::MarkChanged() {
     hasChanged_ = true;
+    ++version_;
     OnTransformChanged();
     if (!gameObject_) return;
     for (auto& child : gameObject().Children()) child->transform().MarkChanged();

@@ -71,16 +71,23 @@ public:
 
     // Marks this transform and its descendants as changed.
     void MarkChanged();
+    // Grows on every change of this transform or an ancestor, so that several consumers (physics,
+    // drawing) can each tell whether the pose moved since they last looked without clearing a flag.
+    uint64_t Version() const { return version_; }
 
 protected:
+    friend class GameObject;
     // Called after any change of this transform or an ancestor.
     virtual void OnTransformChanged() {}
+    // Called once the object has moved under another parent (with SetParent's worldPositionStays).
+    virtual void OnParentChanged(bool /*worldPositionStays*/) {}
 
 private:
     Vec3 localPosition_{};
     Quat localRotation_{};
     Vec3 localScale_{1, 1, 1};
     bool hasChanged_ = true;
+    uint64_t version_ = 1;
 };
 
 }  // namespace platform

@@ -377,9 +377,15 @@ void World::RemoveSystem(SystemId id) {
 }
 
 void World::RunSystems(FramePhase phase) {
-    for (size_t i = 0; i < systems_.size(); ++i) {
-        if (systems_[i].phase != phase || !systems_[i].fn) continue;
-        auto fn = systems_[i].fn;
+    // A snapshot: a system may add or remove systems (a service created on first use) while it runs.
+    std::vector<std::pair<SystemId, std::function<void()>>> due;
+    for (auto& s : systems_)
+        if (s.phase == phase && s.fn) due.emplace_back(s.id, s.fn);
+    for (auto& [id, fn] : due) {
+        bool removed = true;
+        for (auto& s : systems_)
+            if (s.id == id) removed = !s.fn;
+        if (removed) continue;
         try {
             fn();
         } catch (const std::exception& e) {

@@ -5,22 +5,32 @@
 namespace platform {
 
 void DrawList::Quad(const Vec2 corners[4], Color color, const std::string& sprite, Vec2 uvMin, Vec2 uvMax) {
-    GeometryCommand g;
-    g.sprite = sprite;
-    g.vertices = {{corners[0], color, {uvMin.x, uvMin.y}},
-                  {corners[1], color, {uvMax.x, uvMin.y}},
-                  {corners[2], color, {uvMax.x, uvMax.y}},
-                  {corners[3], color, {uvMin.x, uvMax.y}}};
-    g.indices = {0, 1, 2, 0, 2, 3};
-    // Consecutive quads of one sprite go into one batch.
+    const Vertex v[4] = {{corners[0], color, {uvMin.x, uvMin.y}},
+                         {corners[1], color, {uvMax.x, uvMin.y}},
+                         {corners[2], color, {uvMax.x, uvMax.y}},
+                         {corners[3], color, {uvMin.x, uvMax.y}}};
+    static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    Mesh(sprite, v, 4, kIndices, 6);
+}
+
+void DrawList::Mesh(const std::string& sprite, const Vertex* vertices, int vertexCount, const int* indices,
+                    int indexCount, bool greyscale) {
+    // Consecutive meshes of one sprite go into one batch.
+    GeometryCommand* target = nullptr;
     if (!commands_.empty())
-        if (auto* last = std::get_if<GeometryCommand>(&commands_.back()); last && last->sprite == sprite) {
-            int base = static_cast<int>(last->vertices.size());
-            last->vertices.insert(last->vertices.end(), g.vertices.begin(), g.vertices.end());
-            for (int i : g.indices) last->indices.push_back(base + i);
-            return;
-        }
-    commands_.emplace_back(std::move(g));
+        if (auto* last = std::get_if<GeometryCommand>(&commands_.back());
+            last && last->sprite == sprite && last->greyscale == greyscale)
+            target = last;
+    if (!target) {
+        GeometryCommand g;
+        g.sprite = sprite;
+        g.greyscale = greyscale;
+        commands_.emplace_back(std::move(g));
+        target = &std::get<GeometryCommand>(commands_.back());
+    }
+    int base = static_cast<int>(target->vertices.size());
+    target->vertices.insert(target->vertices.end(), vertices, vertices + vertexCount);
+    for (int i = 0; i < indexCount; ++i) target->indices.push_back(base + indices[i]);
 }
 
 void DrawList::FilledRect(Rect r, Color color) {

@@ -18,11 +18,13 @@ struct Vertex {
     Vec2 uv;        // 0..1 across the sprite
 };
 
-// Triangles, optionally textured with a named sprite (empty: plain colour).
+// Triangles, optionally textured with a named sprite (empty: plain colour). A greyscale command draws
+// the sprite's pixels desaturated (interface images greyed out by an effect).
 struct GeometryCommand {
     std::string sprite;
     std::vector<Vertex> vertices;
     std::vector<int> indices;
+    bool greyscale = false;
 };
 
 struct TextCommand {
@@ -33,6 +35,11 @@ struct TextCommand {
     float rotationDegrees = 0;  // about topLeft, clockwise on screen
     bool bold = false;
     bool strikethrough = false;
+    // When set, the rendered line is stretched onto this quad (top-left, top-right, bottom-right,
+    // bottom-left, pixels) instead of being placed at topLeft: text of turned or squashed interface
+    // rectangles (a card turning over, a label on a spinning wheel).
+    bool useQuad = false;
+    Vec2 quad[4];
 };
 
 struct LineCommand {
@@ -60,6 +67,9 @@ public:
     void Quad(const Vec2 corners[4], Color color, const std::string& sprite = {}, Vec2 uvMin = {0, 0},
               Vec2 uvMax = {1, 1});
     void FilledRect(Rect r, Color color);
+    // Triangles of one sprite (or plain colour); consecutive meshes of the same sprite and mode batch.
+    void Mesh(const std::string& sprite, const Vertex* vertices, int vertexCount, const int* indices, int indexCount,
+              bool greyscale = false);
     void Text(TextCommand text) { commands_.emplace_back(std::move(text)); }
     void Lines(std::vector<Vec2> points, Color color, float width = 1, bool closed = false);
     void Geometry(GeometryCommand g) { commands_.emplace_back(std::move(g)); }

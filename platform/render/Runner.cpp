@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/audio/SoundManager.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/render/RenderService.h"
@@ -160,6 +161,7 @@ int RunWindow(World& world, const RunOptions& o) {
     render.SetDrawEveryFrame(true);
     render.SetBackend(std::move(backend));
     SDL_StartTextInput();
+    world.Service<SoundManager>().StartOutput();  // silent, as in headless runs, when there is no device
     std::vector<SDL_GameController*> pads;
     auto& app = world.Service<Application>();
     using clock = std::chrono::steady_clock;

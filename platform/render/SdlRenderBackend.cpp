@@ -5,6 +5,7 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <cmath>
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 
@@ -57,6 +58,24 @@ SDL_Surface* MakePlaceholder(const SpriteInfo& info, TextEngine& text) {
     }
     return s;
 }
+// Replaces every pixel by its luminance, keeping alpha (the look of a greyed-out interface image).
+void MakeGreyscale(SDL_Surface*& s) {
+    if (s->format->format != SDL_PIXELFORMAT_RGBA32) {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+        if (!converted) return;
+        SDL_FreeSurface(s);
+        s = converted;
+    }
+    SDL_LockSurface(s);
+    auto* px = static_cast<uint8_t*>(s->pixels);
+    for (int y = 0; y < s->h; ++y)
+        for (int x = 0; x < s->w; ++x) {
+            uint8_t* p = px + y * s->pitch + x * 4;
+            auto l = static_cast<uint8_t>(std::lround(0.299 * p[0] + 0.587 * p[1] + 0.114 * p[2]));
+            p[0] = p[1] = p[2] = l;
+        }
+    SDL_UnlockSurface(s);
+}
 }  // namespace
 
 std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateWindow(const std::string& title, int width, int height,
@@ -97,12 +116,15 @@ void SdlRenderBackend::EnsureSurfaceSize(int width, int height) {
     if (surface_ && surface_->w == width && surface_->h == height) return;
     for (auto& [n, t] : spriteTextures_) SDL_DestroyTexture(t);
     spriteTextures_.clear();
+    for (auto& [n, t] : greySpriteTextures_) SDL_DestroyTexture(t);
+    greySpriteTextures_.clear();
     for (auto& [k, e] : textCache_) SDL_DestroyTexture(e.texture);
     textCache_.clear();
     textAge_.clear();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    // An opaque target: frames are opaque, and blending into it is the software blitters' fastest case.
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
     renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
     if (!renderer_) {
         Log::Error(std::string("The off-screen renderer could not be created: ") + SDL_GetError());
@@ -113,6 +135,7 @@ void SdlRenderBackend::EnsureSurfaceSize(int width, int height) {
 
 SdlRenderBackend::~SdlRenderBackend() {
     for (auto& [n, t] : spriteTextures_) SDL_DestroyTexture(t);
+    for (auto& [n, t] : greySpriteTextures_) SDL_DestroyTexture(t);
     for (auto& [k, e] : textCache_) SDL_DestroyTexture(e.texture);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
@@ -134,19 +157,21 @@ void SdlRenderBackend::BeginFrame(int width, int height, Color clear) {
     SDL_RenderClear(renderer_);
 }
 
-SDL_Texture* SdlRenderBackend::SpriteTexture(const std::string& name) {
-    auto it = spriteTextures_.find(name);
-    if (it != spriteTextures_.end()) return it->second;
+SDL_Texture* SdlRenderBackend::SpriteTexture(const std::string& name, bool greyscale) {
+    auto& cache = greyscale ? greySpriteTextures_ : spriteTextures_;
+    auto it = cache.find(name);
+    if (it != cache.end()) return it->second;
     SDL_Surface* s = nullptr;
     std::string file = resourcesFolder_ + "/Sprites/" + name + ".png";
     std::error_code ec;
     if (!name.empty() && name.find("..") == std::string::npos && std::filesystem::exists(file, ec))
         s = IMG_Load(file.c_str());
     if (!s) s = MakePlaceholder(sprites_.Get(name), text_);
+    if (s && greyscale) MakeGreyscale(s);
     SDL_Texture* t = s ? SDL_CreateTextureFromSurface(renderer_, s) : nullptr;
     if (s) SDL_FreeSurface(s);
     if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    spriteTextures_[name] = t;
+    cache[name] = t;
     return t;
 }
 
@@ -210,21 +235,142 @@ void SdlRenderBackend::DrawThickLines(const LineCommand& l) {
     SDL_RenderGeometry(renderer_, nullptr, verts.data(), static_cast<int>(verts.size()), nullptr, 0);
 }
 
+namespace {
+// An upright, unmirrored rectangle of one colour with straight texture coordinates: the four
+// vertices of a quad (top-left, top-right, bottom-right, bottom-left) in the list's usual order.
+bool IsPlainRect(const std::vector<Vertex>& v, const std::vector<int>& idx, size_t i) {
+    constexpr float kEps = 1e-3f;
+    if (i + 6 > idx.size()) return false;
+    int b = idx[i];
+    if (idx[i + 1] != b + 1 || idx[i + 2] != b + 2 || idx[i + 3] != b || idx[i + 4] != b + 2 || idx[i + 5] != b + 3)
+        return false;
+    if (b < 0 || static_cast<size_t>(b) + 4 > v.size()) return false;
+    const Vertex *tl = &v[b], *tr = &v[b + 1], *br = &v[b + 2], *bl = &v[b + 3];
+    auto same = [&](float a, float c) { return std::fabs(a - c) < kEps; };
+    if (!same(tl->position.y, tr->position.y) || !same(bl->position.y, br->position.y)) return false;
+    if (!same(tl->position.x, bl->position.x) || !same(tr->position.x, br->position.x)) return false;
+    if (tr->position.x <= tl->position.x || bl->position.y <= tl->position.y) return false;
+    if (!(tl->color == tr->color) || !(tl->color == br->color) || !(tl->color == bl->color)) return false;
+    if (!same(tl->uv.y, tr->uv.y) || !same(bl->uv.y, br->uv.y) || !same(tl->uv.x, bl->uv.x) || !same(tr->uv.x, br->uv.x))
+        return false;
+    return true;
+}
+}  // namespace
+
+// SDL's own software fills are slow for the small rectangles an interface is made of (its streaming
+// stores cost far more than the pixels on short rows) and its blended fill goes through a generic
+// per-pixel path; the off-screen target is ours, so plain rectangles are filled on it directly.
+bool SdlRenderBackend::FillOffscreen(const SDL_FRect& r, SDL_Color c) {
+    if (!surface_ || window_ || surface_->format->format != SDL_PIXELFORMAT_RGB888) return false;
+    SDL_RenderFlush(renderer_);  // what was queued before lands first
+    int x0 = static_cast<int>(std::lround(r.x)), x1 = static_cast<int>(std::lround(r.x + r.w));
+    int y0 = static_cast<int>(std::lround(r.y)), y1 = static_cast<int>(std::lround(r.y + r.h));
+    SDL_Rect clip{0, 0, surface_->w, surface_->h};
+    if (SDL_RenderIsClipEnabled(renderer_)) {
+        SDL_Rect rc;
+        SDL_RenderGetClipRect(renderer_, &rc);
+        SDL_IntersectRect(&clip, &rc, &clip);
+    }
+    x0 = std::max(x0, clip.x);
+    y0 = std::max(y0, clip.y);
+    x1 = std::min(x1, clip.x + clip.w);
+    y1 = std::min(y1, clip.y + clip.h);
+    if (x0 >= x1 || y0 >= y1 || c.a == 0) return true;
+    auto* base = static_cast<uint8_t*>(surface_->pixels);
+    if (c.a == 255) {
+        uint32_t px = (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b;
+        for (int y = y0; y < y1; ++y) {
+            auto* row = reinterpret_cast<uint32_t*>(base + y * surface_->pitch);
+            std::fill(row + x0, row + x1, px);
+        }
+        return true;
+    }
+    const uint32_t a = c.a, ia = 255 - a;
+    const uint32_t sr = c.r * a, sg = c.g * a, sb = c.b * a;
+    for (int y = y0; y < y1; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(base + y * surface_->pitch);
+        for (int x = x0; x < x1; ++x) {
+            uint32_t d = row[x];
+            uint32_t r8 = (sr + ((d >> 16) & 0xff) * ia + 127) / 255;
+            uint32_t g8 = (sg + ((d >> 8) & 0xff) * ia + 127) / 255;
+            uint32_t b8 = (sb + (d & 0xff) * ia + 127) / 255;
+            row[x] = (r8 << 16) | (g8 << 8) | b8;
+        }
+    }
+    return true;
+}
+
+// Plain rectangles go through the renderer's rectangle fill and copy, which on the software
+// renderer are many times faster than rasterising two triangles; everything else is geometry.
+void SdlRenderBackend::DrawGeometry(const GeometryCommand& g, SDL_Texture* tex) {
+    std::vector<SDL_Vertex> verts;
+    std::vector<int> pending;
+    auto flush = [&] {
+        if (pending.empty()) return;
+        SDL_RenderGeometry(renderer_, tex, verts.data(), static_cast<int>(verts.size()), pending.data(),
+                           static_cast<int>(pending.size()));
+        pending.clear();
+    };
+    verts.reserve(g.vertices.size());
+    for (auto& v : g.vertices) verts.push_back({{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});
+    int tw = 0, th = 0;
+    if (tex) SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    size_t i = 0;
+    while (i < g.indices.size()) {
+        if (!IsPlainRect(g.vertices, g.indices, i)) {
+            for (size_t k = 0; k < 3 && i < g.indices.size(); ++k) pending.push_back(g.indices[i++]);
+            continue;
+        }
+        flush();
+        const Vertex& tl = g.vertices[g.indices[i]];
+        const Vertex& br = g.vertices[g.indices[i] + 2];
+        SDL_FRect dst{tl.position.x, tl.position.y, br.position.x - tl.position.x, br.position.y - tl.position.y};
+        SDL_Color c = ToSdl(tl.color);
+        if (!tex) {
+            if (!FillOffscreen(dst, c)) {
+                SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+                SDL_RenderFillRectF(renderer_, &dst);
+            }
+        } else {
+            float u0 = std::min(tl.uv.x, br.uv.x), u1 = std::max(tl.uv.x, br.uv.x);
+            float v0 = std::min(tl.uv.y, br.uv.y), v1 = std::max(tl.uv.y, br.uv.y);
+            SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)),
+                         static_cast<int>(std::lround((u1 - u0) * tw)), static_cast<int>(std::lround((v1 - v0) * th))};
+            int flip = (tl.uv.x > br.uv.x ? SDL_FLIP_HORIZONTAL : 0) | (tl.uv.y > br.uv.y ? SDL_FLIP_VERTICAL : 0);
+            SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(tex, c.a);
+            if (src.w > 0 && src.h > 0)
+                SDL_RenderCopyExF(renderer_, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+            SDL_SetTextureColorMod(tex, 255, 255, 255);
+            SDL_SetTextureAlphaMod(tex, 255);
+        }
+        i += 6;
+    }
+    flush();
+}
+
 void SdlRenderBackend::Draw(const DrawList& list) {
     if (!renderer_) return;
-    std::vector<SDL_Vertex> verts;
     for (const auto& cmd : list.Commands()) {
         if (auto* g = std::get_if<GeometryCommand>(&cmd)) {
-            SDL_Texture* tex = g->sprite.empty() ? nullptr : SpriteTexture(g->sprite);
-            verts.clear();
-            verts.reserve(g->vertices.size());
-            for (auto& v : g->vertices) verts.push_back({{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});
-            SDL_RenderGeometry(renderer_, tex, verts.data(), static_cast<int>(verts.size()), g->indices.data(),
-                               static_cast<int>(g->indices.size()));
+            SDL_Texture* tex = g->sprite.empty() ? nullptr : SpriteTexture(g->sprite, g->greyscale);
+            DrawGeometry(*g, tex);
         } else if (auto* t = std::get_if<TextCommand>(&cmd)) {
             int w = 0, h = 0;
             SDL_Texture* tex = TextTexture(*t, w, h);
             if (!tex) continue;
+            if (t->useQuad) {
+                SDL_SetTextureAlphaMod(tex, 255);
+                SDL_Color c{255, 255, 255, t->color.A8()};
+                const Vec2* q = t->quad;
+                SDL_Vertex v[4] = {{{q[0].x, q[0].y}, c, {0, 0}},
+                                   {{q[1].x, q[1].y}, c, {1, 0}},
+                                   {{q[2].x, q[2].y}, c, {1, 1}},
+                                   {{q[3].x, q[3].y}, c, {0, 1}}};
+                static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
+                SDL_RenderGeometry(renderer_, tex, v, 4, kQuad, 6);
+                continue;
+            }
             SDL_SetTextureAlphaMod(tex, t->color.A8());
             SDL_FRect dst{t->topLeft.x, t->topLeft.y, static_cast<float>(w), static_cast<float>(h)};
             SDL_FPoint pivot{0, 0};

@@ -15,6 +15,8 @@ struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
+struct SDL_FRect;
+struct SDL_Color;
 
 namespace platform {
 
@@ -47,9 +49,11 @@ public:
 private:
     SdlRenderBackend(TextEngine& text, SpriteLibrary& sprites, std::string resourcesFolder)
         : text_(text), sprites_(sprites), resourcesFolder_(std::move(resourcesFolder)) {}
-    SDL_Texture* SpriteTexture(const std::string& name);
+    SDL_Texture* SpriteTexture(const std::string& name, bool greyscale = false);
     SDL_Texture* TextTexture(const TextCommand& t, int& w, int& h);
     void DrawThickLines(const LineCommand& l);
+    void DrawGeometry(const GeometryCommand& g, SDL_Texture* tex);
+    bool FillOffscreen(const SDL_FRect& r, SDL_Color c);
     void EnsureSurfaceSize(int width, int height);
 
     TextEngine& text_;
@@ -59,6 +63,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // off-screen target
     std::unordered_map<std::string, SDL_Texture*> spriteTextures_;
+    std::unordered_map<std::string, SDL_Texture*> greySpriteTextures_;
     struct TextEntry {
         SDL_Texture* texture;
         int w, h;

@@ -21,6 +21,9 @@ struct SpriteInfo {
     Color color;  // placeholder colour
     PlaceholderShape shape = PlaceholderShape::RoundedBox;
     std::string label;  // placeholder label
+    // Edges kept unstretched when an interface image is drawn sliced: left, bottom, right, top, in
+    // texture pixels (0: the sprite stretches as a whole).
+    float border[4] = {0, 0, 0, 0};
     // World size of the sprite at scale 1.
     Vec2 WorldSize() const { return {width / pixelsPerUnit, height / pixelsPerUnit}; }
 };

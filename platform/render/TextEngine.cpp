@@ -66,4 +66,9 @@ float TextEngine::LineHeight(float pixelSize, bool bold) {
     return f ? static_cast<float>(TTF_FontLineSkip(f)) : pixelSize * 1.2f;
 }
 
+float TextEngine::Ascent(float pixelSize, bool bold) {
+    TTF_Font* f = Font(pixelSize, bold);
+    return f ? static_cast<float>(TTF_FontAscent(f)) : pixelSize * 0.95f;
+}
+
 }  // namespace platform

@@ -23,6 +23,8 @@ public:
     // Width and height in pixels of one line of text.
     Vec2 Measure(std::string_view utf8, float pixelSize, bool bold = false);
     float LineHeight(float pixelSize, bool bold = false);
+    // Height of the font above its baseline, in pixels (to line up runs of different sizes).
+    float Ascent(float pixelSize, bool bold = false);
     // The font of a size (rounded to whole pixels), or nullptr when fonts are unavailable.
     _TTF_Font* Font(float pixelSize, bool bold = false);
 

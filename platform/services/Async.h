@@ -38,7 +38,14 @@ public:
         void Finish() {
             done = true;
             auto run = std::exchange(continuations, {});
-            for (auto& c : run) c();
+            // One failing continuation must not keep the others from running.
+            for (auto& c : run) {
+                try {
+                    c();
+                } catch (const std::exception& e) {
+                    Log::Error(std::string("Continuation of an asynchronous operation failed: ") + e.what());
+                }
+            }
         }
     };
 

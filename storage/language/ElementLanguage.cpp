@@ -8,8 +8,8 @@
 
 namespace Kovalt::Language {
 
-platform::TextRenderer* ElementLanguage::LabelAttached() {
-    if (!m_label) m_label = gameObject().GetComponent<platform::TextRenderer>();
+platform::Label* ElementLanguage::LabelAttached() {
+    if (!m_label) m_label = gameObject().GetComponent<platform::Label>();
     return m_label.Get();
 }
 

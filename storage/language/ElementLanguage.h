@@ -1,14 +1,14 @@
 #pragma once
-// Keeps the text label of its object translated: shows the text of one key of a group, formatted
-// with its parameters and optionally capitalised, and shows it again when the language changes.
-// The label is the object's TextRenderer until the interface toolkit's label replaces it.
+// Keeps the rich-text label of its object translated: shows the text of one key of a group,
+// formatted with its parameters and optionally capitalised, and shows it again when the language
+// changes.
 
 #include <optional>
 #include <string>
 
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
-#include "platform/render/Renderer.h"
+#include "platform/ui/Label.h"
 #include "storage/language/LanguageEventDispatcher.h"
 #include "storage/language/LanguageGroup.h"
 #include "storage/language/TextFormat.h"
@@ -28,7 +28,7 @@ class ElementLanguage : public platform::Component {
     std::optional<TextArguments> m_paramters;
 
     // The label of the object, looked up once.
-    platform::TextRenderer* LabelAttached();
+    platform::Label* LabelAttached();
     // The label's current text (empty without a label).
     std::string Text();
 
@@ -55,7 +55,7 @@ class ElementLanguage : public platform::Component {
     LanguageAction CreateAction();
     void AfterPropertiesChanged();
 
-    platform::Ref<platform::TextRenderer> m_label;
+    platform::Ref<platform::Label> m_label;
     LanguageAction m_action;
 };
 

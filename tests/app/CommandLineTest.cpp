@@ -8,11 +8,12 @@ TEST(CommandLine, ReadsEveryFlag) {
     std::string error;
     auto o = ParseCommandLine({"--headless", "--frames", "120", "--screenshot", "out.png", "--frame", "60",
                                "--data-dir", "/tmp/d", "--resources", "/tmp/r", "--seed", "7", "--developer",
-                               "--lang", "vi"},
+                               "--debug-physics", "--lang", "vi"},
                               error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless);
     EXPECT_TRUE(o->developer);
+    EXPECT_TRUE(o->debugPhysics);
     EXPECT_EQ(o->frames, 120);
     EXPECT_EQ(o->screenshot, "out.png");
     EXPECT_EQ(o->screenshotFrame, 60);

@@ -10,7 +10,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
-#include "platform/render/Renderer.h"
+#include "platform/ui/Label.h"
 #include "storage/language/LanguageManager.h"
 #include "tests/support/TestWorld.h"
 
@@ -27,7 +27,7 @@ class IntroScene : public WorldTest {
         world().scenes().LoadScene("Intro");
         world().RunFrames(3);
         auto* subtitle = world().Find("Subtitle");
-        return subtitle ? subtitle->GetComponent<platform::TextRenderer>()->text : "<no subtitle>";
+        return subtitle ? subtitle->GetComponent<platform::Label>()->text : "<no subtitle>";
     }
     platform::LogCapture logs_;
 };

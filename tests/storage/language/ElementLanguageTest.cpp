@@ -8,7 +8,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
-#include "platform/render/Renderer.h"
+#include "platform/ui/Label.h"
 #include "storage/language/ElementLanguage.h"
 #include "storage/language/LanguageManager.h"
 #include "tests/storage/StorageTest.h"
@@ -40,7 +40,7 @@ class ElementLanguageTest : public StorageTest {
              const std::string& shown = "old") {
         auto* go = world().CreateGameObject("Label " + key);
         world().BeginConstruction();
-        go->AddComponent<platform::TextRenderer>()->text = shown;
+        go->AddComponent<platform::Label>()->text = shown;
         auto* element = go->AddComponent<T>();
         element->m_key = key;
         if (setup) setup(*element);
@@ -60,7 +60,7 @@ TEST_F(ElementLanguageTest, ShowsTheTextOfItsKeyWhenItStartsAndAfterEveryLanguag
     auto* quiet = Label("ban khong du coin", [](ElementLanguage& e) { e.m_updateOnAwake = false; });
     Frame();
     EXPECT_EQ(quiet->Text(), "old");
-    EXPECT_EQ(quiet->LabelAttached(), quiet->gameObject().GetComponent<platform::TextRenderer>());
+    EXPECT_EQ(quiet->LabelAttached(), quiet->gameObject().GetComponent<platform::Label>());
 }
 
 TEST_F(ElementLanguageTest, CapitalisesWordsOrTheFirstLetterInEveryLanguage) {

@@ -1,0 +1,46 @@
+#pragma once
+// A behaviour tree component: one tick per frame (in Update, on scaled time); the root starts again
+// on the tick after it finished. StopBehaviour ends every running node with OnEnd(true) and halts
+// the ticks; StartBehaviour starts again from the root. The tree starts by itself when enabled,
+// unless it was stopped in code before.
+
+#include <memory>
+
+#include "platform/ai/TreeNodes.h"
+#include "platform/core/Component.h"
+
+namespace platform {
+
+class BehaviourTree : public Component {
+  public:
+    BehaviourTree();
+    ~BehaviourTree() override;
+
+    void SetRoot(bt::Node root);
+    bool HasRoot() const { return root_ != nullptr; }
+
+    void StartBehaviour();
+    void StopBehaviour();
+    bool IsRunning() const { return running_; }
+
+    // One tick of `deltaTime` seconds (the component's Update ticks once per frame).
+    void Tick(float deltaTime);
+    int64_t TickCount() const { return ticks_; }
+
+  protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+    void OnDestroy() override;
+
+  private:
+    void AbortRunning();
+
+    std::unique_ptr<bt::TreeNode> root_;
+    bool running_ = false;
+    bool stoppedByCode_ = false;
+    bool awoken_ = false;
+    int64_t ticks_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,201 @@
+#include "platform/animation/SkeletonAnimation.h"
+
+#include <cmath>
+
+#include "platform/animation/AnimatedEffects.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+
+namespace platform {
+
+void SkeletonAnimation::OnEnable() {
+    Renderer::OnEnable();
+    world().Service<AnimatedEffects>().Register(*this);
+}
+
+void SkeletonAnimation::SetSkeleton(std::shared_ptr<const SkeletonData> data) {
+    ClearTracks();
+    data_ = std::move(data);
+}
+
+const SkeletonClip* SkeletonAnimation::Clip(std::string_view name) const {
+    const SkeletonClip* clip = data_ ? data_->FindAnimation(name) : nullptr;
+    if (!clip)
+        Log::Error("Skeleton animation not found: " + std::string(name), Alive() ? gameObject().Name() : "");
+    return clip;
+}
+
+SkeletonAnimation::Track& SkeletonAnimation::TrackAt(int track) {
+    if (track >= static_cast<int>(tracks_.size())) tracks_.resize(track + 1);
+    return tracks_[track];
+}
+
+std::shared_ptr<TrackEntry> SkeletonAnimation::SetAnimation(int track, std::string_view name, bool loop) {
+    if (track < 0) return nullptr;
+    const SkeletonClip* clip = Clip(name);
+    if (!clip) return nullptr;
+    Track& t = TrackAt(track);
+    auto entry = std::make_shared<TrackEntry>(*clip, track, loop);
+    auto old = std::exchange(t.current, entry);
+    auto dropped = std::exchange(t.queue, {});
+    if (old) End(*old);
+    for (auto& q : dropped) q->ended_ = true;
+    Begin(*entry);
+    return entry;
+}
+
+std::shared_ptr<TrackEntry> SkeletonAnimation::AddAnimation(int track, std::string_view name, bool loop,
+                                                            float delay) {
+    if (track < 0) return nullptr;
+    const SkeletonClip* clip = Clip(name);
+    if (!clip) return nullptr;
+    Track& t = TrackAt(track);
+    TrackEntry* last = !t.queue.empty() ? t.queue.back().get() : t.current.get();
+    if (!last) return SetAnimation(track, name, loop);
+    auto entry = std::make_shared<TrackEntry>(*clip, track, loop);
+    if (delay > 0) {
+        entry->startAt_ = delay;
+    } else {
+        float d = last->clip_->Duration();
+        float lastTime = last == t.current.get() ? last->time_ : 0;
+        float end = last->loop_ && d > 0 ? d * (1 + std::floor(lastTime / d)) : std::max(d, lastTime);
+        entry->startAt_ = std::max(0.0f, end + delay);
+    }
+    t.queue.push_back(entry);
+    return entry;
+}
+
+std::shared_ptr<TrackEntry> SkeletonAnimation::GetCurrent(int track) const {
+    return track >= 0 && track < static_cast<int>(tracks_.size()) ? tracks_[track].current : nullptr;
+}
+
+void SkeletonAnimation::ClearTrack(int track) {
+    if (track < 0 || track >= static_cast<int>(tracks_.size())) return;
+    auto old = std::exchange(tracks_[track].current, nullptr);
+    tracks_[track].queue.clear();
+    if (old) End(*old);
+}
+
+void SkeletonAnimation::ClearTracks() {
+    for (int i = 0; i < static_cast<int>(tracks_.size()); ++i) ClearTrack(i);
+}
+
+void SkeletonAnimation::Begin(TrackEntry& e) {
+    e.begun_ = true;
+    e.onStart.Invoke(e);
+    onStart.Invoke(e);
+}
+
+void SkeletonAnimation::End(TrackEntry& e) {
+    if (e.ended_) return;
+    e.ended_ = true;
+    e.onEnd.Invoke(e);
+    onEnd.Invoke(e);
+}
+
+void SkeletonAnimation::SendEvent(TrackEntry& e, const AnimationEvent& ev) {
+    e.onEvent.Invoke(e, ev);
+    onEvent.Invoke(e, ev);
+    std::vector<Component*> receivers;
+    for (auto& c : gameObject().Components()) receivers.push_back(c.get());
+    for (Component* c : receivers)
+        if (c->Alive() && c->IsActiveAndEnabled())
+            world().Guarded(*c, "OnAnimationEvent", [&] { c->OnAnimationEvent(ev); });
+}
+
+bool SkeletonAnimation::Advance(Track& track, TrackEntry& e, float dt) {
+    const float d = e.clip_->Duration();
+    const float from = e.time_;
+    const bool first = from == 0 && e.loops_ == 0;
+    const float to = from + dt;
+    e.time_ = to;
+    auto still = [&] { return track.current.get() == &e; };
+    if (d <= 0) {
+        if (e.loops_ == 0) {
+            for (auto& ev : e.clip_->Events()) {
+                SendEvent(e, ev.event);
+                if (!still()) return false;
+            }
+            e.loops_ = 1;
+            e.onComplete.Invoke(e);
+            onComplete.Invoke(e);
+        }
+        return still();
+    }
+    // Each loop passed in (from, to]: its events, then its completion.
+    int firstLoop = static_cast<int>(std::floor(from / d));
+    int lastLoop = static_cast<int>(std::floor(to / d));
+    if (!e.loop_) lastLoop = std::min(lastLoop, 0);
+    for (int k = std::max(firstLoop, 0); k <= lastLoop; ++k) {
+        for (auto& ev : e.clip_->Events()) {
+            float at = (k + ev.normalizedTime) * d;
+            bool due = (at > from && at <= to) || (first && at == 0 && k == 0);
+            if (!due) continue;
+            SendEvent(e, ev.event);
+            if (!still()) return false;
+        }
+        float end = (k + 1) * d;
+        if (end > from && end <= to) {
+            e.loops_ = k + 1;
+            e.onComplete.Invoke(e);
+            onComplete.Invoke(e);
+            if (!still()) return false;
+        }
+    }
+    return true;
+}
+
+void SkeletonAnimation::Update(float deltaTime) {
+    if (!(deltaTime >= 0) || !data_) return;
+    for (size_t i = 0; i < tracks_.size(); ++i) {
+        Track& track = tracks_[i];
+        std::shared_ptr<TrackEntry> e = track.current;
+        float remaining = deltaTime * timeScale;  // skeleton seconds left in this step
+        // A queued entry takes over once the current one reaches its start time, and plays the rest.
+        while (e && !track.queue.empty()) {
+            float need = track.queue.front()->startAt_ - e->time_;
+            if (need > remaining * e->timeScale) break;
+            if (need > 0) {
+                if (!Advance(track, *e, need)) {
+                    e = nullptr;
+                    break;
+                }
+                remaining -= need / e->timeScale;
+            }
+            auto next = track.queue.front();
+            track.queue.pop_front();
+            track.current = next;
+            End(*e);
+            if (track.current == next) Begin(*next);
+            e = track.current == next ? next : nullptr;
+        }
+        if (e && track.current == e) Advance(track, *e, std::max(0.0f, remaining) * e->timeScale);
+    }
+}
+
+std::vector<SpriteQuad> SkeletonAnimation::PartQuads() const {
+    std::vector<SpriteQuad> out;
+    if (!data_) return out;
+    Matrix4x4 m = transform().LocalToWorldMatrix();
+    for (const SkeletonPart& p : data_->Parts()) {
+        SpriteQuad local = MakeSpriteQuad(p.sprite, p.position, p.size, p.rotation, p.color * color);
+        for (auto& c : local.corners) c = m.MultiplyPoint({c.x, c.y, 0});
+        out.push_back(std::move(local));
+    }
+    return out;
+}
+
+void SkeletonAnimation::AppendDrawQuads(std::vector<SpriteQuad>& out) const {
+    if (separated_ || color.a <= 0) return;
+    for (auto& q : PartQuads()) out.push_back(std::move(q));
+}
+
+}  // namespace platform
+
+namespace platform {
+void SkeletonAnimation::Draw(DrawContext& ctx) {
+    std::vector<SpriteQuad> quads;
+    AppendDrawQuads(quads);
+    DrawSpriteQuads(ctx, quads);
+}
+}  // namespace platform

@@ -1,0 +1,71 @@
+#include "platform/animation/SkeletonRenderSeparator.h"
+
+#include "platform/animation/SkeletonAnimation.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+
+namespace platform {
+
+SpriteQuad SkeletonPartRenderer::Quad() const {
+    SpriteQuad q = MakeSpriteQuad(sprite, {}, size, 0, color);
+    Matrix4x4 m = transform().LocalToWorldMatrix();
+    for (auto& c : q.corners) c = m.MultiplyPoint({c.x, c.y, 0});
+    return q;
+}
+
+SkeletonAnimation* SkeletonRenderSeparator::Skeleton() const {
+    if (skeleton_) return skeleton_.Get();
+    return gameObject().GetComponent<SkeletonAnimation>();
+}
+
+std::vector<SkeletonPartRenderer*> SkeletonRenderSeparator::PartRenderers() const {
+    std::vector<SkeletonPartRenderer*> out;
+    for (auto& p : parts_)
+        if (p) out.push_back(p.Get());
+    return out;
+}
+
+void SkeletonRenderSeparator::OnEnable() {
+    SkeletonAnimation* skeleton = Skeleton();
+    if (!skeleton || !skeleton->Skeleton()) return;
+    GameObject& owner = skeleton->gameObject();
+    if (!made_) {
+        made_ = true;
+        const auto& parts = skeleton->Skeleton()->Parts();
+        for (size_t i = 0; i < parts.size(); ++i) {
+            const SkeletonPart& part = parts[i];
+            GameObject* go = world().CreateGameObject(part.name.empty() ? "part" : part.name, &owner);
+            go->SetLayer(owner.Layer());
+            go->transform().SetLocalPosition({part.position.x, part.position.y, 0});
+            go->transform().SetLocalEulerAngles({0, 0, part.rotation});
+            auto* r = go->AddComponent<SkeletonPartRenderer>();
+            r->sprite = part.sprite;
+            r->size = part.size;
+            r->color = part.color * skeleton->color;
+            r->partIndex = static_cast<int>(i);
+            parts_.emplace_back(r);
+        }
+    }
+    // Parts still under the skeleton show again; parts taken away live on by themselves.
+    for (auto& p : parts_)
+        if (SkeletonPartRenderer* r = p.Get(); r && r->gameObject().IsDescendantOf(owner))
+            r->gameObject().SetActive(true);
+    skeleton->separated_ = true;
+}
+
+void SkeletonRenderSeparator::OnDisable() {
+    SkeletonAnimation* skeleton = Skeleton();
+    if (!skeleton) return;
+    skeleton->separated_ = false;
+    for (auto& p : parts_)
+        if (SkeletonPartRenderer* r = p.Get(); r && r->gameObject().IsDescendantOf(skeleton->gameObject()))
+            r->gameObject().SetActive(false);
+}
+
+}  // namespace platform
+
+namespace platform {
+void SkeletonPartRenderer::Draw(DrawContext& ctx) {
+    if (color.a > 0) DrawSpriteQuads(ctx, {Quad()});
+}
+}  // namespace platform

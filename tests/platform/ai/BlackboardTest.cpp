@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "platform/ai/BBParameter.h"
+#include "platform/ai/Blackboard.h"
+#include "platform/core/World.h"
+#include "tests/support/TestWorld.h"
+
+using namespace platform;
+using thornvale::test::WorldTest;
+
+namespace {
+
+struct Label : Component {};
+
+struct Sensor : Component {
+    BBParameter<GameObject*> enemy{this};
+    BBParameter<Vec3> attackPos{this};
+    BBParameter<bool> ignore{this};
+};
+
+class Blackboards : public WorldTest {
+  protected:
+    Blackboards() {
+        go_ = world().CreateGameObject("monster");
+        board_ = go_->AddComponent<Blackboard>();
+    }
+    GameObject* go_;
+    Blackboard* board_;
+};
+
+TEST_F(Blackboards, MissingVariablesReadEmptyFalseOrZero) {
+    EXPECT_FALSE(board_->Get<bool>("is enemy in attack range"));
+    EXPECT_EQ(board_->Get<int>("count"), 0);
+    EXPECT_EQ(board_->Get<std::string>("skill using"), "");
+    EXPECT_EQ(board_->Get<GameObject*>("enemy"), nullptr);
+    EXPECT_EQ(board_->Get<Vec3>("attack position"), Vec3{});
+    EXPECT_EQ(board_->Find("enemy"), nullptr);
+}
+
+TEST_F(Blackboards, ObjectAndComponentValuesAreWeak) {
+    auto* hero = world().CreateGameObject("hero");
+    auto* label = hero->AddComponent<Label>();
+    board_->Set<GameObject*>("enemy", hero);
+    board_->Set<Label*>("text damage", label);
+    EXPECT_EQ(board_->Get<GameObject*>("enemy"), hero);
+    EXPECT_EQ(board_->Get<Label*>("text damage"), label);
+    EXPECT_FALSE(board_->Find("enemy")->IsEmpty());
+    world().Destroy(*hero);
+    world().RunFrames(1);
+    EXPECT_EQ(board_->Get<GameObject*>("enemy"), nullptr);
+    EXPECT_EQ(board_->Get<Label*>("text damage"), nullptr);
+    EXPECT_TRUE(board_->Find("enemy")->IsEmpty());
+}
+
+TEST_F(Blackboards, AVariableKeepsItsKind) {
+    board_->Add("skill using", "");
+    EXPECT_EQ(board_->Find("skill using")->Type(), BlackboardType::String);
+    EXPECT_FALSE(board_->Set<bool>("skill using", true));  // refused, value kept
+    EXPECT_EQ(board_->Get<std::string>("skill using"), "");
+    EXPECT_FALSE(board_->Get<bool>("skill using"));
+    // Adding an existing name returns the variable as it is.
+    board_->Set("skill using", "skill_10");
+    EXPECT_EQ(board_->Add<std::string>("skill using").Get<std::string>(), "skill_10");
+    EXPECT_EQ(board_->Variables().size(), 1u);
+}
+
+TEST_F(Blackboards, ParametersReadAndWriteTheirObjectsBlackboardByName) {
+    auto* sensor = go_->AddComponent<Sensor>();
+    sensor->enemy = "enemy";
+    sensor->attackPos = "attack position";
+    auto* hero = world().CreateGameObject("hero");
+    EXPECT_TRUE(sensor->enemy.IsEmpty());
+    board_->Set<GameObject*>("enemy", hero);
+    EXPECT_EQ(sensor->enemy.Value(), hero);
+    EXPECT_FALSE(sensor->enemy.IsEmpty());
+    sensor->attackPos.SetValue({1, 2, 0});  // added on first write
+    EXPECT_EQ(board_->Get<Vec3>("attack position"), (Vec3{1, 2, 0}));
+    sensor->enemy.SetValue(nullptr);
+    EXPECT_TRUE(sensor->enemy.IsEmpty());
+    // Without a name, a parameter keeps a value of its own.
+    EXPECT_FALSE(sensor->ignore.Value());
+    sensor->ignore.SetValue(true);
+    EXPECT_TRUE(sensor->ignore.Value());
+    EXPECT_FALSE(board_->Has(""));
+}
+
+TEST_F(Blackboards, ParameterWithoutABlackboardReadsEmpty) {
+    auto* other = world().CreateGameObject("no board");
+    auto* sensor = other->AddComponent<Sensor>();
+    sensor->enemy = "enemy";
+    EXPECT_EQ(sensor->enemy.Value(), nullptr);
+    sensor->enemy.SetValue(go_);  // nowhere to write: nothing happens
+    EXPECT_TRUE(sensor->enemy.IsEmpty());
+    auto* late = other->AddComponent<Blackboard>();
+    sensor->enemy.SetValue(go_);
+    EXPECT_EQ(late->Get<GameObject*>("enemy"), go_);
+}
+
+}  // namespace
