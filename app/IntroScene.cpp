@@ -51,8 +51,9 @@ void RegisterIntroScene(platform::World& world, IntroOptions options) {
 
         // The subtitle is an interface text, translated: just under the title, over the world.
         auto* canvas = ui::AddCanvas(w, "Intro Canvas");
-        auto* subtitle = ui::AddLabel(canvas, "Subtitle", ui::Place::At(ui::Anchor::Center, {0, 22}, {1700, 70}), "",
-                                      40, TextAnchor::MiddleCenter, {0.85f, 0.88f, 0.92f, 1});
+        auto* subtitle =
+            ui::AddLabel(canvas, "Subtitle", ui::Place::At(ui::Anchor::Center, {0, 22}, {1700, 70}), "", 40,
+                         TextAnchor::MiddleCenter, {0.85f, 0.88f, 0.92f, 1});
         subtitle->gameObject().AddComponent<Kovalt::Language::ElementLanguage>()->m_key = "loi gioi thieu";
     });
 }
