@@ -83,19 +83,15 @@ void SceneManager::ActivateCompleted() {
 
 void SceneManager::Activate(AsyncOperation& op) {
     if (op.mode_ == LoadSceneMode::Single) {
-        std::vector<std::unique_ptr<GameObject>> doomed;
-        for (auto it = scenes_.begin(); it != scenes_.end();) {
-            Scene* s = it->get();
-            if (s == persistent_ || s == prototypes_) {
-                ++it;
-                continue;
-            }
-            for (auto& r : s->roots_) doomed.push_back(std::move(r));
-            s->roots_.clear();
-            ++it;
+        // The old scenes' objects go (OnDisable, OnDestroy) while their scenes still exist. Objects
+        // that an OnDestroy creates meanwhile land in those scenes and go with them.
+        for (int round = 0; round < kTeardownRounds; ++round) {
+            std::vector<std::unique_ptr<GameObject>> doomed;
+            for (auto& scene : scenes_)
+                if (scene.get() != persistent_ && scene.get() != prototypes_) TakeRoots(*scene, doomed);
+            if (doomed.empty()) break;
+            world_.DestroyObjectsNow(std::move(doomed));
         }
-        // The old scenes' objects go (OnDisable, OnDestroy) while their scenes still exist.
-        world_.DestroyObjectsNow(std::move(doomed));
         for (auto it = scenes_.begin(); it != scenes_.end();) {
             if (it->get() != persistent_ && it->get() != prototypes_)
                 it = scenes_.erase(it);
@@ -127,12 +123,17 @@ void SceneManager::Activate(AsyncOperation& op) {
 void SceneManager::DestroyAll() {
     requested_.clear();
     pending_.clear();
-    std::vector<std::unique_ptr<GameObject>> doomed;
-    for (auto& s : scenes_) {
-        for (auto& r : s->roots_) doomed.push_back(std::move(r));
-        s->roots_.clear();
+    for (int round = 0; round < kTeardownRounds; ++round) {
+        std::vector<std::unique_ptr<GameObject>> doomed;
+        for (auto& scene : scenes_) TakeRoots(*scene, doomed);
+        if (doomed.empty()) break;
+        world_.DestroyObjectsNow(std::move(doomed));
     }
-    world_.DestroyObjectsNow(std::move(doomed));
+}
+
+void SceneManager::TakeRoots(Scene& scene, std::vector<std::unique_ptr<GameObject>>& out) {
+    for (auto& r : scene.roots_) out.push_back(std::move(r));
+    scene.roots_.clear();
 }
 
 }  // namespace platform

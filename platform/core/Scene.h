@@ -95,6 +95,10 @@ private:
     friend class Resources;
     Scene* CreateScene(const std::string& name);
     void Activate(AsyncOperation& op);
+    static void TakeRoots(Scene& scene, std::vector<std::unique_ptr<GameObject>>& out);
+
+    // Rounds of destroying objects that teardown calls create in a scene that is going.
+    static constexpr int kTeardownRounds = 16;
 
     World& world_;
     std::map<std::string, SceneBuilder> builders_;

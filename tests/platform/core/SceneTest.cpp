@@ -125,4 +125,45 @@ TEST_F(Scenes, RawBytesResourcesComeFromTheResourcesFolder) {
     EXPECT_FALSE(world().resources().LoadBytes("Database/Missing"));
 }
 
+struct CountsLifeCycle : Component {
+    int* destroyed = nullptr;
+    void Update() override {}
+    void OnDestroy() override {
+        if (destroyed) ++*destroyed;
+    }
+};
+
+// Creates a replacement object from its teardown, as a singleton accessor called there would.
+struct RecreatesOnDestroy : Component {
+    Ref<GameObject>* created = nullptr;
+    int* destroyed = nullptr;
+    void OnDestroy() override {
+        GameObject* go = world().CreateGameObject("made during teardown");
+        go->AddComponent<CountsLifeCycle>()->destroyed = destroyed;
+        *created = go;
+    }
+};
+
+TEST_F(Scenes, ObjectsCreatedWhileASceneGoesGoWithIt) {
+    Ref<GameObject> created;
+    int destroyed = 0;
+    auto* old = world().CreateGameObject("old")->AddComponent<RecreatesOnDestroy>();
+    old->created = &created;
+    old->destroyed = &destroyed;
+    world().scenes().LoadScene("Battle");
+    world().RunFrames(4);
+    ASSERT_NE(world().Find("battle-root"), nullptr);
+    // It was made in the scene being unloaded, so it went through the normal destruction.
+    EXPECT_FALSE(created);
+    EXPECT_EQ(destroyed, 1);
+    EXPECT_EQ(world().Find("made during teardown"), nullptr);
+
+    destroyed = 0;
+    world().CreateGameObject("battle-object")->AddComponent<CountsLifeCycle>()->destroyed = &destroyed;
+    world().RunFrames(2);  // the frame loop still runs cleanly afterwards
+    world().scenes().LoadScene("Menu");
+    world().RunFrames(4);
+    EXPECT_EQ(destroyed, 1);
+}
+
 }  // namespace

@@ -1,0 +1,106 @@
+#include "foundation/pool/PoolStorage.h"
+
+#include "foundation/pool/ObjectPoolSystemManager.h"
+#include "platform/core/World.h"
+
+using platform::GameObject;
+using platform::Ref;
+using platform::World;
+
+namespace ObjectPoolSystem {
+namespace detail {
+
+StorageBase::StorageBase(std::string id_, platform::Template& poolModel, bool auto_Active_Inactive_)
+    : id(std::move(id_)), poolModelPath(poolModel.Path()), auto_Active_Inactive(auto_Active_Inactive_) {}
+
+StorageBase::~StorageBase() = default;
+
+void StorageBase::SetStartPosition(bool isStartPosition_, platform::Vec3 position) {
+    isStartPosition = isStartPosition_;
+    startPosition = position;
+}
+
+void StorageBase::SetStartRotation(bool isStartRotation_, platform::Quat rotation) {
+    isStartRotation = isStartRotation_;
+    startRotation = rotation;
+}
+
+void StorageBase::SetParentTransform(bool hasParentTransform_, platform::Transform* parent) {
+    hasParentTransform = hasParentTransform_;
+    parentTransform = parent;
+}
+
+void StorageBase::SetID(std::string id_) {
+    id = std::move(id_);
+}
+
+void StorageBase::SetManager(ObjectPoolSystemManager* manager_) {
+    manager = manager_;
+}
+
+GameObject* StorageBase::MakeCopy() const {
+    World& world = World::Current();
+    platform::Template* model = world.resources().Load(poolModelPath);
+    if (!model) {
+        platform::Log::Error("Pool storage '" + id + "' has no model: no template is registered at '" +
+                             poolModelPath + "'");
+        return nullptr;
+    }
+    GameObject* copy = world.Instantiate(*model);
+    if (!copy) return nullptr;
+    if (isStartPosition) copy->transform().SetPosition(startPosition);
+    if (isStartRotation) copy->transform().SetRotation(startRotation);
+    if (hasParentTransform) copy->SetParent(parentTransform ? &parentTransform->gameObject() : nullptr, true);
+    return copy;
+}
+
+}  // namespace detail
+
+PoolStorage<void>::PoolStorage(std::string id_, platform::Template& poolModel, bool auto_Active_Inactive_)
+    : StorageBase(std::move(id_), poolModel, auto_Active_Inactive_) {}
+
+GameObject* PoolStorage<void>::GetOut() {
+    if (auto it = core_.TakeIdle()) {
+        GameObject* go = (*it)->object.Get();
+        if (auto_Active_Inactive && !go->ActiveSelf()) go->SetActive(true);
+        return go;
+    }
+    GameObject* go = MakeCopy();
+    if (!go) return nullptr;
+    core_.AddInUse(Ref<GameObject>(go), *go);
+    if (auto_Active_Inactive && !go->ActiveSelf()) go->SetActive(true);
+    return go;
+}
+
+bool PoolStorage<void>::PutIn(const Ref<GameObject>& obj) {
+    auto it = core_.Find(obj);
+    if (!it || !(*it)->inUse) return false;
+    if (!obj) {
+        core_.DropInUse(*it);
+        return false;
+    }
+    core_.MoveToIdle(*it);
+    GameObject* go = obj.Get();
+    if (auto_Active_Inactive && go->ActiveSelf()) go->SetActive(false);
+    ++core_.listNotUsingCount;
+    return true;
+}
+
+void PoolStorage<void>::PutInAfter(const Ref<GameObject>& obj, float time) {
+    ObjectPoolSystemManager* owner = manager.Get();
+    if (!owner) return;  // the manager's scene is gone, and with it every pending put-back
+    owner->StartRoutine(PutInLater(weak_from_this(), obj, core_.LeaseOf(obj), time));
+}
+
+bool PoolStorage<void>::PutInLeased(const Ref<GameObject>& obj, uint64_t lease) {
+    if (lease == 0 || core_.LeaseOf(obj) != lease) return false;
+    return PutIn(obj);
+}
+
+platform::Routine PoolStorage<void>::PutInLater(std::weak_ptr<PoolStorage> self, Ref<GameObject> obj,
+                                                uint64_t lease, float time) {
+    co_await platform::Seconds(time);
+    if (auto storage = self.lock()) storage->PutInLeased(obj, lease);
+}
+
+}  // namespace ObjectPoolSystem

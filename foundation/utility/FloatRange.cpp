@@ -1,0 +1,7 @@
+#include "foundation/utility/FloatRange.h"
+
+#include "platform/core/World.h"
+
+float FloatRange::Random() const {
+    return platform::World::Current().random().Range(min, max);
+}
