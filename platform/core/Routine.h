@@ -16,6 +16,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -179,13 +180,31 @@ inline WaitAwaiter RealSeconds(float s) {
 inline WaitAwaiter Frames(int n) {
     return {WaitKind::Frames, static_cast<double>(n < 1 ? 1 : n), nullptr};
 }
+
+namespace detail {
+// GCC 12 destroys a lambda (or other braced temporary) created inside a co_await expression twice,
+// so a predicate that captures anything with a destructor (a Ref, a string, a std::function) must be
+// named before it is awaited:  auto ready = [ref] { ... };  co_await Until(ready);
+// Predicates capturing only `this`, references or plain values may be written in place.
+template <class F>
+constexpr bool kSafeInCoAwait = std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>;
+}  // namespace detail
+
 // Waits until the predicate holds (checked once per frame, from the next frame on).
-inline WaitAwaiter Until(std::function<bool()> p) {
-    return {WaitKind::Until, 0, std::move(p)};
+template <class F>
+WaitAwaiter Until(F&& predicate) {
+    static_assert(detail::kSafeInCoAwait<F>,
+                  "name this predicate before awaiting it (auto p = [..] {..}; co_await Until(p);): GCC 12 "
+                  "destroys a capturing temporary inside co_await twice");
+    return {WaitKind::Until, 0, std::function<bool()>(std::forward<F>(predicate))};
 }
 // Waits while the predicate holds (checked once per frame, from the next frame on).
-inline WaitAwaiter While(std::function<bool()> p) {
-    return {WaitKind::While, 0, std::move(p)};
+template <class F>
+WaitAwaiter While(F&& predicate) {
+    static_assert(detail::kSafeInCoAwait<F>,
+                  "name this predicate before awaiting it (auto p = [..] {..}; co_await While(p);): GCC 12 "
+                  "destroys a capturing temporary inside co_await twice");
+    return {WaitKind::While, 0, std::function<bool()>(std::forward<F>(predicate))};
 }
 
 // Steps every running routine of a world at the right moments of the frame.
