@@ -9,6 +9,13 @@ bool ParseNumber(const std::string& text, T& out) {
     auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && p == text.data() + text.size();
 }
+// The language database decides which codes exist; the command line only refuses what cannot be one.
+bool LooksLikeLanguageCode(const std::string& code) {
+    if (code.empty() || code.size() > 16) return false;
+    for (char c : code)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-' || c == '_')) return false;
+    return true;
+}
 }  // namespace
 
 std::string Usage() {
@@ -21,6 +28,7 @@ std::string Usage() {
            "                       (default: $XDG_DATA_HOME/thornvale or ~/.local/share/thornvale)\n"
            "  --resources DIR      the packaged resources (default: beside the executable)\n"
            "  --seed N             seed of the game's randomness\n"
+           "  --lang CODE          show the game in that language (en, vi)\n"
            "  --developer          show developer-only tools\n"
            "  --debug-physics      outline colliders, triggers and physics queries\n"
            "  --help               show this help\n";
@@ -54,6 +62,13 @@ std::optional<AppOptions> ParseCommandLine(const std::vector<std::string>& args,
         else if (a == "--data-dir") { if (!value(o.dataDir)) return std::nullopt; }
         else if (a == "--resources") { if (!value(o.resourcesDir)) return std::nullopt; }
         else if (a == "--screenshot") { if (!value(o.screenshot)) return std::nullopt; }
+        else if (a == "--lang") {
+            if (!value(o.language)) return std::nullopt;
+            if (!LooksLikeLanguageCode(o.language)) {
+                error = "--lang needs a language code such as en or vi, not '" + o.language + "'";
+                return std::nullopt;
+            }
+        }
         else if (a == "--frames") { if (!number(o.frames)) return std::nullopt; }
         else if (a == "--frame") { if (!number(o.screenshotFrame)) return std::nullopt; }
         else if (a == "--seed") {

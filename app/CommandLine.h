@@ -19,6 +19,7 @@ struct AppOptions {
     int frames = -1;
     std::string screenshot;
     int screenshotFrame = -1;
+    std::string language;  // a language code of the language database; empty: the stored or default one
 };
 
 // Parses the arguments (without the program name); on a mistake returns nothing and sets `error`.

@@ -3,12 +3,22 @@
 #include "platform/camera/Camera.h"
 #include "platform/core/World.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/UiBuilder.h"
+#include "storage/language/ElementLanguage.h"
+#include "storage/language/LanguageManager.h"
 
 namespace thornvale {
 
-void RegisterIntroScene(platform::World& world) {
+void RegisterIntroScene(platform::World& world, IntroOptions options) {
     using namespace platform;
-    world.scenes().Register("Intro", [](World& w, Scene&) {
+    world.scenes().Register("Intro", [options](World& w, Scene&) {
+        // The long-lived language manager starts in the default language and switches to the chosen one;
+        // a language the database does not offer is logged and the default stays.
+        auto& language = Kovalt::Language::LanguageManager::Instance();
+        if (!options.language.empty() && options.language != language.CurrentLanguage())
+            language.ChangeLanguage(options.language);
+
         auto* cam = w.CreateGameObject("Main Camera");
         cam->SetTag("MainCamera");
         cam->transform().SetPosition({0, 0, -10});
@@ -39,13 +49,12 @@ void RegisterIntroScene(platform::World& world) {
         tt->color = {0.96f, 0.86f, 0.55f, 1};
         tt->sortingLayerName = "UI";
 
-        auto* line = w.CreateGameObject("Subtitle");
-        line->transform().SetPosition({0, 0.2f, 0});
-        auto* lt = line->AddComponent<TextRenderer>();
-        lt->text = "A hero's road through thorn and vale";
-        lt->characterSize = 0.45f;
-        lt->color = {0.85f, 0.88f, 0.92f, 1};
-        lt->sortingLayerName = "UI";
+        // The subtitle is an interface text, translated: just under the title, over the world.
+        auto* canvas = ui::AddCanvas(w, "Intro Canvas");
+        auto* subtitle =
+            ui::AddLabel(canvas, "Subtitle", ui::Place::At(ui::Anchor::Center, {0, 22}, {1700, 70}), "", 40,
+                         TextAnchor::MiddleCenter, {0.85f, 0.88f, 0.92f, 1});
+        subtitle->gameObject().AddComponent<Kovalt::Language::ElementLanguage>()->m_key = "loi gioi thieu";
     });
 }
 

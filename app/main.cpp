@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
     // Test adverts and test purchases ask the player on screen; headless runs have no one to ask.
     if (!options->headless) platform::InstallTestServiceOverlays(world);
 
-    thornvale::RegisterIntroScene(world);
+    thornvale::RegisterIntroScene(world, {options->language});
     world.scenes().LoadScene("Intro");
 
     platform::RunOptions run;

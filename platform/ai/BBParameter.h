@@ -13,7 +13,7 @@ namespace platform {
 
 // The untyped part: which variable, and whether it holds anything.
 class BBParameterBase {
-  public:
+public:
     explicit BBParameterBase(const Component* owner = nullptr, std::string name = {})
         : owner_(const_cast<Component*>(owner)), name_(std::move(name)) {}
 
@@ -38,7 +38,7 @@ class BBParameterBase {
         return !v || v->IsEmpty();
     }
 
-  protected:
+protected:
     ~BBParameterBase() = default;
 
     Ref<Component> owner_;
@@ -50,7 +50,7 @@ class BBParameterBase {
 
 template <class T>
 class BBParameter : public BBParameterBase {
-  public:
+public:
     explicit BBParameter(const Component* owner = nullptr, std::string name = {})
         : BBParameterBase(owner, std::move(name)) {}
     BBParameter& operator=(std::string name) {
@@ -90,7 +90,7 @@ class BBParameter : public BBParameterBase {
         return BBParameterBase::IsEmpty();
     }
 
-  private:
+private:
     T local_{};
 };
 

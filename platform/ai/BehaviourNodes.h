@@ -23,7 +23,7 @@ class ServiceSlot;
 }  // namespace bt
 
 class ActionNode : public Component {
-  public:
+public:
     virtual void OnAwake() {}
     virtual void OnStart() {}
     virtual NodeStatus OnExecute() = 0;
@@ -32,7 +32,7 @@ class ActionNode : public Component {
     bool IsRunning() const { return running_; }
     BehaviourTree* Tree() const { return tree_.Get(); }
 
-  private:
+private:
     friend class bt::ActionLeaf;
     friend class BehaviourTree;
     Ref<BehaviourTree> tree_;
@@ -41,7 +41,7 @@ class ActionNode : public Component {
 };
 
 class DecoratorNode : public Component {
-  public:
+public:
     virtual void OnAwake() {}
     virtual void OnStart() {}
     virtual bool Condition() = 0;
@@ -49,7 +49,7 @@ class DecoratorNode : public Component {
 
     BehaviourTree* Tree() const { return tree_.Get(); }
 
-  private:
+private:
     friend class bt::DecoratorBranch;
     friend class BehaviourTree;
     Ref<BehaviourTree> tree_;
@@ -57,7 +57,7 @@ class DecoratorNode : public Component {
 };
 
 class ServiceNode : public Component {
-  public:
+public:
     // Seconds of game time between updates; 0 updates every tick.
     float interval = 0;
 
@@ -68,7 +68,7 @@ class ServiceNode : public Component {
 
     BehaviourTree* Tree() const { return tree_.Get(); }
 
-  private:
+private:
     friend class bt::ServiceSlot;
     friend class BehaviourTree;
     Ref<BehaviourTree> tree_;

@@ -12,7 +12,7 @@
 namespace platform {
 
 class BehaviourTree : public Component {
-  public:
+public:
     BehaviourTree();
     ~BehaviourTree() override;
 
@@ -27,13 +27,13 @@ class BehaviourTree : public Component {
     void Tick(float deltaTime);
     int64_t TickCount() const { return ticks_; }
 
-  protected:
+protected:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
     void OnDestroy() override;
 
-  private:
+private:
     void AbortRunning();
 
     std::unique_ptr<bt::TreeNode> root_;

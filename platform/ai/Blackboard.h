@@ -44,7 +44,7 @@ constexpr BlackboardType BlackboardTypeOf() {
 }  // namespace detail
 
 class BlackboardVariable {
-  public:
+public:
     BlackboardVariable(std::string name, BlackboardType type);
 
     const std::string& Name() const { return name_; }
@@ -59,7 +59,7 @@ class BlackboardVariable {
     // No object or component behind an object or component variable.
     bool IsEmpty() const;
 
-  private:
+private:
     using Value = std::variant<bool, int, float, std::string, Vec3, Ref<GameObject>, Ref<Component>>;
     std::string name_;
     BlackboardType type_;
@@ -67,7 +67,7 @@ class BlackboardVariable {
 };
 
 class Blackboard : public Component {
-  public:
+public:
     BlackboardVariable* Find(std::string_view name) const;
     bool Has(std::string_view name) const { return Find(name) != nullptr; }
 
@@ -98,7 +98,7 @@ class Blackboard : public Component {
 
     const std::vector<std::unique_ptr<BlackboardVariable>>& Variables() const { return variables_; }
 
-  private:
+private:
     std::vector<std::unique_ptr<BlackboardVariable>> variables_;
 };
 

@@ -11,7 +11,7 @@ namespace {
 // Applies the machines' transition requests in the end-of-frame step, in the order in which the
 // machines first asked during the frame.
 class StateMachineTransitions {
-  public:
+public:
     explicit StateMachineTransitions(World& world) : world_(world) {
         systemId_ = world_.AddSystem(FramePhase::EndOfFrame, [this] { Apply(); });
     }
@@ -23,7 +23,7 @@ class StateMachineTransitions {
         pending_.emplace_back(&machine);
     }
 
-  private:
+private:
     void Apply() {
         auto due = std::exchange(pending_, {});
         for (auto& m : due)

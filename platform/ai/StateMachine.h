@@ -16,7 +16,7 @@
 namespace platform {
 
 class State {
-  public:
+public:
     State(StateMachine& machine, std::string name) : machine_(machine), name_(std::move(name)) {}
 
     const std::string& Name() const { return name_; }
@@ -36,7 +36,7 @@ class State {
     // Requests `target` when one of this state's nodes calls Finish().
     State& AddFinishLink(State& target);
 
-  private:
+private:
     friend class StateMachine;
     struct Link {
         State* target;
@@ -49,7 +49,7 @@ class State {
 };
 
 class StateMachine : public Component {
-  public:
+public:
     StateMachine();
     ~StateMachine() override;
 
@@ -99,13 +99,13 @@ class StateMachine : public Component {
     // Applies this frame's request now (the end-of-frame step calls it).
     void ApplyPendingTransition();
 
-  protected:
+protected:
     void Start() override;
     void Update() override;
     void FixedUpdate() override;
     void OnDestroy() override;
 
-  private:
+private:
     friend class StateNode;
     State& NewState(std::string name);
     bool Accepts(const StateNode* from) const;

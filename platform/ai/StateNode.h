@@ -24,7 +24,7 @@ struct TransitionLink {
 };
 
 class StateNode : public Component {
-  public:
+public:
     StateNode();
 
     virtual void OnAwake() {}
@@ -47,7 +47,7 @@ class StateNode : public Component {
     // Tells the machine that this node's work is done: its state's finish links fire.
     void Finish();
 
-  private:
+private:
     friend class State;
     friend class StateMachine;
     Ref<StateMachine> machine_;

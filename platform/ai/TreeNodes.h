@@ -35,7 +35,7 @@ struct TickContext {
 };
 
 class TreeNode {
-  public:
+public:
     virtual ~TreeNode() = default;
     virtual NodeStatus Tick(TickContext& ctx) = 0;
     // Ends the node and everything running below it (actions get OnEnd(true)).
@@ -44,23 +44,23 @@ class TreeNode {
     virtual void Wake(TickContext& ctx, BehaviourTree& tree) = 0;
     bool Running() const { return running_; }
 
-  protected:
+protected:
     bool running_ = false;
 };
 
 class ActionLeaf final : public TreeNode {
-  public:
+public:
     explicit ActionLeaf(ActionNode& action) : action_(&action) {}
     NodeStatus Tick(TickContext& ctx) override;
     void Abort(TickContext& ctx) override;
     void Wake(TickContext& ctx, BehaviourTree& tree) override;
 
-  private:
+private:
     Ref<ActionNode> action_;
 };
 
 class DecoratorBranch final : public TreeNode {
-  public:
+public:
     DecoratorBranch(DecoratorNode& decorator, AbortMode mode, std::unique_ptr<TreeNode> child)
         : decorator_(&decorator), mode_(mode), child_(std::move(child)) {}
     NodeStatus Tick(TickContext& ctx) override;
@@ -77,7 +77,7 @@ class DecoratorBranch final : public TreeNode {
         if (lastCondition_) Check(ctx);
     }
 
-  private:
+private:
     bool Check(TickContext& ctx);
     Ref<DecoratorNode> decorator_;
     AbortMode mode_;
@@ -86,25 +86,25 @@ class DecoratorBranch final : public TreeNode {
 };
 
 class ServiceSlot {
-  public:
+public:
     explicit ServiceSlot(ServiceNode& service) : service_(&service) {}
     void Begin(TickContext& ctx);
     void Update(TickContext& ctx);
     void End(TickContext& ctx);
     void Wake(TickContext& ctx, BehaviourTree& tree);
 
-  private:
+private:
     Ref<ServiceNode> service_;
     float elapsed_ = 0;
 };
 
 class Composite : public TreeNode {
-  public:
+public:
     void AddChild(std::unique_ptr<TreeNode> child) { children_.push_back(std::move(child)); }
     void AddService(ServiceNode& service) { services_.emplace_back(service); }
     void Wake(TickContext& ctx, BehaviourTree& tree) override;
 
-  protected:
+protected:
     void BeginServices(TickContext& ctx);
     void UpdateServices(TickContext& ctx);
     void EndServices(TickContext& ctx);
@@ -114,50 +114,50 @@ class Composite : public TreeNode {
 
 // Sequence (runs children in order until one fails) and selector (until one succeeds).
 class SequenceOrSelector final : public Composite {
-  public:
+public:
     explicit SequenceOrSelector(bool selector) : selector_(selector) {}
     NodeStatus Tick(TickContext& ctx) override;
     void Abort(TickContext& ctx) override;
 
-  private:
+private:
     NodeStatus Finish(TickContext& ctx, NodeStatus s);
     bool selector_;
     size_t current_ = 0;
 };
 
 class ParallelNode final : public Composite {
-  public:
+public:
     explicit ParallelNode(ParallelPolicy policy) : policy_(policy) {}
     NodeStatus Tick(TickContext& ctx) override;
     void Abort(TickContext& ctx) override;
 
-  private:
+private:
     NodeStatus Finish(TickContext& ctx, NodeStatus s);
     ParallelPolicy policy_;
     std::vector<NodeStatus> status_;
 };
 
 class InverterNode final : public TreeNode {
-  public:
+public:
     explicit InverterNode(std::unique_ptr<TreeNode> child) : child_(std::move(child)) {}
     NodeStatus Tick(TickContext& ctx) override;
     void Abort(TickContext& ctx) override;
     void Wake(TickContext& ctx, BehaviourTree& tree) override { child_->Wake(ctx, tree); }
 
-  private:
+private:
     std::unique_ptr<TreeNode> child_;
 };
 
 // Runs its child `times` times (0: for ever), starting it again on the tick after it finished, and
 // then succeeds.
 class RepeatNode final : public TreeNode {
-  public:
+public:
     RepeatNode(int times, std::unique_ptr<TreeNode> child) : times_(times), child_(std::move(child)) {}
     NodeStatus Tick(TickContext& ctx) override;
     void Abort(TickContext& ctx) override;
     void Wake(TickContext& ctx, BehaviourTree& tree) override { child_->Wake(ctx, tree); }
 
-  private:
+private:
     int times_;
     int done_ = 0;
     std::unique_ptr<TreeNode> child_;
@@ -167,7 +167,7 @@ class RepeatNode final : public TreeNode {
 
 // A node under construction; composites take services with With().
 class Node {
-  public:
+public:
     explicit Node(std::unique_ptr<TreeNode> n) : node_(std::move(n)) {}
     Node(Node&&) noexcept = default;
     Node& operator=(Node&&) noexcept = default;
@@ -175,7 +175,7 @@ class Node {
     Node&& With(ServiceNode& service) &&;
     std::unique_ptr<TreeNode> Release() && { return std::move(node_); }
 
-  private:
+private:
     std::unique_ptr<TreeNode> node_;
 };
 

@@ -9,7 +9,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 
-
 namespace platform {
 namespace {
 

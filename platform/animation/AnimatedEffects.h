@@ -17,7 +17,7 @@ class SkeletonPartRenderer;
 class World;
 
 class AnimatedEffects {
-  public:
+public:
     explicit AnimatedEffects(World& world);
     ~AnimatedEffects();
     AnimatedEffects(const AnimatedEffects&) = delete;
@@ -27,7 +27,7 @@ class AnimatedEffects {
     void Register(SkeletonAfterimage& trail);
     void Register(ParticleSystem& particles);
 
-  private:
+private:
     void Advance();
 
     World& world_;

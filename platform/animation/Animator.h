@@ -14,13 +14,13 @@
 // their loops in the whole part). A disabled animator stands still; when it is enabled again it
 // starts over in its default states with default parameters unless keepStateOnDisable is set.
 
-#include "platform/animation/AnimationTriggerTarget.h"
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_set>
 #include <vector>
+#include "platform/animation/AnimationTriggerTarget.h"
 
 #include "platform/animation/AnimationEvent.h"
 #include "platform/animation/AnimatorController.h"

@@ -21,7 +21,7 @@ struct ParticleBurst {
 enum class ParticleStopBehavior { StopEmitting, StopEmittingAndClear };
 
 class ParticleSystem : public Renderer {
-  public:
+public:
     struct MainModule {
         float duration = 5;
         bool loop = true;
@@ -80,11 +80,11 @@ class ParticleSystem : public Renderer {
     void Simulate(float deltaTime);
     void AppendDrawQuads(std::vector<SpriteQuad>& out) const;
 
-  protected:
+protected:
     void OnEnable() override;
     void Draw(DrawContext& ctx) override;
 
-  private:
+private:
     struct Live {
         Vec3 position;  // world space or object space, by main.worldSpace
         Vec3 velocity;

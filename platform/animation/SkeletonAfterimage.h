@@ -13,7 +13,7 @@ namespace platform {
 class SkeletonAnimation;
 
 class SkeletonAfterimage : public Renderer {
-  public:
+public:
     float interval = 0.05f;
     float lifetime = 0.3f;
     Color tint{1, 1, 1, 0.5f};
@@ -33,11 +33,11 @@ class SkeletonAfterimage : public Renderer {
     // Ages the copies and takes new ones (the animation step calls it with the frame's time).
     void Advance(float deltaTime);
 
-  protected:
+protected:
     void OnEnable() override;
     void Draw(DrawContext& ctx) override;
 
-  private:
+private:
     SkeletonAnimation* Skeleton() const;
     void Capture();
 

@@ -14,15 +14,15 @@
 #include "platform/animation/SkeletonData.h"
 #include "platform/animation/SpriteQuad.h"
 #include "platform/core/Component.h"
-#include "platform/render/Renderer.h"
 #include "platform/core/Event.h"
+#include "platform/render/Renderer.h"
 
 namespace platform {
 
 class SkeletonAnimation;
 
 class TrackEntry {
-  public:
+public:
     TrackEntry(const SkeletonClip& clip, int track, bool loop) : clip_(&clip), track_(track), loop_(loop) {}
 
     const SkeletonClip& Animation() const { return *clip_; }
@@ -40,7 +40,7 @@ class TrackEntry {
     Event<TrackEntry&> onEnd;  // replaced, cleared, or followed by a queued entry
     Event<TrackEntry&, const AnimationEvent&> onEvent;
 
-  private:
+private:
     friend class SkeletonAnimation;
     const SkeletonClip* clip_;
     int track_;
@@ -53,7 +53,7 @@ class TrackEntry {
 };
 
 class SkeletonAnimation : public Renderer {
-  public:
+public:
     void SetSkeleton(std::shared_ptr<const SkeletonData> data);
     const SkeletonData* Skeleton() const { return data_.get(); }
 
@@ -85,11 +85,11 @@ class SkeletonAnimation : public Renderer {
     void AppendDrawQuads(std::vector<SpriteQuad>& out) const;
     bool PartsSeparated() const { return separated_; }
 
-  protected:
+protected:
     void OnEnable() override;
     void Draw(DrawContext& ctx) override;
 
-  private:
+private:
     friend class SkeletonRenderSeparator;
     struct Track {
         std::shared_ptr<TrackEntry> current;

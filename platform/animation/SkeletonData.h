@@ -28,7 +28,7 @@ struct SkeletonEvent {
 };
 
 class SkeletonClip {
-  public:
+public:
     SkeletonClip(std::string name, float duration)
         : name_(std::move(name)), duration_(duration > 0 ? duration : 0) {}
 
@@ -40,14 +40,14 @@ class SkeletonClip {
     SkeletonClip& AddEvent(float normalizedTime, std::string functionName, std::string stringParameter = {},
                            int intParameter = 0, float floatParameter = 0);
 
-  private:
+private:
     std::string name_;
     float duration_;
     std::vector<SkeletonEvent> events_;  // in time order
 };
 
 class SkeletonData {
-  public:
+public:
     SkeletonPart& AddPart(SkeletonPart part);
     // A clip of that name is replaced.
     SkeletonClip& AddAnimation(std::string name, float duration);
@@ -55,7 +55,7 @@ class SkeletonData {
     const std::vector<SkeletonPart>& Parts() const { return parts_; }
     const SkeletonClip* FindAnimation(std::string_view name) const;
 
-  private:
+private:
     std::vector<SkeletonPart> parts_;
     std::vector<std::unique_ptr<SkeletonClip>> clips_;
 };

@@ -16,7 +16,7 @@ namespace platform {
 class SkeletonAnimation;
 
 class SkeletonPartRenderer : public Renderer {
-  public:
+public:
     std::string sprite;
     Vec2 size{1, 1};
     Color color = Color::White();
@@ -28,18 +28,18 @@ class SkeletonPartRenderer : public Renderer {
 };
 
 class SkeletonRenderSeparator : public Component {
-  public:
+public:
     // The skeleton on the same object unless set.
     void SetSkeleton(SkeletonAnimation* skeleton) { skeleton_ = skeleton; }
     SkeletonAnimation* Skeleton() const;
     // In the skeleton's part order; parts destroyed meanwhile are left out.
     std::vector<SkeletonPartRenderer*> PartRenderers() const;
 
-  protected:
+protected:
     void OnEnable() override;
     void OnDisable() override;
 
-  private:
+private:
     Ref<SkeletonAnimation> skeleton_;
     std::vector<Ref<SkeletonPartRenderer>> parts_;
     bool made_ = false;

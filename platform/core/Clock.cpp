@@ -15,8 +15,8 @@ DateTime Clock::SystemNow() {
     std::time_t t = static_cast<std::time_t>(secs);
     std::tm local{};
     localtime_r(&t, &local);
-    return DateTime::FromParts(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
-                               local.tm_sec)
+    return DateTime::FromParts(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+                               local.tm_min, local.tm_sec)
         .Add(TimeSpan{micros * 10});
 }
 

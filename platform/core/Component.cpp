@@ -5,9 +5,15 @@
 
 namespace platform {
 
-Transform& Component::transform() const { return gameObject_->transform(); }
-World& Component::world() const { return gameObject_->world(); }
-const std::string& Component::Name() const { return gameObject_->Name(); }
+Transform& Component::transform() const {
+    return gameObject_->transform();
+}
+World& Component::world() const {
+    return gameObject_->world();
+}
+const std::string& Component::Name() const {
+    return gameObject_->Name();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -23,8 +29,14 @@ bool Component::IsActiveAndEnabled() const {
     return enabled_ && (flags_ & kAwoken) && gameObject_->ActiveInHierarchy();
 }
 
-RoutineHandle Component::StartRoutine(Routine routine) { return world().routines().Start(*this, std::move(routine)); }
-void Component::StopRoutine(const RoutineHandle& handle) { world().routines().Stop(handle); }
-void Component::StopAllRoutines() { world().routines().StopAllOf(*this); }
+RoutineHandle Component::StartRoutine(Routine routine) {
+    return world().routines().Start(*this, std::move(routine));
+}
+void Component::StopRoutine(const RoutineHandle& handle) {
+    world().routines().Stop(handle);
+}
+void Component::StopAllRoutines() {
+    world().routines().StopAllOf(*this);
+}
 
 }  // namespace platform

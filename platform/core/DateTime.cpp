@@ -33,7 +33,9 @@ void CivilFromDays(int64_t days, int& year, int& month, int& day) {
 
 }  // namespace
 
-bool DateTime::IsLeapYear(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+bool DateTime::IsLeapYear(int y) {
+    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
 
 int DateTime::DaysInMonth(int year, int month) {
     static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -42,13 +44,16 @@ int DateTime::DaysInMonth(int year, int month) {
 }
 
 bool DateTime::IsValidDate(int year, int month, int day) {
-    return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(year, month);
+    return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 &&
+           day <= DaysInMonth(year, month);
 }
 
-DateTime DateTime::FromParts(int year, int month, int day, int hour, int minute, int second, int millisecond) {
+DateTime DateTime::FromParts(int year, int month, int day, int hour, int minute, int second,
+                             int millisecond) {
     int64_t days = DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
-    return {days * TimeSpan::kTicksPerDay + hour * TimeSpan::kTicksPerHour + minute * TimeSpan::kTicksPerMinute +
-            second * TimeSpan::kTicksPerSecond + millisecond * TimeSpan::kTicksPerMillisecond};
+    return {days * TimeSpan::kTicksPerDay + hour * TimeSpan::kTicksPerHour +
+            minute * TimeSpan::kTicksPerMinute + second * TimeSpan::kTicksPerSecond +
+            millisecond * TimeSpan::kTicksPerMillisecond};
 }
 
 DateTime DateTime::FromUnixSeconds(double unixSeconds, int64_t utcOffsetSeconds) {
@@ -106,8 +111,11 @@ std::string DateTime::Format(std::string_view pattern) const {
             out += buf;
             i += 3;
         } else if (starts("dd") || starts("MM") || starts("HH") || starts("mm") || starts("ss")) {
-            int v = starts("dd") ? Day() : starts("MM") ? Month() : starts("HH") ? Hour() : starts("mm") ? Minute()
-                                                                                                       : Second();
+            int v = starts("dd")   ? Day()
+                    : starts("MM") ? Month()
+                    : starts("HH") ? Hour()
+                    : starts("mm") ? Minute()
+                                   : Second();
             std::snprintf(buf, sizeof buf, "%02d", v);
             out += buf;
             i += 2;
@@ -136,14 +144,28 @@ std::optional<DateTime> DateTime::Parse(std::string_view text, std::string_view 
     for (size_t i = 0; i < pattern.size();) {
         auto starts = [&](std::string_view token) { return pattern.substr(i, token.size()) == token; };
         bool ok = true;
-        if (starts("yyyy")) { ok = digits(4, year); i += 4; }
-        else if (starts("fff")) { ok = digits(3, ms); i += 3; }
-        else if (starts("dd")) { ok = digits(2, day); i += 2; }
-        else if (starts("MM")) { ok = digits(2, month); i += 2; }
-        else if (starts("HH")) { ok = digits(2, hour); i += 2; }
-        else if (starts("mm")) { ok = digits(2, minute); i += 2; }
-        else if (starts("ss")) { ok = digits(2, second); i += 2; }
-        else {
+        if (starts("yyyy")) {
+            ok = digits(4, year);
+            i += 4;
+        } else if (starts("fff")) {
+            ok = digits(3, ms);
+            i += 3;
+        } else if (starts("dd")) {
+            ok = digits(2, day);
+            i += 2;
+        } else if (starts("MM")) {
+            ok = digits(2, month);
+            i += 2;
+        } else if (starts("HH")) {
+            ok = digits(2, hour);
+            i += 2;
+        } else if (starts("mm")) {
+            ok = digits(2, minute);
+            i += 2;
+        } else if (starts("ss")) {
+            ok = digits(2, second);
+            i += 2;
+        } else {
             ok = t < text.size() && text[t] == pattern[i];
             ++t;
             ++i;

@@ -22,7 +22,9 @@ struct TimeSpan {
     static constexpr TimeSpan FromHours(double h) { return {static_cast<int64_t>(h * kTicksPerHour)}; }
     static constexpr TimeSpan FromMinutes(double m) { return {static_cast<int64_t>(m * kTicksPerMinute)}; }
     static constexpr TimeSpan FromSeconds(double s) { return {static_cast<int64_t>(s * kTicksPerSecond)}; }
-    static constexpr TimeSpan FromMilliseconds(double ms) { return {static_cast<int64_t>(ms * kTicksPerMillisecond)}; }
+    static constexpr TimeSpan FromMilliseconds(double ms) {
+        return {static_cast<int64_t>(ms * kTicksPerMillisecond)};
+    }
 
     constexpr double TotalDays() const { return static_cast<double>(ticks) / kTicksPerDay; }
     constexpr double TotalHours() const { return static_cast<double>(ticks) / kTicksPerHour; }

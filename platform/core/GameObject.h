@@ -45,7 +45,9 @@ public:
     template <class T>
     T* GetComponent() const;
     template <class T>
-    bool TryGetComponent(T*& out) const { return (out = GetComponent<T>()) != nullptr; }
+    bool TryGetComponent(T*& out) const {
+        return (out = GetComponent<T>()) != nullptr;
+    }
     template <class T>
     std::vector<T*> GetComponents() const;
     // Self first, then the ancestors.

@@ -64,9 +64,15 @@ void WalkTags(std::string_view s, OnText onText, OnTag onTag) {
 
 }  // namespace
 
-void Log::Info(std::string_view text, std::string_view context) { Write(LogLevel::Info, text, context); }
-void Log::Warning(std::string_view text, std::string_view context) { Write(LogLevel::Warning, text, context); }
-void Log::Error(std::string_view text, std::string_view context) { Write(LogLevel::Error, text, context); }
+void Log::Info(std::string_view text, std::string_view context) {
+    Write(LogLevel::Info, text, context);
+}
+void Log::Warning(std::string_view text, std::string_view context) {
+    Write(LogLevel::Warning, text, context);
+}
+void Log::Error(std::string_view text, std::string_view context) {
+    Write(LogLevel::Error, text, context);
+}
 
 void Log::Write(LogLevel level, std::string_view text, std::string_view context) {
     LogEntry entry{level, std::string(text), std::string(context)};
@@ -80,8 +86,9 @@ void Log::Write(LogLevel level, std::string_view text, std::string_view context)
         minimum = Reg().consoleMinimum;
     }
     if (console && level >= minimum) {
-        const char* prefix = level == LogLevel::Error ? "\033[31m[error]\033[0m " :
-                             level == LogLevel::Warning ? "\033[33m[warning]\033[0m " : "";
+        const char* prefix = level == LogLevel::Error     ? "\033[31m[error]\033[0m "
+                             : level == LogLevel::Warning ? "\033[33m[warning]\033[0m "
+                                                          : "";
         std::string line = prefix + ToTerminal(entry.text);
         if (!entry.context.empty()) line += " \033[90m(" + entry.context + ")\033[0m";
         std::fprintf(stderr, "%s\n", line.c_str());
@@ -126,7 +133,9 @@ private:
 };
 }  // namespace
 
-int Log::AddFileSink(const std::string& path) { return AddSink(std::make_shared<FileSink>(path)); }
+int Log::AddFileSink(const std::string& path) {
+    return AddSink(std::make_shared<FileSink>(path));
+}
 
 std::string Log::ToTerminal(std::string_view richText) {
     std::string out;
@@ -153,7 +162,8 @@ std::string Log::ToTerminal(std::string_view richText) {
 
 std::string Log::StripTags(std::string_view richText) {
     std::string out;
-    WalkTags(richText, [&](std::string_view t) { out.append(t); }, [](std::string_view) {});
+    WalkTags(
+        richText, [&](std::string_view t) { out.append(t); }, [](std::string_view) {});
     return out;
 }
 
@@ -167,7 +177,9 @@ struct LogCapture::Sink : LogSink {
 };
 
 LogCapture::LogCapture() : sink_(std::make_shared<Sink>()), id_(Log::AddSink(sink_)) {}
-LogCapture::~LogCapture() { Log::RemoveSink(id_); }
+LogCapture::~LogCapture() {
+    Log::RemoveSink(id_);
+}
 
 std::vector<LogEntry> LogCapture::Entries() const {
     std::lock_guard lock(sink_->mutex);

@@ -95,7 +95,8 @@ Vec3 Quat::EulerAngles() const {
         ey = std::atan2(-m20, m00);
         ez = 0.0f;
     }
-    return {Normalise360(ex * Mathf::Rad2Deg), Normalise360(ey * Mathf::Rad2Deg), Normalise360(ez * Mathf::Rad2Deg)};
+    return {Normalise360(ex * Mathf::Rad2Deg), Normalise360(ey * Mathf::Rad2Deg),
+            Normalise360(ez * Mathf::Rad2Deg)};
 }
 
 Matrix4x4 Matrix4x4::TRS(Vec3 t, Quat r, Vec3 s) {
@@ -103,10 +104,18 @@ Matrix4x4 Matrix4x4::TRS(Vec3 t, Quat r, Vec3 s) {
     Vec3 cx = r * Vec3{s.x, 0, 0};
     Vec3 cy = r * Vec3{0, s.y, 0};
     Vec3 cz = r * Vec3{0, 0, s.z};
-    out.m[0][0] = cx.x; out.m[1][0] = cx.y; out.m[2][0] = cx.z;
-    out.m[0][1] = cy.x; out.m[1][1] = cy.y; out.m[2][1] = cy.z;
-    out.m[0][2] = cz.x; out.m[1][2] = cz.y; out.m[2][2] = cz.z;
-    out.m[0][3] = t.x; out.m[1][3] = t.y; out.m[2][3] = t.z;
+    out.m[0][0] = cx.x;
+    out.m[1][0] = cx.y;
+    out.m[2][0] = cx.z;
+    out.m[0][1] = cy.x;
+    out.m[1][1] = cy.y;
+    out.m[2][1] = cy.z;
+    out.m[0][2] = cz.x;
+    out.m[1][2] = cz.y;
+    out.m[2][2] = cz.z;
+    out.m[0][3] = t.x;
+    out.m[1][3] = t.y;
+    out.m[2][3] = t.z;
     return out;
 }
 
@@ -164,8 +173,12 @@ Matrix4x4 Matrix4x4::InverseAffine() const {
     return r;
 }
 
-std::ostream& operator<<(std::ostream& os, Vec2 v) { return os << "(" << v.x << ", " << v.y << ")"; }
-std::ostream& operator<<(std::ostream& os, Vec3 v) { return os << "(" << v.x << ", " << v.y << ", " << v.z << ")"; }
+std::ostream& operator<<(std::ostream& os, Vec2 v) {
+    return os << "(" << v.x << ", " << v.y << ")";
+}
+std::ostream& operator<<(std::ostream& os, Vec3 v) {
+    return os << "(" << v.x << ", " << v.y << ", " << v.z << ")";
+}
 std::ostream& operator<<(std::ostream& os, Quat q) {
     return os << "(" << q.x << ", " << q.y << ", " << q.z << ", " << q.w << ")";
 }

@@ -47,22 +47,30 @@ template <class T>
 class Ref {
 public:
     Ref() = default;
-    Ref(std::nullptr_t) {}  // NOLINT
+    Ref(std::nullptr_t) {}    // NOLINT
     Ref(T* p) { Assign(p); }  // NOLINT: a handle is taken wherever a pointer is given
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& o) : life_(o.LifeHandle()), ptr_(o.RawUnchecked()) {}  // NOLINT
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& o)
+        : life_(o.LifeHandle()), ptr_(o.RawUnchecked()) {}  // NOLINT
 
     T* Get() const { return life_ && life_->alive ? ptr_ : nullptr; }
     explicit operator bool() const { return Get() != nullptr; }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
-    void Reset() { life_.reset(); ptr_ = nullptr; }
-    Ref& operator=(T* p) { Assign(p); return *this; }
+    void Reset() {
+        life_.reset();
+        ptr_ = nullptr;
+    }
+    Ref& operator=(T* p) {
+        Assign(p);
+        return *this;
+    }
 
     // Two handles are equal when they name the same target (two empty handles are equal).
     template <class U>
-    bool operator==(const Ref<U>& o) const { return static_cast<const void*>(Get()) == static_cast<const void*>(o.Get()); }
+    bool operator==(const Ref<U>& o) const {
+        return static_cast<const void*>(Get()) == static_cast<const void*>(o.Get());
+    }
     bool operator==(const T* p) const { return Get() == p; }
     bool operator==(std::nullptr_t) const { return Get() == nullptr; }
 

@@ -23,7 +23,9 @@ void Resources::Register(const std::string& path, TemplateBuilder builder) {
     slot.reset(new Template(world_, path, std::move(builder)));
 }
 
-bool Resources::IsRegistered(const std::string& path) const { return templates_.count(path) > 0; }
+bool Resources::IsRegistered(const std::string& path) const {
+    return templates_.count(path) > 0;
+}
 
 Template* Resources::Load(const std::string& path) {
     auto it = templates_.find(path);

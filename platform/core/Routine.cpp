@@ -21,7 +21,9 @@ detail::RoutineState::~RoutineState() {
     if (root) root.destroy();
 }
 
-RoutineScheduler::~RoutineScheduler() { StopAll(); }
+RoutineScheduler::~RoutineScheduler() {
+    StopAll();
+}
 
 RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
     if (!routine.Valid()) return {};
@@ -41,8 +43,8 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
     return RoutineHandle(s);
 }
 
-void RoutineScheduler::BeginWait(detail::RoutineState& s, WaitKind kind, double amount, std::function<bool()> pred,
-                                 std::shared_ptr<detail::RoutineState> awaited) {
+void RoutineScheduler::BeginWait(detail::RoutineState& s, WaitKind kind, double amount,
+                                 std::function<bool()> pred, std::shared_ptr<detail::RoutineState> awaited) {
     const GameTime& t = world_.time();
     s.wait = kind;
     s.tick = tick_;
@@ -50,10 +52,18 @@ void RoutineScheduler::BeginWait(detail::RoutineState& s, WaitKind kind, double 
     s.predicate = std::move(pred);
     s.awaited = std::move(awaited);
     switch (kind) {
-        case WaitKind::Seconds: s.target = t.Time() + amount; break;
-        case WaitKind::RealSeconds: s.target = t.RealtimeSinceStartup() + amount; break;
-        case WaitKind::Frames: s.frame = t.FrameCount() + static_cast<int64_t>(amount); break;
-        default: s.target = 0; break;
+        case WaitKind::Seconds:
+            s.target = t.Time() + amount;
+            break;
+        case WaitKind::RealSeconds:
+            s.target = t.RealtimeSinceStartup() + amount;
+            break;
+        case WaitKind::Frames:
+            s.frame = t.FrameCount() + static_cast<int64_t>(amount);
+            break;
+        default:
+            s.target = 0;
+            break;
     }
 }
 
@@ -117,12 +127,14 @@ void RoutineScheduler::StopAll() {
 }
 
 size_t RoutineScheduler::RunningCount() const {
-    return static_cast<size_t>(std::count_if(states_.begin(), states_.end(), [](auto& s) { return !s->done; }));
+    return static_cast<size_t>(
+        std::count_if(states_.begin(), states_.end(), [](auto& s) { return !s->done; }));
 }
 
 void RoutineScheduler::Compact() {
-    states_.erase(std::remove_if(states_.begin(), states_.end(), [](auto& s) { return s->done && !s->running; }),
-                  states_.end());
+    states_.erase(
+        std::remove_if(states_.begin(), states_.end(), [](auto& s) { return s->done && !s->running; }),
+        states_.end());
     needsCompact_ = false;
 }
 
@@ -137,7 +149,8 @@ void RoutineScheduler::Process(Ready ready) {
         try {
             go = ready(*s);
         } catch (const std::exception& e) {
-            Log::Error(std::string("Routine wait condition failed: ") + e.what(), s->owner ? s->owner->Name() : "");
+            Log::Error(std::string("Routine wait condition failed: ") + e.what(),
+                       s->owner ? s->owner->Name() : "");
             Finish(*s);
             continue;
         }
@@ -160,14 +173,22 @@ void RoutineScheduler::ProcessFrame() {
     const int64_t frame = t.FrameCount();
     Process([&](detail::RoutineState& s) {
         switch (s.wait) {
-            case WaitKind::NextFrame: return frame > s.frame;
-            case WaitKind::Seconds: return frame > s.frame && t.Time() + 1e-6 >= s.target;
-            case WaitKind::RealSeconds: return frame > s.frame && t.RealtimeSinceStartup() + 1e-6 >= s.target;
-            case WaitKind::Frames: return frame >= s.frame;
-            case WaitKind::Until: return frame > s.frame && s.predicate && s.predicate();
-            case WaitKind::While: return frame > s.frame && !(s.predicate && s.predicate());
-            case WaitKind::Handle: return !s.awaited || s.awaited->done;
-            default: return false;
+            case WaitKind::NextFrame:
+                return frame > s.frame;
+            case WaitKind::Seconds:
+                return frame > s.frame && t.Time() + 1e-6 >= s.target;
+            case WaitKind::RealSeconds:
+                return frame > s.frame && t.RealtimeSinceStartup() + 1e-6 >= s.target;
+            case WaitKind::Frames:
+                return frame >= s.frame;
+            case WaitKind::Until:
+                return frame > s.frame && s.predicate && s.predicate();
+            case WaitKind::While:
+                return frame > s.frame && !(s.predicate && s.predicate());
+            case WaitKind::Handle:
+                return !s.awaited || s.awaited->done;
+            default:
+                return false;
         }
     });
 }

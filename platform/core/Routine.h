@@ -26,7 +26,18 @@ namespace platform {
 class Component;
 class RoutineScheduler;
 
-enum class WaitKind { None, NextFrame, EndOfFrame, PhysicsStep, Seconds, RealSeconds, Frames, Until, While, Handle };
+enum class WaitKind {
+    None,
+    NextFrame,
+    EndOfFrame,
+    PhysicsStep,
+    Seconds,
+    RealSeconds,
+    Frames,
+    Until,
+    While,
+    Handle
+};
 
 namespace detail {
 struct RoutineState;
@@ -103,9 +114,9 @@ struct RoutineState {
     bool stopRequested = false;
 
     WaitKind wait = WaitKind::None;
-    double target = 0;        // seconds target (scaled or real clock value)
-    int64_t frame = 0;        // frame count when the wait began, or the target frame
-    uint64_t tick = 0;        // scheduler pass counter when the wait began
+    double target = 0;  // seconds target (scaled or real clock value)
+    int64_t frame = 0;  // frame count when the wait began, or the target frame
+    uint64_t tick = 0;  // scheduler pass counter when the wait began
     std::function<bool()> predicate;
     std::shared_ptr<RoutineState> awaited;  // for WaitKind::Handle
 
@@ -148,18 +159,34 @@ struct WaitAwaiter {
     void await_resume() const noexcept {}
 };
 
-inline WaitAwaiter NextFrame() { return {WaitKind::NextFrame, 0, nullptr}; }
-inline WaitAwaiter EndOfFrame() { return {WaitKind::EndOfFrame, 0, nullptr}; }
-inline WaitAwaiter PhysicsStep() { return {WaitKind::PhysicsStep, 0, nullptr}; }
+inline WaitAwaiter NextFrame() {
+    return {WaitKind::NextFrame, 0, nullptr};
+}
+inline WaitAwaiter EndOfFrame() {
+    return {WaitKind::EndOfFrame, 0, nullptr};
+}
+inline WaitAwaiter PhysicsStep() {
+    return {WaitKind::PhysicsStep, 0, nullptr};
+}
 // Scaled seconds (held while the time scale is 0); zero still waits one frame.
-inline WaitAwaiter Seconds(float s) { return {WaitKind::Seconds, s, nullptr}; }
+inline WaitAwaiter Seconds(float s) {
+    return {WaitKind::Seconds, s, nullptr};
+}
 // Real seconds, unaffected by the time scale.
-inline WaitAwaiter RealSeconds(float s) { return {WaitKind::RealSeconds, s, nullptr}; }
-inline WaitAwaiter Frames(int n) { return {WaitKind::Frames, static_cast<double>(n < 1 ? 1 : n), nullptr}; }
+inline WaitAwaiter RealSeconds(float s) {
+    return {WaitKind::RealSeconds, s, nullptr};
+}
+inline WaitAwaiter Frames(int n) {
+    return {WaitKind::Frames, static_cast<double>(n < 1 ? 1 : n), nullptr};
+}
 // Waits until the predicate holds (checked once per frame, from the next frame on).
-inline WaitAwaiter Until(std::function<bool()> p) { return {WaitKind::Until, 0, std::move(p)}; }
+inline WaitAwaiter Until(std::function<bool()> p) {
+    return {WaitKind::Until, 0, std::move(p)};
+}
 // Waits while the predicate holds (checked once per frame, from the next frame on).
-inline WaitAwaiter While(std::function<bool()> p) { return {WaitKind::While, 0, std::move(p)}; }
+inline WaitAwaiter While(std::function<bool()> p) {
+    return {WaitKind::While, 0, std::move(p)};
+}
 
 // Steps every running routine of a world at the right moments of the frame.
 class RoutineScheduler {

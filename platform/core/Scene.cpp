@@ -33,7 +33,9 @@ Scene* SceneManager::CreateScene(const std::string& name) {
     return scenes_.back().get();
 }
 
-void SceneManager::Register(const std::string& name, SceneBuilder builder) { builders_[name] = std::move(builder); }
+void SceneManager::Register(const std::string& name, SceneBuilder builder) {
+    builders_[name] = std::move(builder);
+}
 
 Scene* SceneManager::GetSceneByName(const std::string& name) const {
     for (auto& s : scenes_)

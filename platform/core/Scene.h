@@ -70,9 +70,12 @@ public:
     bool IsRegistered(const std::string& name) const { return builders_.count(name) > 0; }
 
     // Starts at the end of this frame; fails (logged, empty result) for an unknown scene.
-    std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name,
+                                                   LoadSceneMode mode = LoadSceneMode::Single);
     // Loads with activation allowed; the scene is active from the next frame on.
-    void LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single) { LoadSceneAsync(name, mode); }
+    void LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single) {
+        LoadSceneAsync(name, mode);
+    }
 
     Scene* ActiveScene() const { return active_; }
     Scene& PersistentScene() { return *persistent_; }

@@ -89,7 +89,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     gameObject().SetParent(parent ? &parent->gameObject() : nullptr, worldPositionStays);
 }
 
-int Transform::ChildCount() const { return gameObject().ChildCount(); }
+int Transform::ChildCount() const {
+    return gameObject().ChildCount();
+}
 
 Transform* Transform::GetChild(int index) const {
     GameObject* c = gameObject().GetChild(index);
@@ -101,10 +103,18 @@ Transform* Transform::Find(std::string_view path) const {
     return c ? &c->transform() : nullptr;
 }
 
-int Transform::SiblingIndex() const { return gameObject().SiblingIndex(); }
-void Transform::SetSiblingIndex(int index) { gameObject().SetSiblingIndex(index); }
-void Transform::SetAsFirstSibling() { gameObject().SetSiblingIndex(0); }
-void Transform::SetAsLastSibling() { gameObject().SetSiblingIndex(1 << 30); }
+int Transform::SiblingIndex() const {
+    return gameObject().SiblingIndex();
+}
+void Transform::SetSiblingIndex(int index) {
+    gameObject().SetSiblingIndex(index);
+}
+void Transform::SetAsFirstSibling() {
+    gameObject().SetSiblingIndex(0);
+}
+void Transform::SetAsLastSibling() {
+    gameObject().SetSiblingIndex(1 << 30);
+}
 bool Transform::IsChildOf(const Transform& other) const {
     return &other == this || gameObject().IsDescendantOf(other.gameObject());
 }

@@ -24,7 +24,8 @@ World::World(WorldOptions options)
       routines_(*this),
       resources_(*this),
       scenes_(*this) {
-    resources_.SetFolder(options.resourcesFolder.empty() ? Paths::ExecutableFolder() : options.resourcesFolder);
+    resources_.SetFolder(options.resourcesFolder.empty() ? Paths::ExecutableFolder()
+                                                         : options.resourcesFolder);
     g_current = this;
 }
 
@@ -45,7 +46,9 @@ World& World::Current() {
     return *g_current;
 }
 
-World* World::CurrentOrNull() { return g_current; }
+World* World::CurrentOrNull() {
+    return g_current;
+}
 
 // ---------------------------------------------------------------- objects
 
@@ -182,7 +185,8 @@ void World::Activate(Component& c) {
         c.flags_ |= Component::kAwoken;
         Guarded(c, "Awake", [&] { c.Awake(); });
     }
-    if (c.enabled_ && !(c.flags_ & Component::kEnabledCalled) && c.gameObject_->activeInHierarchy_ && c.Alive()) {
+    if (c.enabled_ && !(c.flags_ & Component::kEnabledCalled) && c.gameObject_->activeInHierarchy_ &&
+        c.Alive()) {
         c.flags_ |= Component::kEnabledCalled;
         Guarded(c, "OnEnable", [&] { c.OnEnable(); });
     }
@@ -221,7 +225,9 @@ void World::DeactivateTree(GameObject& go) {
     for (GameObject* ch : children) ch->RefreshActiveInHierarchy(go.activeInHierarchy_);
 }
 
-void World::BeginConstruction() { ++constructionDepth_; }
+void World::BeginConstruction() {
+    ++constructionDepth_;
+}
 
 void World::EndConstruction() {
     if (constructionDepth_ == 0) return;
@@ -355,8 +361,10 @@ void World::CompactLists() {
     auto dead = [](Component* c) { return !c->Alive(); };
     EraseIf(startList_, dead);
     EraseIf(updateList_, [](Component* c) { return !c->Alive() || !(c->flags_ & Component::kWantsUpdate); });
-    EraseIf(fixedList_, [](Component* c) { return !c->Alive() || !(c->flags_ & Component::kWantsFixedUpdate); });
-    EraseIf(lateList_, [](Component* c) { return !c->Alive() || !(c->flags_ & Component::kWantsLateUpdate); });
+    EraseIf(fixedList_,
+            [](Component* c) { return !c->Alive() || !(c->flags_ & Component::kWantsFixedUpdate); });
+    EraseIf(lateList_,
+            [](Component* c) { return !c->Alive() || !(c->flags_ & Component::kWantsLateUpdate); });
     listsDirty_ = false;
 }
 
@@ -419,7 +427,8 @@ void World::RunComponentList(std::vector<Component*>& list, uint32_t flag, Call 
             listsDirty_ = true;
             continue;
         }
-        if (!(c->flags_ & Component::kStarted) || !c->enabled_ || !c->gameObject_->activeInHierarchy_) continue;
+        if (!(c->flags_ & Component::kStarted) || !c->enabled_ || !c->gameObject_->activeInHierarchy_)
+            continue;
         try {
             call(c);
         } catch (const std::exception& e) {
@@ -459,7 +468,8 @@ void World::RunPhysicsSteps() {
         RunSystems(FramePhase::PhysicsStep);
         time_.SetInFixedStep(false);
     }
-    if (steps == kMaxPhysicsStepsPerFrame && physicsAccumulator_ >= step) physicsAccumulator_ = 0;  // drop the backlog
+    if (steps == kMaxPhysicsStepsPerFrame && physicsAccumulator_ >= step)
+        physicsAccumulator_ = 0;  // drop the backlog
     if (physicsAccumulator_ < 0) physicsAccumulator_ = 0;
 }
 
@@ -476,10 +486,10 @@ void World::Step(double realDeltaSeconds) {
     RunComponentList(updateList_, Component::kWantsUpdate, CallUpdate{});  // 5
     routines_.ProcessFrame();                                              // 6
     RunSystems(FramePhase::Routines);
-    RunSystems(FramePhase::Animate);                                            // 7
+    RunSystems(FramePhase::Animate);                                             // 7
     RunComponentList(lateList_, Component::kWantsLateUpdate, CallLateUpdate{});  // 8
-    RunSystems(FramePhase::Draw);                                               // 9
-    routines_.ProcessEndOfFrame();                                              // 10
+    RunSystems(FramePhase::Draw);                                                // 9
+    routines_.ProcessEndOfFrame();                                               // 10
     RunSystems(FramePhase::EndOfFrame);
     ProcessDestroy();
     scenes_.StartRequestedLoads();

@@ -63,7 +63,9 @@ public:
     // Destroys an object (with its children) or a component at the end of the frame, after
     // `delaySeconds` of scaled time.
     void Destroy(Object* target, float delaySeconds = 0);
-    void Destroy(GameObject& target, float delaySeconds = 0) { Destroy(static_cast<Object*>(&target), delaySeconds); }
+    void Destroy(GameObject& target, float delaySeconds = 0) {
+        Destroy(static_cast<Object*>(&target), delaySeconds);
+    }
     void DontDestroyOnLoad(GameObject& root);
     // First active object by name (or path "a/b") in any loaded scene.
     GameObject* Find(std::string_view nameOrPath) const;
@@ -85,7 +87,9 @@ public:
     void SetDataFolder(std::string folder) { dataFolder_ = std::move(folder); }
 
     // Templates (shortcut of resources()).
-    GameObject* Instantiate(Template& t, GameObject* parent = nullptr) { return resources_.Instantiate(t, parent); }
+    GameObject* Instantiate(Template& t, GameObject* parent = nullptr) {
+        return resources_.Instantiate(t, parent);
+    }
     GameObject* Instantiate(Template& t, GameObject* parent, Vec3 position) {
         return resources_.Instantiate(t, parent, position);
     }
@@ -108,7 +112,8 @@ public:
     void RunFrames(int frames, double frameSeconds = kHeadlessFrame);
     void RunFor(double seconds, double frameSeconds = kHeadlessFrame);
     // Steps until the predicate holds (checked before each frame); false when the timeout passed first.
-    bool RunUntil(const std::function<bool()>& predicate, double timeoutSeconds, double frameSeconds = kHeadlessFrame);
+    bool RunUntil(const std::function<bool()>& predicate, double timeoutSeconds,
+                  double frameSeconds = kHeadlessFrame);
     bool InFrame() const { return inFrame_; }
 
     // Runs a callable as a life-cycle call would: failures are logged with the object's name.
@@ -193,15 +198,33 @@ private:
 
 // Engine-style shortcuts to the current world's clocks.
 namespace Time {
-inline float DeltaTime() { return World::Current().time().DeltaTime(); }
-inline float UnscaledDeltaTime() { return World::Current().time().UnscaledDeltaTime(); }
-inline double Time() { return World::Current().time().Time(); }
-inline double UnscaledTime() { return World::Current().time().UnscaledTime(); }
-inline double RealtimeSinceStartup() { return World::Current().time().RealtimeSinceStartup(); }
-inline float FixedDeltaTime() { return World::Current().time().FixedDeltaTime(); }
-inline float TimeScale() { return World::Current().time().TimeScale(); }
-inline void SetTimeScale(float s) { World::Current().time().SetTimeScale(s); }
-inline int64_t FrameCount() { return World::Current().time().FrameCount(); }
+inline float DeltaTime() {
+    return World::Current().time().DeltaTime();
+}
+inline float UnscaledDeltaTime() {
+    return World::Current().time().UnscaledDeltaTime();
+}
+inline double Time() {
+    return World::Current().time().Time();
+}
+inline double UnscaledTime() {
+    return World::Current().time().UnscaledTime();
+}
+inline double RealtimeSinceStartup() {
+    return World::Current().time().RealtimeSinceStartup();
+}
+inline float FixedDeltaTime() {
+    return World::Current().time().FixedDeltaTime();
+}
+inline float TimeScale() {
+    return World::Current().time().TimeScale();
+}
+inline void SetTimeScale(float s) {
+    World::Current().time().SetTimeScale(s);
+}
+inline int64_t FrameCount() {
+    return World::Current().time().FrameCount();
+}
 }  // namespace Time
 
 // ---- template implementations ----

@@ -13,7 +13,9 @@ Input::Input(World& world) : world_(world) {
     systemId_ = world_.AddSystem(FramePhase::Input, [this] { Snapshot(); });
 }
 
-Input::~Input() { world_.RemoveSystem(systemId_); }
+Input::~Input() {
+    world_.RemoveSystem(systemId_);
+}
 
 void Input::SetKey(Key key, bool down) {
     raw_.keys[Index(key)] = down;
@@ -107,17 +109,26 @@ bool Input::Button(const State& s, const std::string& name) const {
     return false;
 }
 
-bool Input::GetButton(const std::string& button) const { return Button(cur_, button); }
-bool Input::GetButtonDown(const std::string& button) const { return Button(down_, button); }
-bool Input::GetButtonUp(const std::string& button) const { return Button(up_, button); }
+bool Input::GetButton(const std::string& button) const {
+    return Button(cur_, button);
+}
+bool Input::GetButtonDown(const std::string& button) const {
+    return Button(down_, button);
+}
+bool Input::GetButtonUp(const std::string& button) const {
+    return Button(up_, button);
+}
 
 const char* Input::KeyName(Key key) {
-    static const char* names[] = {"None", "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N",
-                                  "O", "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z", "0", "1", "2",
-                                  "3", "4", "5", "6", "7", "8", "9", "Space", "Enter", "Escape", "Backspace",
-                                  "Tab", "Left Shift", "Right Shift", "Left Ctrl", "Right Ctrl", "Left Alt",
-                                  "Right Alt", "Left", "Right", "Up", "Down", "F1", "F2", "F3", "F4", "F5", "F6",
-                                  "F7", "F8", "F9", "F10", "F11", "F12"};
+    static const char* names[] = {
+        "None",      "A",     "B",          "C",           "D",         "E",          "F",        "G",
+        "H",         "I",     "J",          "K",           "L",         "M",          "N",        "O",
+        "P",         "Q",     "R",          "S",           "T",         "U",          "V",        "W",
+        "X",         "Y",     "Z",          "0",           "1",         "2",          "3",        "4",
+        "5",         "6",     "7",          "8",           "9",         "Space",      "Enter",    "Escape",
+        "Backspace", "Tab",   "Left Shift", "Right Shift", "Left Ctrl", "Right Ctrl", "Left Alt", "Right Alt",
+        "Left",      "Right", "Up",         "Down",        "F1",        "F2",         "F3",       "F4",
+        "F5",        "F6",    "F7",         "F8",          "F9",        "F10",        "F11",      "F12"};
     size_t i = static_cast<size_t>(key);
     return i < sizeof(names) / sizeof(names[0]) ? names[i] : "?";
 }

@@ -6,13 +6,13 @@
 namespace platform {
 
 class BoxCollider2D : public Collider2D {
-  public:
+public:
     Vec2 Size() const { return size_; }
     void SetSize(Vec2 size);
 
     void BuildShapes(const Affine2D& toBody, ShapeList& out) const override;
 
-  private:
+private:
     Vec2 size_{1, 1};
 };
 

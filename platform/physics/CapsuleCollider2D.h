@@ -9,7 +9,7 @@ namespace platform {
 enum class CapsuleDirection2D { Vertical, Horizontal };
 
 class CapsuleCollider2D : public Collider2D {
-  public:
+public:
     Vec2 Size() const { return size_; }
     void SetSize(Vec2 size);
     CapsuleDirection2D Direction() const { return direction_; }
@@ -20,7 +20,7 @@ class CapsuleCollider2D : public Collider2D {
     // The capsule's core segment and radius in local space (shared with the capsule queries).
     static void Core(Vec2 center, Vec2 size, CapsuleDirection2D direction, Vec2& a, Vec2& b, float& radius);
 
-  private:
+private:
     Vec2 size_{0.5f, 1};
     CapsuleDirection2D direction_ = CapsuleDirection2D::Vertical;
 };

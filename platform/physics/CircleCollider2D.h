@@ -6,13 +6,13 @@
 namespace platform {
 
 class CircleCollider2D : public Collider2D {
-  public:
+public:
     float Radius() const { return radius_; }
     void SetRadius(float radius);
 
     void BuildShapes(const Affine2D& toBody, ShapeList& out) const override;
 
-  private:
+private:
     float radius_ = 0.5f;
 };
 

@@ -26,7 +26,7 @@ struct PhysicsMaterial2D {
 };
 
 class Collider2D : public Component {
-  public:
+public:
     Collider2D();
     ~Collider2D() override;
 
@@ -51,13 +51,13 @@ class Collider2D : public Component {
     // The collider's shapes in its object's local space, transformed into a body's frame.
     virtual void BuildShapes(const Affine2D& toBody, ShapeList& out) const = 0;
 
-  protected:
+protected:
     void OnEnable() override;
     void OnDisable() override;
     // Kind-specific values changed: the shape is rebuilt before the next step or query.
     void ShapeChanged();
 
-  private:
+private:
     friend class PhysicsWorld;
 
     bool isTrigger_ = false;

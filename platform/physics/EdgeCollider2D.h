@@ -8,7 +8,7 @@
 namespace platform {
 
 class EdgeCollider2D : public Collider2D {
-  public:
+public:
     EdgeCollider2D();
 
     const std::vector<Vec2>& Points() const { return points_; }
@@ -16,7 +16,7 @@ class EdgeCollider2D : public Collider2D {
 
     void BuildShapes(const Affine2D& toBody, ShapeList& out) const override;
 
-  private:
+private:
     std::vector<Vec2> points_;
 };
 

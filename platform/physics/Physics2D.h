@@ -17,7 +17,7 @@ class Collider2D;
 class PhysicsWorld;
 
 class Physics2D {
-  public:
+public:
     static constexpr float kInfinity = Mathf::Infinity;
     static constexpr uint32_t kAllLayers = LayerMask::Everything;
 

@@ -10,7 +10,7 @@ namespace platform {
 namespace {
 
 class PhysicsDebugSource {
-  public:
+public:
     explicit PhysicsDebugSource(World& world) : world_(world) {}
     ~PhysicsDebugSource() { Disable(); }
 
@@ -30,18 +30,19 @@ class PhysicsDebugSource {
         source_ = 0;
     }
 
-  private:
+private:
     World& world_;
     int source_ = 0;
 };
 
 }  // namespace
 
-void EnablePhysicsDebugView(World& world) { world.Service<PhysicsDebugSource>().Enable(); }
+void EnablePhysicsDebugView(World& world) {
+    world.Service<PhysicsDebugSource>().Enable();
+}
 
 void DisablePhysicsDebugView(World& world) {
     if (auto* view = world.TryService<PhysicsDebugSource>()) view->Disable();
 }
-
 
 }  // namespace platform

@@ -84,7 +84,7 @@ bool Usable(const Component* c) {
 // Box2D reports touching begins and ends here, during its step or when fixtures are destroyed;
 // they only change counters, the callbacks of the game run after the step.
 class PhysicsWorld::ContactBuffer : public b2ContactListener {
-  public:
+public:
     explicit ContactBuffer(PhysicsWorld& w) : world_(w) {}
     void BeginContact(b2Contact* c) override {
         b2Vec2 va = c->GetFixtureA()->GetBody()->GetLinearVelocity();
@@ -96,13 +96,13 @@ class PhysicsWorld::ContactBuffer : public b2ContactListener {
         world_.EndTouch(ColliderOf(c->GetFixtureA()), ColliderOf(c->GetFixtureB()));
     }
 
-  private:
+private:
     PhysicsWorld& world_;
 };
 
 // The 32-layer collision matrix. Triggers never make Box2D contacts: the trigger pass finds them.
 class PhysicsWorld::Filter : public b2ContactFilter {
-  public:
+public:
     explicit Filter(PhysicsWorld& w) : world_(w) {}
     bool ShouldCollide(b2Fixture* fa, b2Fixture* fb) override {
         Collider2D* a = ColliderOf(fa);
@@ -111,7 +111,7 @@ class PhysicsWorld::Filter : public b2ContactFilter {
         return world_.LayersCollide(a->gameObject().Layer(), b->gameObject().Layer());
     }
 
-  private:
+private:
     PhysicsWorld& world_;
 };
 
@@ -218,7 +218,12 @@ void PhysicsWorld::AddBody(Rigidbody2D& rb) {
     rb.syncedVersion_ = rb.transform().Version();
     rb.syncedPosition_ = pose.position;
     rb.syncedAngle_ = pose.angle;
-    rb.massDirty_ = true;
+    // A new dynamic body has no mass until its mass data is set: without this, impulses given
+    // before its first step (or to a body without colliders) would be lost.
+    if (!b2world_->IsLocked())
+        ApplyMass(rb);
+    else
+        rb.massDirty_ = true;
     bodies_.push_back(&rb);
     ownersDirty_ = true;
 }

@@ -42,7 +42,7 @@ struct PhysicsDebugLine {
 };
 
 class PhysicsWorld {
-  public:
+public:
     static constexpr int kLayerCount = 32;
     static constexpr int kVelocityIterations = 8;
     static constexpr int kPositionIterations = 3;
@@ -115,7 +115,7 @@ class PhysicsWorld {
     void RemoveCollider(Collider2D& collider, bool notify = true);
     void ApplyMass(Rigidbody2D& body);
 
-  private:
+private:
     class ContactBuffer;
     class Filter;
     struct PairKey {

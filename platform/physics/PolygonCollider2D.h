@@ -9,7 +9,7 @@
 namespace platform {
 
 class PolygonCollider2D : public Collider2D {
-  public:
+public:
     PolygonCollider2D();
 
     const std::vector<Vec2>& Points() const { return points_; }
@@ -17,7 +17,7 @@ class PolygonCollider2D : public Collider2D {
 
     void BuildShapes(const Affine2D& toBody, ShapeList& out) const override;
 
-  private:
+private:
     std::vector<Vec2> points_;
 };
 

@@ -31,7 +31,7 @@ enum class ForceMode2D { Force, Impulse };
 enum class CollisionDetectionMode2D { Discrete, Continuous };
 
 class Rigidbody2D : public Component {
-  public:
+public:
     Rigidbody2D() = default;
     ~Rigidbody2D() override;
 
@@ -89,11 +89,11 @@ class Rigidbody2D : public Component {
     // The Box2D body while the component is enabled on an active object, else nullptr.
     b2Body* Body() const { return body_; }
 
-  protected:
+protected:
     void OnEnable() override;
     void OnDisable() override;
 
-  private:
+private:
     friend class PhysicsWorld;
 
     RigidbodyType2D type_ = RigidbodyType2D::Dynamic;

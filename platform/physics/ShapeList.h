@@ -12,7 +12,7 @@ class b2Shape;
 namespace platform {
 
 class ShapeList {
-  public:
+public:
     ShapeList();
     ~ShapeList();
     ShapeList(ShapeList&&) noexcept;
@@ -30,7 +30,7 @@ class ShapeList {
     const std::vector<std::unique_ptr<b2Shape>>& Shapes() const { return shapes_; }
     bool Empty() const { return shapes_.empty(); }
 
-  private:
+private:
     std::vector<std::unique_ptr<b2Shape>> shapes_;
 };
 

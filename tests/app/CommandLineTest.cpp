@@ -7,7 +7,8 @@ using thornvale::ParseCommandLine;
 TEST(CommandLine, ReadsEveryFlag) {
     std::string error;
     auto o = ParseCommandLine({"--headless", "--frames", "120", "--screenshot", "out.png", "--frame", "60",
-                               "--data-dir", "/tmp/d", "--resources", "/tmp/r", "--seed", "7", "--developer", "--debug-physics"},
+                               "--data-dir", "/tmp/d", "--resources", "/tmp/r", "--seed", "7", "--developer",
+                               "--debug-physics", "--lang", "vi"},
                               error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless);
@@ -19,6 +20,7 @@ TEST(CommandLine, ReadsEveryFlag) {
     EXPECT_EQ(o->dataDir, "/tmp/d");
     EXPECT_EQ(o->resourcesDir, "/tmp/r");
     EXPECT_EQ(o->seed, 7u);
+    EXPECT_EQ(o->language, "vi");
 }
 
 TEST(CommandLine, RejectsMistakesWithAReason) {
@@ -30,6 +32,9 @@ TEST(CommandLine, RejectsMistakesWithAReason) {
                                            {{"--frames", "ten"}, "whole number"},
                                            {{"--frames", "-3"}, "whole number"},
                                            {{"--frame", "0"}, "counts from 1"},
+                                           {{"--lang"}, "needs a value"},
+                                           {{"--lang", ""}, "language code"},
+                                           {{"--lang", "vi'; DROP TABLE ui; --"}, "language code"},
                                            {{"--fly"}, "unknown option"}}) {
         std::string error;
         EXPECT_FALSE(ParseCommandLine(c.args, error));

@@ -174,3 +174,16 @@ TEST_F(Bodies, ANewWorldStartsWithCleanPhysics) {
 }
 
 }  // namespace
+
+namespace {
+// A body without colliders still has its mass and can be pushed (the engine gives it mass 1).
+TEST_F(Bodies, BodyWithoutCollidersTakesImpulses) {
+    auto* go = world().CreateGameObject("spark");
+    auto* rb = go->AddComponent<platform::Rigidbody2D>();
+    rb->SetGravityScale(0);
+    rb->AddForce({2, 0}, platform::ForceMode2D::Impulse);  // before its first step
+    world().RunFor(0.5);
+    EXPECT_NEAR(rb->Velocity().x, 2.0f, 1e-3f);
+    EXPECT_GT(go->transform().Position().x, 0.5f);
+}
+}  // namespace

@@ -1,0 +1,14 @@
+#include "storage/datasystem/LoaiSucManh.h"
+
+#include "storage/datasystem/TextCase.h"
+
+namespace DataSystem {
+
+LoaiSucManh LoaiSucManhExtension::FromString(std::string_view loaiSucManh) {
+    std::string lower = AsciiLower(loaiSucManh);
+    if (lower == "physic") return LoaiSucManh::Physic;
+    if (lower == "magic") return LoaiSucManh::Magic;
+    return LoaiSucManh::Null;
+}
+
+}  // namespace DataSystem
