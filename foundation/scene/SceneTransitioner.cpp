@@ -118,11 +118,17 @@ void SceneTransitioner::SetHint(const std::optional<std::string>& hintGroup, con
     std::string text;
     try {
         if (Kovalt::DBManager* db = Kovalt::GameDataDB::DBManager()) {
-            auto key = db->GetObject<std::string>(
-                "SELECT key_description FROM scene_transition_hint WHERE " + condition + " ORDER BY random() LIMIT 1",
-                args);
-            if (key) text = Kovalt::Language::LanguageManager::GetText(Kovalt::Language::LanguageGroup::Description, *key)
-                                .value_or(std::string());
+            // One matching row at random, drawn from the world's seeded randomness so runs repeat.
+            Kovalt::QueryTable rows =
+                db->GetData("SELECT key_description FROM scene_transition_hint WHERE " + condition, args);
+            if (rows.RowCount() > 0) {
+                const int pick = world().random().Range(0, static_cast<int>(rows.RowCount()));
+                const Kovalt::CellValue& key = rows[static_cast<size_t>(pick)][0];
+                if (key.Type() == Kovalt::CellType::Text)
+                    text = Kovalt::Language::LanguageManager::GetText(Kovalt::Language::LanguageGroup::Description,
+                                                                      key.AsText())
+                               .value_or(std::string());
+            }
         }
     } catch (const std::exception& e) {
         Log::Error(std::string("The loading hint could not be read: ") + e.what(), gameObject().Name());
@@ -194,10 +200,9 @@ Routine SceneTransitioner::IELoadSceneAsync(std::string sceneName, bool allowSce
     if (allowSceneActivation) operation->SetAllowSceneActivation(true);
 
     for (int i = 0; i < kFramesAfterActivation; ++i) co_await EndOfFrame();
-    if (m_progressBar) {
-        Ref<ProgressBar> bar = m_progressBar;
-        co_await Until([bar] { return !bar || bar->DisplayedProgress() >= 1; });
-    }
+    // The routine lives on this panel, so the predicate may read it; it captures nothing else, as a
+    // capture that owns something would have to survive the awaiter's copies.
+    if (m_progressBar) co_await Until([this] { return BarFull(); });
     const double remaining = m_minDuration - (world().time().RealtimeSinceStartup() - start);
     if (remaining > 0) co_await RealSeconds(static_cast<float>(remaining));
 
@@ -215,6 +220,11 @@ Routine SceneTransitioner::IEAllowActivation(std::shared_ptr<AsyncOperation> ope
     operation->SetAllowSceneActivation(true);
     for (int i = 0; i < kFramesAfterActivation; ++i) co_await EndOfFrame();
     ClosePanel();
+}
+
+bool SceneTransitioner::BarFull() const {
+    const ProgressBar* bar = m_progressBar.Get();
+    return !bar || bar->DisplayedProgress() >= 1;
 }
 
 void SceneTransitioner::ClosePanel() {

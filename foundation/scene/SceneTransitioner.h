@@ -106,6 +106,7 @@ class SceneTransitioner : public platform::Component {
     platform::Routine IELoadSceneAsync(std::string sceneName, bool allowSceneActivation);
     platform::Routine IEAllowActivation(std::shared_ptr<platform::AsyncOperation> operation);
     void ClosePanel();
+    bool BarFull() const;
 
     bool m_awaked = false;
     std::shared_ptr<platform::AsyncOperation> m_asyncOperation;
