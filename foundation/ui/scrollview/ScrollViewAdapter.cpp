@@ -185,7 +185,9 @@ void ScrollViewAdapter::ScrollView_OnValueChanged(Vec2) {
     {
         auto secondToLast = std::prev(m_Rows.end(), 2);
         RectTransform* row = secondToLast->Get();
-        float bottom = m_scrollView->ViewRect().GetRect().y;
+        // Positions are measured from the viewport's top edge, so its bottom edge lies its height below,
+        // whatever the viewport's pivot.
+        float bottom = -m_scrollView->ViewRect().Size().y;
         if (row && GetAnchoredPositionInViewportSpace(*row).y < bottom) {
             Ref<RectTransform> last = m_Rows.back();
             m_Rows.pop_back();

@@ -46,10 +46,11 @@ void TextTimeRemaining::Tick() {
     const DateTime now = world().clock().Now();
     const TimeSpan span = m_target - now;
     if (platform::Label* label = m_textTimeRemain.Get()) label->text = FormatSpan(m_type, span);
-    if (span.ticks > 0) return;
-    // Once per target: the next one is a whole period later (more, if the clock jumped past several).
+    // The label reads zero for the last second and below: the time is up. Once per target: the next
+    // one is a whole period later (more, if the clock jumped past several).
+    if (span.ticks >= TimeSpan::kTicksPerSecond) return;
     const double period = m_type == Type::Day ? 1 : 7;
-    while (m_target <= now) m_target = m_target.AddDays(period);
+    while (m_target - now < TimeSpan::FromSeconds(1)) m_target = m_target.AddDays(period);
     m_OnTimeUp.Invoke();
     StartRoutine(DelayedTimeUp());
 }

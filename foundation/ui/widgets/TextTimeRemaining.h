@@ -1,8 +1,8 @@
 #pragma once
 // A countdown label to the next midnight ("hh:mm:ss") or the next Monday 00:00 ("Dd hh:mm:ss") on
 // the world's wall clock, ticking once per second of game time while the component is enabled. When
-// the time left reaches zero or less it raises m_OnTimeUp once, m_OnTimeUpDelay a second later, and
-// counts on to the target one period (a day or a week) later.
+// the time left reads zero or less (under a second) it raises m_OnTimeUp once, m_OnTimeUpDelay a
+// second later, and counts on to the target one period (a day or a week) later.
 
 #include <cstdint>
 
