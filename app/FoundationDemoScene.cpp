@@ -42,7 +42,9 @@ constexpr Color kGold{0.93f, 0.78f, 0.42f, 1};
 constexpr Color kText{0.88f, 0.90f, 0.95f, 1};
 constexpr Color kMuted{0.62f, 0.66f, 0.74f, 1};
 
-void Toast(const std::string& text) { ToastMultiple::TryShow(text); }
+void Toast(const std::string& text) {
+    ToastMultiple::TryShow(text);
+}
 
 void Transition(const std::string& scene) {
     SceneTransitioner& panel = SceneTransitioner::Instance();
@@ -53,8 +55,9 @@ void Transition(const std::string& scene) {
 void Ask() {
     PopupYesNo* ask = PopupYesNo::Instance();
     if (!ask) return;
-    ask->Show("Load the next scene through the loading panel?", [] { Transition(kFoundationDemoNextScene); },
-              [] { Toast("No: the question closed and the demo stays here"); });
+    ask->Show(
+        "Load the next scene through the loading panel?", [] { Transition(kFoundationDemoNextScene); },
+        [] { Toast("No: the question closed and the demo stays here"); });
 }
 
 // Drives the demo on real time, as a player would: the popup, the toasts, the question, and the
@@ -85,7 +88,8 @@ private:
 
 void RegisterDemoSprites(World& world) {
     auto& sprites = world.Service<SpriteLibrary>();
-    const Color colours[] = {{0.30f, 0.32f, 0.38f, 1}, kGold, {0.95f, 0.45f, 0.30f, 1}, {0.70f, 0.45f, 0.95f, 1}};
+    const Color colours[] = {
+        {0.30f, 0.32f, 0.38f, 1}, kGold, {0.95f, 0.45f, 0.30f, 1}, {0.70f, 0.45f, 0.95f, 1}};
     for (int i = 0; i < 4; ++i) {
         SpriteInfo star;
         star.name = "demo star " + std::to_string(i);
@@ -95,7 +99,8 @@ void RegisterDemoSprites(World& world) {
     }
 }
 
-ElementButton* AddTabButton(RectTransform& parent, const std::string& name, Vec2 position, const std::string& text) {
+ElementButton* AddTabButton(RectTransform& parent, const std::string& name, Vec2 position,
+                            const std::string& text) {
     auto* image = ui::AddImage(&parent, name, ui::Place::At(ui::Anchor::Top, position, {300, 76}), {}, kGold);
     auto* button = image->gameObject().AddComponent<ElementButton>();
     button->targetGraphic = image;
@@ -124,11 +129,13 @@ void BuildDemoPopup(PopupTemplate::Frame& frame) {
     auto* display = row->gameObject().AddComponent<UI::DisplayStarUseChild>();
     for (int i = 0; i < 4; ++i) display->m_spriteLevels.push_back("demo star " + std::to_string(i));
     for (int i = 0; i < 5; ++i)
-        display->m_listStarImage.push_back(ui::AddImage(
-            row, "Star " + std::to_string(i), ui::Place::At(ui::Anchor::Left, {50.0f + 115.0f * i, 0}, {90, 90})));
+        display->m_listStarImage.push_back(
+            ui::AddImage(row, "Star " + std::to_string(i),
+                         ui::Place::At(ui::Anchor::Left, {50.0f + 115.0f * i, 0}, {90, 90})));
     display->SetStar(7);
     ui::AddLabel(stars, "Caption", ui::Place::At(ui::Anchor::Top, {0, -150}, {900, 60}),
-                 "7 stars on a row of five: two of level 2, three of level 1", 30, TextAnchor::MiddleCenter, kMuted);
+                 "7 stars on a row of five: two of level 2, three of level 1", 30, TextAnchor::MiddleCenter,
+                 kMuted);
     auto* locked = ui::AddButton(stars, "Button Locked", ui::Place::At(ui::Anchor::Top, {0, -250}, {360, 90}),
                                  "Claim", {}, {0.25f, 0.55f, 0.35f, 1}, 36);
     auto* grey = locked->gameObject().AddComponent<UI::GreyEffect>();
@@ -140,10 +147,10 @@ void BuildDemoPopup(PopupTemplate::Frame& frame) {
     auto* timers = ui::AddRect(&panel, "Page Countdowns", ui::Place::Fill(Padding{40, 40, 230, 60}));
     auto countdown = [&](const std::string& name, float y, UI::TextTimeRemaining::Type type,
                          const std::string& caption) {
-        ui::AddLabel(timers, name + " Caption", ui::Place::At(ui::Anchor::Top, {0, y}, {900, 50}), caption, 30,
-                     TextAnchor::MiddleCenter, kMuted);
-        auto* label = ui::AddLabel(timers, name, ui::Place::At(ui::Anchor::Top, {0, y - 60}, {900, 70}), "", 54,
-                                   TextAnchor::MiddleCenter, kText);
+        ui::AddLabel(timers, name + " Caption", ui::Place::At(ui::Anchor::Top, {0, y}, {900, 50}), caption,
+                     30, TextAnchor::MiddleCenter, kMuted);
+        auto* label = ui::AddLabel(timers, name, ui::Place::At(ui::Anchor::Top, {0, y - 60}, {900, 70}), "",
+                                   54, TextAnchor::MiddleCenter, kText);
         label->gameObject().AddComponent<UI::TextTimeRemaining>()->m_type = type;
     };
     countdown("Day", -20, UI::TextTimeRemaining::Type::Day, "Until midnight");
@@ -157,8 +164,9 @@ void BuildDemoPopup(PopupTemplate::Frame& frame) {
     manager->m_listTab.push_back({"countdowns", timersButton, &timers->gameObject(), nullptr});
 
     Ref<Kovalt::PopupSystem::Popup> popup = &frame.popup;
-    auto* close = ui::AddButton(&panel, "Button Close", ui::Place::At(ui::Anchor::TopRight, {-18, -18}, {72, 72}), "X",
-                                {}, {0.50f, 0.24f, 0.22f, 1}, 36);
+    auto* close =
+        ui::AddButton(&panel, "Button Close", ui::Place::At(ui::Anchor::TopRight, {-18, -18}, {72, 72}), "X",
+                      {}, {0.50f, 0.24f, 0.22f, 1}, 36);
     close->onClick.AddPersistentListener([popup] {
         if (popup) popup->Close();
     });
@@ -179,30 +187,35 @@ RectTransform* AddScreen(World& world, const std::string& title, const std::stri
     auto* rect = dynamic_cast<RectTransform*>(&canvas->transform());
     ui::AddImage(canvas, "Backdrop", ui::Place::Fill(), {}, {0.07f, 0.08f, 0.11f, 1});
     ui::AddImage(canvas, "Band", ui::Place::StretchTop(220), {}, top);
-    ui::AddLabel(canvas, "Title", ui::Place::StretchTop(120, -40, 80), title, 64, TextAnchor::MiddleLeft, kGold);
-    ui::AddLabel(canvas, "Line", ui::Place::StretchTop(60, -150, 80), line, 32, TextAnchor::MiddleLeft, kMuted);
+    ui::AddLabel(canvas, "Title", ui::Place::StretchTop(120, -40, 80), title, 64, TextAnchor::MiddleLeft,
+                 kGold);
+    ui::AddLabel(canvas, "Line", ui::Place::StretchTop(60, -150, 80), line, 32, TextAnchor::MiddleLeft,
+                 kMuted);
     return rect;
 }
 
 Button* AddDemoButton(RectTransform& screen, int index, const std::string& text) {
     return ui::AddButton(&screen, "Button " + text,
-                         ui::Place::At(ui::Anchor::Bottom, {-540.0f + 360.0f * index, 70}, {320, 96}), text, {},
-                         {0.22f, 0.30f, 0.45f, 1}, 34);
+                         ui::Place::At(ui::Anchor::Bottom, {-540.0f + 360.0f * index, 70}, {320, 96}), text,
+                         {}, {0.22f, 0.30f, 0.45f, 1}, 34);
 }
 
 void BuildDemoScene(World& world) {
     AddCamera(world, {0.07f, 0.08f, 0.11f, 1});
     RegisterDemoSprites(world);
     Kovalt::PopupExtensions::CreateMessagePopups(world);
-    RectTransform* screen = AddScreen(world, "Foundation demo",
-                                      "Popups, a yes/no question, toasts and a scene transition (developer scene)",
-                                      {0.12f, 0.15f, 0.22f, 1});
+    RectTransform* screen =
+        AddScreen(world, "Foundation demo",
+                  "Popups, a yes/no question, toasts and a scene transition (developer scene)",
+                  {0.12f, 0.15f, 0.22f, 1});
     AddDemoButton(*screen, 0, "Popup")->onClick.AddListener([] {
         PopupResources::Instance().OpenPopupForce(kDemoPopup);
     });
     AddDemoButton(*screen, 1, "Question")->onClick.AddListener(Ask);
     AddDemoButton(*screen, 2, "Toast")->onClick.AddListener([] { Toast("A toast"); });
-    AddDemoButton(*screen, 3, "Transition")->onClick.AddListener([] { Transition(kFoundationDemoNextScene); });
+    AddDemoButton(*screen, 3, "Transition")->onClick.AddListener([] {
+        Transition(kFoundationDemoNextScene);
+    });
     world.CreateGameObject("Foundation Demo")->AddComponent<FoundationDemo>();
 }
 
@@ -214,7 +227,8 @@ void BuildNextScene(World& world) {
     AddDemoButton(*screen, 1, "Back")->onClick.AddListener([] { Transition(kFoundationDemoScene); });
     AddDemoButton(*screen, 2, "Toast")->onClick.AddListener([] { Toast("A toast in the second scene"); });
     auto* arrival = world.CreateGameObject("Arrival")->AddComponent<ActionWhenSceneTransitionEnd>();
-    arrival->m_action.AddPersistentListener([] { Toast("Transition end: the panel closed over the new scene"); });
+    arrival->m_action.AddPersistentListener(
+        [] { Toast("Transition end: the panel closed over the new scene"); });
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 namespace Kovalt::PopupSystem {
 
-void AddToPopupResourceRuntime::Awake() { PopupResources::Instance().AddPopupRuntime(m_popupName, m_popup.Get()); }
+void AddToPopupResourceRuntime::Awake() {
+    PopupResources::Instance().AddPopupRuntime(m_popupName, m_popup.Get());
+}
 
 }  // namespace Kovalt::PopupSystem

@@ -11,7 +11,7 @@
 namespace Kovalt::PopupSystem {
 
 class AddToPopupResourceRuntime : public platform::Component {
-  public:
+public:
     // Editor values.
     std::string m_popupName;
     platform::Ref<Popup> m_popup;

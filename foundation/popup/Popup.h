@@ -37,7 +37,7 @@ struct PopupAction {
 };
 
 class Popup : public platform::Component {
-  public:
+public:
     struct ActionOnStart {
         enum class ActionType : int32_t { Open = 0, OpenInstant = 1, Close = 2, CloseInstant = 3 };
         ActionType m_actionType = ActionType::Open;
@@ -83,7 +83,7 @@ class Popup : public platform::Component {
 
     void Start() override;
 
-  private:
+private:
     void Raise(PopupCallbackEvent& list, platform::OneShot<Popup&>& once);
 };
 

@@ -12,7 +12,8 @@ using platform::RoutineHandle;
 PopupStatus PopupAnimator::GetPopupStatus() const {
     if (!gameObject().ActiveInHierarchy()) return PopupStatus::Closed;
     if (m_normalized == 0 && !m_normalizedIncreasing) return PopupStatus::Closed;
-    if (m_normalized == 1 && !m_routineRunAnimationToOpen.Running() && !m_routineRunAnimationToClose.Running())
+    if (m_normalized == 1 && !m_routineRunAnimationToOpen.Running() &&
+        !m_routineRunAnimationToClose.Running())
         return PopupStatus::Opened;
     return m_normalizedIncreasing ? PopupStatus::Opening : PopupStatus::Closing;
 }

@@ -19,7 +19,7 @@
 namespace Kovalt::PopupSystem {
 
 class PopupAnimator : public Popup {
-  public:
+public:
     struct Config {
         platform::Ref<platform::Animator> m_animator;
         std::string m_stateNameOpen = "Open";
@@ -46,7 +46,7 @@ class PopupAnimator : public Popup {
     // True after an open started, false after a close started.
     bool NormalizedIncreasing() const { return m_normalizedIncreasing; }
 
-  private:
+private:
     platform::Routine IEOpen(float delay, bool fireEvent);
     platform::Routine IEClose(float delay, bool fireEvent);
     platform::Routine IEOpenInstant(float delay, bool fireEvent);

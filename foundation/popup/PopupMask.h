@@ -8,7 +8,7 @@
 namespace Kovalt::PopupSystem {
 
 class PopupMask : public Popup {
-  public:
+public:
     // Editor value.
     platform::Ref<Popup> m_popupToMask;
 

@@ -11,7 +11,9 @@ namespace {
 struct Statics {
     platform::Ref<PopupResources> m_instance;
 };
-Statics& statics() { return platform::World::Current().Service<Statics>(); }
+Statics& statics() {
+    return platform::World::Current().Service<Statics>();
+}
 
 // The template of a path, or of the registered path that differs from it only in letter case.
 platform::Template* LoadTemplate(platform::Resources& resources, const std::string& path) {
@@ -35,7 +37,9 @@ PopupResources& PopupResources::Instance() {
     return *created;
 }
 
-bool PopupResources::HasInstance() { return static_cast<bool>(statics().m_instance); }
+bool PopupResources::HasInstance() {
+    return static_cast<bool>(statics().m_instance);
+}
 
 void PopupResources::Awake() {
     Statics& s = world().Service<Statics>();
@@ -59,12 +63,13 @@ void PopupResources::Init() {
     if (m_inited) return;
     m_inited = true;
     platform::Ref<PopupResources> self = this;
-    m_sceneLoadedToken = world().scenes().sceneLoaded.AddListener([self](platform::Scene&, platform::LoadSceneMode) {
-        PopupResources* registry = self.Get();
-        if (!registry || !registry->m_actionOnSceneLoaded) return;
-        auto action = std::exchange(registry->m_actionOnSceneLoaded, nullptr);
-        action();
-    });
+    m_sceneLoadedToken =
+        world().scenes().sceneLoaded.AddListener([self](platform::Scene&, platform::LoadSceneMode) {
+            PopupResources* registry = self.Get();
+            if (!registry || !registry->m_actionOnSceneLoaded) return;
+            auto action = std::exchange(registry->m_actionOnSceneLoaded, nullptr);
+            action();
+        });
 }
 
 Popup* PopupResources::GetPopup_Core(const std::string& rawName, bool instantiateIfNotExist) {
@@ -79,8 +84,9 @@ Popup* PopupResources::GetPopup_Core(const std::string& rawName, bool instantiat
     const std::string path = m_rootFolderResource + "/" + name;
     platform::Template* t = LoadTemplate(world().resources(), path);
     if (!t) {
-        platform::Log::Info("<color=red>Không thể load popup từ resource: " + name + "</color>\nPath: " + path,
-                            gameObject().Name());
+        platform::Log::Info(
+            "<color=red>Không thể load popup từ resource: " + name + "</color>\nPath: " + path,
+            gameObject().Name());
         return nullptr;
     }
     // The copy belongs to the current scene and dies with it.
@@ -95,9 +101,13 @@ Popup* PopupResources::GetPopup_Core(const std::string& rawName, bool instantiat
     return popup;
 }
 
-Popup* PopupResources::GetPopup(const std::string& name) { return GetPopup_Core(name, false); }
+Popup* PopupResources::GetPopup(const std::string& name) {
+    return GetPopup_Core(name, false);
+}
 
-Popup* PopupResources::GetPopupForce(const std::string& name) { return GetPopup_Core(name, true); }
+Popup* PopupResources::GetPopupForce(const std::string& name) {
+    return GetPopup_Core(name, true);
+}
 
 void PopupResources::OpenPopup(const std::string& name) {
     if (Popup* p = GetPopup(name)) p->Open();
@@ -126,7 +136,8 @@ bool PopupResources::AddPopupRuntime(const std::string& rawName, Popup* popup) {
     return true;
 }
 
-void PopupResources::OpenPopupWhenSceneLoaded(const std::string& name, float delay, bool instantiateIfNotExist) {
+void PopupResources::OpenPopupWhenSceneLoaded(const std::string& name, float delay,
+                                              bool instantiateIfNotExist) {
     platform::Ref<PopupResources> self = this;
     m_actionOnSceneLoaded = [self, name, delay, instantiateIfNotExist] {
         if (PopupResources* registry = self.Get())

@@ -19,7 +19,7 @@
 namespace Kovalt::PopupSystem {
 
 class PopupResources : public platform::Component {
-  public:
+public:
     static constexpr const char* kObjectName = "Popup Resource";
 
     // Editor values.
@@ -48,7 +48,7 @@ class PopupResources : public platform::Component {
     void Awake() override;
     void OnDestroy() override;
 
-  private:
+private:
     Popup* GetPopup_Core(const std::string& name, bool instantiateIfNotExist);
     void Init();
     platform::Routine OpenWhenLoaded(std::string name, float delay, bool instantiateIfNotExist);

@@ -28,7 +28,8 @@ AnimationCurve GrowCurve(float from, bool overshoot) {
 }
 
 AnimationCurve FadeCurve(float from) {
-    return AnimationCurve({Keyframe{0, from, 0, 1.6f * (1 - from)}, Keyframe{0.6f, 1, 0, 0}, Keyframe{1, 1, 0, 0}});
+    return AnimationCurve(
+        {Keyframe{0, from, 0, 1.6f * (1 - from)}, Keyframe{0.6f, 1, 0, 0}, Keyframe{1, 1, 0, 0}});
 }
 }  // namespace
 
@@ -53,7 +54,8 @@ PopupAnimator& PopupTemplate::MakePopup(GameObject& object, const OpenLook& look
 
     auto* animator = object.AddComponent<Animator>();
     animator->SetController(OpenController(look, values.openDuration));
-    animator->SetUpdateMode(values.ignoreTimeScale ? Animator::UpdateMode::UnscaledTime : Animator::UpdateMode::Normal);
+    animator->SetUpdateMode(values.ignoreTimeScale ? Animator::UpdateMode::UnscaledTime
+                                                   : Animator::UpdateMode::Normal);
 
     auto* popup = object.AddComponent<PopupAnimator>();
     popup->m_openDuration = values.openDuration;
@@ -68,8 +70,8 @@ PopupAnimator& PopupTemplate::MakePopup(GameObject& object, const OpenLook& look
     return *popup;
 }
 
-PopupTemplate::Frame PopupTemplate::MakeScreenPopup(GameObject& root, const PopupLayout& layout, const OpenLook& look,
-                                                    const PopupValues& values) {
+PopupTemplate::Frame PopupTemplate::MakeScreenPopup(GameObject& root, const PopupLayout& layout,
+                                                    const OpenLook& look, const PopupValues& values) {
     auto* rt = ui::UseRect(root, ui::Place::Fill());
     auto* canvas = root.GetComponent<Canvas>();
     if (!canvas) canvas = root.AddComponent<Canvas>();
@@ -78,14 +80,16 @@ PopupTemplate::Frame PopupTemplate::MakeScreenPopup(GameObject& root, const Popu
     RectTransform* panel;
     if (layout.panelBorder.a > 0) {
         // The frame is the panel itself; its face sits a few units inside.
-        auto* border = ui::AddImage(&root, kPanelName, ui::Place::At(ui::Anchor::Center, {0, 0}, layout.panelSize), {},
-                                    layout.panelBorder);
+        auto* border =
+            ui::AddImage(&root, kPanelName, ui::Place::At(ui::Anchor::Center, {0, 0}, layout.panelSize), {},
+                         layout.panelBorder);
         panel = &border->rectTransform();
         auto* face = ui::AddImage(panel, "Face", ui::Place::Fill(4), layout.panelSprite, layout.panelColor);
         face->raycastTarget = false;
     } else {
-        auto* image = ui::AddImage(&root, kPanelName, ui::Place::At(ui::Anchor::Center, {0, 0}, layout.panelSize),
-                                   layout.panelSprite, layout.panelColor);
+        auto* image =
+            ui::AddImage(&root, kPanelName, ui::Place::At(ui::Anchor::Center, {0, 0}, layout.panelSize),
+                         layout.panelSprite, layout.panelColor);
         panel = &image->rectTransform();
     }
     (void)rt;
@@ -93,15 +97,18 @@ PopupTemplate::Frame PopupTemplate::MakeScreenPopup(GameObject& root, const Popu
     return Frame{root, *panel, popup};
 }
 
-void PopupTemplate::Register(World& world, const std::string& name, ContentBuilder content, const PopupLayout& layout,
-                             const OpenLook& look, const PopupValues& values) {
-    world.resources().Register(PathOf(name), [content = std::move(content), layout, look, values](GameObject& root) {
-        Frame frame = MakeScreenPopup(root, layout, look, values);
-        if (content) content(frame);
-    });
+void PopupTemplate::Register(World& world, const std::string& name, ContentBuilder content,
+                             const PopupLayout& layout, const OpenLook& look, const PopupValues& values) {
+    world.resources().Register(PathOf(name),
+                               [content = std::move(content), layout, look, values](GameObject& root) {
+                                   Frame frame = MakeScreenPopup(root, layout, look, values);
+                                   if (content) content(frame);
+                               });
 }
 
-std::string PopupTemplate::PathOf(const std::string& name) { return "Popup/" + ToLowerAscii(name); }
+std::string PopupTemplate::PathOf(const std::string& name) {
+    return "Popup/" + ToLowerAscii(name);
+}
 
 OpenLook PopupTemplate::PanelLook() {
     OpenLook look;

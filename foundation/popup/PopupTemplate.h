@@ -59,11 +59,11 @@ struct PopupLayout {
     std::string panelSprite;
     platform::Color panelColor{0.13f, 0.15f, 0.21f, 0.98f};
     platform::Color panelBorder{0.78f, 0.64f, 0.36f, 1};  // a thin frame around the panel; alpha 0: none
-    int sortingOrder = 100;                                // screen canvas order (higher on top)
+    int sortingOrder = 100;                               // screen canvas order (higher on top)
 };
 
 class PopupTemplate {
-  public:
+public:
     // What a full-screen popup's builder gets to put its content into.
     struct Frame {
         platform::GameObject& root;
@@ -77,7 +77,8 @@ class PopupTemplate {
 
     // A controller with the one state "Open" of the look (the popup samples it; it does not play by
     // itself).
-    static std::shared_ptr<platform::AnimatorController> OpenController(const OpenLook& look, float length = 1);
+    static std::shared_ptr<platform::AnimatorController> OpenController(const OpenLook& look,
+                                                                        float length = 1);
     // Makes an object a popup: a CanvasGroup for the fade, an Animator on the "Open" state and a
     // PopupAnimator with the values. The object shows its closed look from now on.
     static PopupAnimator& MakePopup(platform::GameObject& object, const OpenLook& look = {},

@@ -6,7 +6,7 @@
 #include "platform/core/Event.h"
 
 class ActionWhenSceneTransitionEnd : public platform::Component {
-  public:
+public:
     // Editor values.
     float m_delay = 0;
     bool m_realTime = true;
@@ -14,6 +14,6 @@ class ActionWhenSceneTransitionEnd : public platform::Component {
 
     void Awake() override;
 
-  private:
+private:
     platform::Routine RunAfterDelay();
 };

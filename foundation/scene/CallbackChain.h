@@ -11,7 +11,7 @@
 
 template <class... Args>
 class CallbackChain {
-  public:
+public:
     using Callback = std::function<void(Args...)>;
 
     void Add(Callback c) {
@@ -35,6 +35,6 @@ class CallbackChain {
     bool Empty() const { return callbacks_.empty(); }
     size_t Size() const { return callbacks_.size(); }
 
-  private:
+private:
     std::vector<Callback> callbacks_;
 };

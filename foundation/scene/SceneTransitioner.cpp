@@ -20,7 +20,9 @@ struct Statics {
     Ref<SceneTransitioner> m_instance;
     SceneTransitioner::EventStatic eventStatic;
 };
-Statics& statics() { return World::Current().Service<Statics>(); }
+Statics& statics() {
+    return World::Current().Service<Statics>();
+}
 }  // namespace
 
 SceneTransitioner& SceneTransitioner::Instance() {
@@ -30,7 +32,9 @@ SceneTransitioner& SceneTransitioner::Instance() {
     if (!world.resources().IsRegistered(m_resourcePath)) RegisterDefaultTemplate(world);
     GameObject* copy = world.Instantiate(*world.resources().Load(m_resourcePath));
     SceneTransitioner* panel = copy ? copy->GetComponentInChildren<SceneTransitioner>(true) : nullptr;
-    if (!panel) throw std::runtime_error(std::string("The loading panel ") + m_resourcePath + " has no SceneTransitioner");
+    if (!panel)
+        throw std::runtime_error(std::string("The loading panel ") + m_resourcePath +
+                                 " has no SceneTransitioner");
     s.m_instance = panel;
     if (panel->m_awaked)
         Log::Info("Đã awake ngay khi instante", panel->gameObject().Name());
@@ -39,11 +43,17 @@ SceneTransitioner& SceneTransitioner::Instance() {
     return *panel;
 }
 
-bool SceneTransitioner::HasInstance() { return static_cast<bool>(statics().m_instance); }
+bool SceneTransitioner::HasInstance() {
+    return static_cast<bool>(statics().m_instance);
+}
 
-SceneTransitioner::EventStatic& SceneTransitioner::eventStatic() { return statics().eventStatic; }
+SceneTransitioner::EventStatic& SceneTransitioner::eventStatic() {
+    return statics().eventStatic;
+}
 
-void SceneTransitioner::Awake() { StartUp(); }
+void SceneTransitioner::Awake() {
+    StartUp();
+}
 
 void SceneTransitioner::OnDestroy() {
     if (auto* s = world().TryService<Statics>(); s && s->m_instance.Get() == this) s->m_instance.Reset();
@@ -73,7 +83,8 @@ void SceneTransitioner::StartUp() {
     }
     if (Image* background = m_mainBackground.Get()) m_defaultMainBackground = background->sprite;
     m_defaultMinDuration = m_minDuration;
-    if (m_hasExecuteActionOnStart && m_actionOnStart.m_useActionOnStart && !m_actionOnStart.m_loadScene.empty())
+    if (m_hasExecuteActionOnStart && m_actionOnStart.m_useActionOnStart &&
+        !m_actionOnStart.m_loadScene.empty())
         LoadSceneAsync(m_actionOnStart.m_loadScene, m_actionOnStart.m_allowSceneActivation);
 }
 
@@ -106,7 +117,8 @@ void SceneTransitioner::SetParameterToDefault() {
     m_minDuration = m_defaultMinDuration;
 }
 
-void SceneTransitioner::SetHint(const std::optional<std::string>& hintGroup, const std::optional<std::string>& hintTag) {
+void SceneTransitioner::SetHint(const std::optional<std::string>& hintGroup,
+                                const std::optional<std::string>& hintTag) {
     // Group and tag come from callers; they reach the query only as arguments.
     std::string condition = "`group` = 'all'";
     Kovalt::DBArgs args;
@@ -125,8 +137,8 @@ void SceneTransitioner::SetHint(const std::optional<std::string>& hintGroup, con
                 const int pick = world().random().Range(0, static_cast<int>(rows.RowCount()));
                 const Kovalt::CellValue& key = rows[static_cast<size_t>(pick)][0];
                 if (key.Type() == Kovalt::CellType::Text)
-                    text = Kovalt::Language::LanguageManager::GetText(Kovalt::Language::LanguageGroup::Description,
-                                                                      key.AsText())
+                    text = Kovalt::Language::LanguageManager::GetText(
+                               Kovalt::Language::LanguageGroup::Description, key.AsText())
                                .value_or(std::string());
             }
         }
@@ -242,13 +254,16 @@ void SceneTransitioner::RegisterDefaultTemplate(World& world) {
         ui::UseRect(root, ui::Place::Fill());
         root.AddComponent<Canvas>()->sortingOrder = 1000;
         auto* content = ui::AddRect(&root, "Content", ui::Place::Fill());
-        auto* background = ui::AddImage(content, "Background", ui::Place::Fill(), {}, {0.07f, 0.08f, 0.12f, 1});
-        ui::AddImage(content, "Shade", ui::Place::StretchBottom(360), {}, {0, 0, 0, 0.35f})->raycastTarget = false;
-        ui::AddLabel(content, "Title", ui::Place::At(ui::Anchor::Center, {0, 120}, {1400, 160}), "THORNVALE", 110,
-                     TextAnchor::MiddleCenter, {0.93f, 0.80f, 0.48f, 1});
-        auto* hint = ui::AddLabel(content, "Hint", ui::Place::At(ui::Anchor::Bottom, {0, 230}, {1500, 130}), "", 38,
-                                  TextAnchor::MiddleCenter, {0.86f, 0.88f, 0.93f, 1});
-        auto* bar = ui::AddProgressBar(content, "Progress Bar", ui::Place::At(ui::Anchor::Bottom, {0, 130}, {1200, 26}));
+        auto* background =
+            ui::AddImage(content, "Background", ui::Place::Fill(), {}, {0.07f, 0.08f, 0.12f, 1});
+        ui::AddImage(content, "Shade", ui::Place::StretchBottom(360), {}, {0, 0, 0, 0.35f})->raycastTarget =
+            false;
+        ui::AddLabel(content, "Title", ui::Place::At(ui::Anchor::Center, {0, 120}, {1400, 160}), "THORNVALE",
+                     110, TextAnchor::MiddleCenter, {0.93f, 0.80f, 0.48f, 1});
+        auto* hint = ui::AddLabel(content, "Hint", ui::Place::At(ui::Anchor::Bottom, {0, 230}, {1500, 130}),
+                                  "", 38, TextAnchor::MiddleCenter, {0.86f, 0.88f, 0.93f, 1});
+        auto* bar = ui::AddProgressBar(content, "Progress Bar",
+                                       ui::Place::At(ui::Anchor::Bottom, {0, 130}, {1200, 26}));
         bar->speed = 2.5f;
 
         OpenLook look;

@@ -30,7 +30,7 @@
 #include "platform/ui/ProgressBar.h"
 
 class SceneTransitioner : public platform::Component {
-  public:
+public:
     struct ActionOnStart {
         bool m_useActionOnStart = false;
         std::string m_loadScene;
@@ -96,7 +96,7 @@ class SceneTransitioner : public platform::Component {
     void Awake() override;
     void OnDestroy() override;
 
-  private:
+private:
     void Load(const std::string& sceneName, bool allowSceneActivation, bool logOpened);
     void StartUp();
     void SetParameterToDefault();

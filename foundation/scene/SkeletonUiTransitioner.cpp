@@ -3,7 +3,9 @@
 #include "platform/animation/SkeletonAnimation.h"
 #include "platform/core/GameObject.h"
 
-void SkeletonUiTransitioner::Start() { StartRoutine(Run()); }
+void SkeletonUiTransitioner::Start() {
+    StartRoutine(Run());
+}
 
 platform::Routine SkeletonUiTransitioner::Wait(float seconds) {
     if (m_ignoreTimeScale)

@@ -9,7 +9,7 @@
 #include "platform/core/Event.h"
 
 class SkeletonUiTransitioner : public platform::Component {
-  public:
+public:
     // Editor values.
     bool m_ignoreTimeScale = true;
     std::string m_startState;
@@ -23,7 +23,7 @@ class SkeletonUiTransitioner : public platform::Component {
 
     void Start() override;
 
-  private:
+private:
     platform::Routine Run();
     platform::Routine Wait(float seconds);
 };

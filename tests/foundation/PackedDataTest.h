@@ -11,7 +11,7 @@
 namespace thornvale::test {
 
 class PackedDataTest : public WorldTest {
-  protected:
+protected:
     PackedDataTest();
     // Texts of the "ui" and "description" tables: (key, en) pairs separated by ';' as SQL values.
     void PackLanguage(const std::string& uiRows, const std::string& descriptionRows = {});

@@ -49,10 +49,10 @@ void OverlayCanvas(GameObject& root, int order) {
 }
 
 Label* Title(RectTransform& panel, const std::string& text = {}) {
-    auto* title = ui::AddLabel(&panel, "Title", ui::Place::StretchTop(90, -24, 40), text, 50, TextAnchor::MiddleCenter,
-                               kTitleColor);
-    ui::AddImage(&panel, "Rule", ui::Place::StretchTop(3, -118, 120), {}, {0.78f, 0.64f, 0.36f, 0.6f})->raycastTarget =
-        false;
+    auto* title = ui::AddLabel(&panel, "Title", ui::Place::StretchTop(90, -24, 40), text, 50,
+                               TextAnchor::MiddleCenter, kTitleColor);
+    ui::AddImage(&panel, "Rule", ui::Place::StretchTop(3, -118, 120), {}, {0.78f, 0.64f, 0.36f, 0.6f})
+        ->raycastTarget = false;
     return title;
 }
 
@@ -87,18 +87,18 @@ void BuildYesNo(GameObject& root) {
     ask->m_textTitle.m_isKeyLanguage = true;
     ask->m_textTitle.m_colorDefault = kTitleColor;
 
-    ask->m_textContent.m_textUI = ui::AddLabel(&panel, "Content", ui::Place::Fill(Padding{60, 60, 130, 140}), "", 38,
-                                               TextAnchor::MiddleCenter, kTextColor);
+    ask->m_textContent.m_textUI = ui::AddLabel(&panel, "Content", ui::Place::Fill(Padding{60, 60, 130, 140}),
+                                               "", 38, TextAnchor::MiddleCenter, kTextColor);
     ask->m_textContent.m_colorDefault = kTextColor;
 
     Ref<PopupYesNo> self = ask;
-    auto* no = ui::AddButton(&panel, "Button No", ui::Place::At(ui::Anchor::Bottom, {-190, 40}, {300, 88}), " ", {},
-                             kNoColor, 40);
+    auto* no = ui::AddButton(&panel, "Button No", ui::Place::At(ui::Anchor::Bottom, {-190, 40}, {300, 88}),
+                             " ", {}, kNoColor, 40);
     no->onClick.AddPersistentListener([self] {
         if (self) self->ButtonNo_OnClick();
     });
-    auto* yes = ui::AddButton(&panel, "Button Yes", ui::Place::At(ui::Anchor::Bottom, {190, 40}, {300, 88}), " ", {},
-                              kYesColor, 40);
+    auto* yes = ui::AddButton(&panel, "Button Yes", ui::Place::At(ui::Anchor::Bottom, {190, 40}, {300, 88}),
+                              " ", {}, kYesColor, 40);
     yes->onClick.AddPersistentListener([self] {
         if (self) self->ButtonYes_OnClick();
     });
@@ -119,11 +119,12 @@ void BuildNotifySmall(GameObject& root) {
     notify->m_IsInstance = true;
     notify->m_popupOfThis = &frame.popup;
     notify->m_textTitle = Title(frame.panel, notify->m_defaultTitle);
-    notify->m_textContent = ui::AddLabel(&frame.panel, "Content", ui::Place::Fill(Padding{60, 60, 150, 50}), "", 38,
-                                         TextAnchor::MiddleCenter, kTextColor);
+    notify->m_textContent = ui::AddLabel(&frame.panel, "Content", ui::Place::Fill(Padding{60, 60, 150, 50}),
+                                         "", 38, TextAnchor::MiddleCenter, kTextColor);
     Ref<PopupSystem::Popup> popup = &frame.popup;
-    auto* close = ui::AddButton(&frame.panel, "Button Close", ui::Place::At(ui::Anchor::TopRight, {-16, -16}, {72, 72}),
-                                "X", {}, kNoColor, 36);
+    auto* close =
+        ui::AddButton(&frame.panel, "Button Close", ui::Place::At(ui::Anchor::TopRight, {-16, -16}, {72, 72}),
+                      "X", {}, kNoColor, 36);
     close->onClick.AddPersistentListener([popup] {
         if (popup) popup->Close();
     });

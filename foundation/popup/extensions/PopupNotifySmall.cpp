@@ -5,7 +5,9 @@
 
 namespace Kovalt::PopupExtensions {
 
-PopupNotifySmall* PopupNotifySmall::Instance() { return RegisteredInstance<PopupNotifySmall>(); }
+PopupNotifySmall* PopupNotifySmall::Instance() {
+    return RegisteredInstance<PopupNotifySmall>();
+}
 
 bool PopupNotifySmall::TryShow(const std::string& title, const std::string& content) {
     PopupNotifySmall* notify = Instance();
@@ -22,9 +24,13 @@ void PopupNotifySmall::Awake() {
                      "<color=red>Chỉ được có 1 PopupNotifySmall Instance tồn tại ---> Xóa</color>");
 }
 
-void PopupNotifySmall::OnDestroy() { UnregisterInstance(*this); }
+void PopupNotifySmall::OnDestroy() {
+    UnregisterInstance(*this);
+}
 
-void PopupNotifySmall::Show(const std::string& content) { Show(m_defaultTitle, content); }
+void PopupNotifySmall::Show(const std::string& content) {
+    Show(m_defaultTitle, content);
+}
 
 void PopupNotifySmall::Show(const std::string& title, const std::string& content) {
     if (platform::Label* t = m_textTitle.Get()) t->text = title;
@@ -32,7 +38,8 @@ void PopupNotifySmall::Show(const std::string& title, const std::string& content
     if (PopupSystem::Popup* p = m_popupOfThis.Get()) p->Open();
 }
 
-void PopupNotifySmall::Show_L(const std::string& keyTitle, const std::string& keyContent, LanguageGroup group) {
+void PopupNotifySmall::Show_L(const std::string& keyTitle, const std::string& keyContent,
+                              LanguageGroup group) {
     Show(TextOf(group, keyTitle), TextOf(group, keyContent));
 }
 

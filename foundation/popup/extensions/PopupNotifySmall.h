@@ -12,7 +12,7 @@
 namespace Kovalt::PopupExtensions {
 
 class PopupNotifySmall : public platform::Component {
-  public:
+public:
     using LanguageGroup = Kovalt::Language::LanguageGroup;
 
     // Editor values.
@@ -35,7 +35,8 @@ class PopupNotifySmall : public platform::Component {
     void Show_L(const std::string& keyContent, LanguageGroup languageGroup);
     void Show_L(const std::string& keyTitle, const std::string& keyContent, LanguageGroup languageGroupTitle,
                 LanguageGroup languageGroupContent);
-    void Show_L(const std::string& keyContent, LanguageGroup languageGroupTitle, LanguageGroup languageGroupContent);
+    void Show_L(const std::string& keyContent, LanguageGroup languageGroupTitle,
+                LanguageGroup languageGroupContent);
 
     void Awake() override;
     void OnDestroy() override;

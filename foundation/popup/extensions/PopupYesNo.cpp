@@ -5,7 +5,9 @@
 
 namespace Kovalt::PopupExtensions::PopupAskYesNo {
 
-PopupYesNo* PopupYesNo::Instance() { return RegisteredInstance<PopupYesNo>(); }
+PopupYesNo* PopupYesNo::Instance() {
+    return RegisteredInstance<PopupYesNo>();
+}
 
 bool PopupYesNo::TryShow(const Message& message) {
     PopupYesNo* ask = Instance();
@@ -29,14 +31,18 @@ bool PopupYesNo::TryShow_L(const std::string& keyContent, Action actionYes, Lang
 }
 
 void PopupYesNo::Awake() {
-    RegisterInstance(*this, m_IsInstance, "<color=red>Chỉ được có 1 PopupYesNo Instance tồn tại ---> Xóa</color>");
+    RegisterInstance(*this, m_IsInstance,
+                     "<color=red>Chỉ được có 1 PopupYesNo Instance tồn tại ---> Xóa</color>");
 }
 
-void PopupYesNo::OnDestroy() { UnregisterInstance(*this); }
+void PopupYesNo::OnDestroy() {
+    UnregisterInstance(*this);
+}
 
 PopupYesNo::ElementText PopupYesNo::CreateElementText(const ElementTextUI& slot) const {
     ElementText t;
-    t.text = slot.m_isKeyLanguage ? TextOf(slot.m_languageGroupDefault, slot.m_textDefault) : slot.m_textDefault;
+    t.text =
+        slot.m_isKeyLanguage ? TextOf(slot.m_languageGroupDefault, slot.m_textDefault) : slot.m_textDefault;
     t.color = slot.m_colorDefault;
     return t;
 }
@@ -74,7 +80,8 @@ void PopupYesNo::Show(const std::string& content, Action actionYes, Action actio
     Show(m);
 }
 
-void PopupYesNo::Show(const std::string& title, const std::string& content, Action actionYes, Action actionNo) {
+void PopupYesNo::Show(const std::string& title, const std::string& content, Action actionYes,
+                      Action actionNo) {
     Message m = CreateMessage();
     m.textTitle.text = title;
     m.textContent.text = content;
@@ -83,7 +90,8 @@ void PopupYesNo::Show(const std::string& title, const std::string& content, Acti
     Show(m);
 }
 
-void PopupYesNo::Show_L(const std::string& keyContent, Action actionYes, LanguageGroup group, Action actionNo) {
+void PopupYesNo::Show_L(const std::string& keyContent, Action actionYes, LanguageGroup group,
+                        Action actionNo) {
     Show(TextOf(group, keyContent), std::move(actionYes), std::move(actionNo));
 }
 
@@ -92,9 +100,13 @@ void PopupYesNo::Show_L(const std::string& keyTitle, const std::string& keyConte
     Show(TextOf(group, keyTitle), TextOf(group, keyContent), std::move(actionYes), std::move(actionNo));
 }
 
-void PopupYesNo::ButtonYes_OnClick() { Answer(true); }
+void PopupYesNo::ButtonYes_OnClick() {
+    Answer(true);
+}
 
-void PopupYesNo::ButtonNo_OnClick() { Answer(false); }
+void PopupYesNo::ButtonNo_OnClick() {
+    Answer(false);
+}
 
 void PopupYesNo::Answer(bool yes) {
     // The question is taken before its action runs, so an action that asks the next question keeps it.

@@ -26,7 +26,7 @@
 namespace Kovalt::PopupExtensions::PopupAskYesNo {
 
 class PopupYesNo : public platform::Component {
-  public:
+public:
     using Action = std::function<void()>;
     using LanguageGroup = Kovalt::Language::LanguageGroup;
 
@@ -74,7 +74,8 @@ class PopupYesNo : public platform::Component {
     virtual void PrepareTextUI(ElementTextUI& elementTextUI, const ElementText& elementText);
     virtual void Show(const Message& message);
     virtual void Show(const std::string& content, Action actionYes, Action actionNo = {});
-    virtual void Show(const std::string& title, const std::string& content, Action actionYes, Action actionNo = {});
+    virtual void Show(const std::string& title, const std::string& content, Action actionYes,
+                      Action actionNo = {});
     virtual void Show_L(const std::string& keyContent, Action actionYes, LanguageGroup languageGroup,
                         Action actionNo = {});
     virtual void Show_L(const std::string& keyTitle, const std::string& keyContent, Action actionYes,
@@ -88,7 +89,7 @@ class PopupYesNo : public platform::Component {
     void Awake() override;
     void OnDestroy() override;
 
-  private:
+private:
     void Answer(bool yes);
 
     std::optional<Message> m_messageShowing;

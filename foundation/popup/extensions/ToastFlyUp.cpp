@@ -10,13 +10,18 @@ namespace Kovalt::PopupExtensions::Toast {
 
 using namespace platform;
 
-ToastFlyUp* ToastFlyUp::Instance() { return RegisteredInstance<ToastFlyUp>(); }
-
-void ToastFlyUp::Awake() {
-    RegisterInstance(*this, m_IsInstance, "<color=red>Chỉ được có 1 Toast FlyUp Instance tồn tại ---> Xóa</color>");
+ToastFlyUp* ToastFlyUp::Instance() {
+    return RegisteredInstance<ToastFlyUp>();
 }
 
-void ToastFlyUp::OnDestroy() { UnregisterInstance(*this); }
+void ToastFlyUp::Awake() {
+    RegisterInstance(*this, m_IsInstance,
+                     "<color=red>Chỉ được có 1 Toast FlyUp Instance tồn tại ---> Xóa</color>");
+}
+
+void ToastFlyUp::OnDestroy() {
+    UnregisterInstance(*this);
+}
 
 void ToastFlyUp::Show(const std::string& message, Canvas& anotherCanvas, Vec3 anotherWorldPosition) {
     Message m = CreateMessage(anotherCanvas, anotherWorldPosition, true);
@@ -37,7 +42,8 @@ ToastFlyUp::Message ToastFlyUp::CreateMessage(bool showBG) const {
     return m;
 }
 
-ToastFlyUp::Message ToastFlyUp::CreateMessage(Canvas& anotherCanvas, Vec3 anotherWorldPosition, bool showBG) const {
+ToastFlyUp::Message ToastFlyUp::CreateMessage(Canvas& anotherCanvas, Vec3 anotherWorldPosition,
+                                              bool showBG) const {
     Message m = CreateMessage(showBG);
     m.anchoredPosition = CreateAnchoredPosition(anotherCanvas, anotherWorldPosition);
     return m;
@@ -53,8 +59,10 @@ Vec2 ToastFlyUp::CreateAnchoredPosition(Canvas& anotherCanvas, Vec3 p) const {
     const Vec2 ownSize = own ? own->rectTransform().Size() : Vec2{};
     const Vec3 ownScale = own ? own->rectTransform().LossyScale() : Vec3{1, 1, 1};
     if (size.x * scale.x == 0 || size.y * scale.y == 0 || ownScale.x == 0 || ownScale.y == 0) return {};
-    float x = (p.x - (centre.x - size.x * scale.x / 2)) / (size.x * scale.x) * (ownSize.x * ownScale.x) / ownScale.x;
-    float y = (p.y - (centre.y - size.y * scale.y / 2)) / (size.y * scale.y) * (ownSize.y * ownScale.y) / ownScale.y;
+    float x = (p.x - (centre.x - size.x * scale.x / 2)) / (size.x * scale.x) * (ownSize.x * ownScale.x) /
+              ownScale.x;
+    float y = (p.y - (centre.y - size.y * scale.y / 2)) / (size.y * scale.y) * (ownSize.y * ownScale.y) /
+              ownScale.y;
     return {x, y};
 }
 
@@ -76,8 +84,11 @@ void ToastFlyUp::Show(const Message& message) {
     copy.popup->CloseWithOption(message.duration, false, true);
     if (rect)
         Tweens::To([rect] { return rect->AnchoredPosition().y; },
-                   [rect](float v) { rect->SetAnchoredPosition({rect->AnchoredPosition().x, v}); },
-                   message.anchoredPosition.y + m_flyDistance, message.duration + copy.popup->CloseDuration(), rect)
+                   [rect](float v) {
+                       rect->SetAnchoredPosition({rect->AnchoredPosition().x, v});
+                   },
+                   message.anchoredPosition.y + m_flyDistance, message.duration + copy.popup->CloseDuration(),
+                   rect)
             .SetEase(Ease::Linear)
             .SetRealTime();
 }

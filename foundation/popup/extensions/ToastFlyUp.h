@@ -17,7 +17,7 @@ class Canvas;
 namespace Kovalt::PopupExtensions::Toast {
 
 class ToastFlyUp : public platform::Component {
-  public:
+public:
     struct Message : ToastMessage {
         platform::Vec2 anchoredPosition;  // from the lower-left corner of the copy's parent
     };
@@ -36,12 +36,15 @@ class ToastFlyUp : public platform::Component {
 
     static ToastFlyUp* Instance();
 
-    void Show(const std::string& message, platform::Canvas& anotherCanvas, platform::Vec3 anotherWorldPosition);
-    void Show_L(const std::string& keyMessage, platform::Canvas& anotherCanvas, platform::Vec3 anotherWorldPosition,
-                LanguageGroup languageGroup);
+    void Show(const std::string& message, platform::Canvas& anotherCanvas,
+              platform::Vec3 anotherWorldPosition);
+    void Show_L(const std::string& keyMessage, platform::Canvas& anotherCanvas,
+                platform::Vec3 anotherWorldPosition, LanguageGroup languageGroup);
     Message CreateMessage(bool showBG) const;
-    Message CreateMessage(platform::Canvas& anotherCanvas, platform::Vec3 anotherWorldPosition, bool showBG) const;
-    platform::Vec2 CreateAnchoredPosition(platform::Canvas& anotherCanvas, platform::Vec3 anotherWorldPosition) const;
+    Message CreateMessage(platform::Canvas& anotherCanvas, platform::Vec3 anotherWorldPosition,
+                          bool showBG) const;
+    platform::Vec2 CreateAnchoredPosition(platform::Canvas& anotherCanvas,
+                                          platform::Vec3 anotherWorldPosition) const;
     void Show(const Message& message);
 
     void Awake() override;

@@ -11,7 +11,9 @@ namespace Kovalt::PopupExtensions::Toast {
 using namespace platform;
 
 namespace {
-GameObject* Part(GameObject& root, const std::string& path) { return path.empty() ? &root : root.Find(path); }
+GameObject* Part(GameObject& root, const std::string& path) {
+    return path.empty() ? &root : root.Find(path);
+}
 }  // namespace
 
 MessageParts CopyMessage(const std::string& path, GameObject& parent, const std::string& labelPath,
@@ -38,7 +40,8 @@ MessageParts CopyMessage(const std::string& path, GameObject& parent, const std:
     return parts;
 }
 
-void WriteMessage(const MessageParts& parts, const std::string& text, Color textColor, Color backgroundColor) {
+void WriteMessage(const MessageParts& parts, const std::string& text, Color textColor,
+                  Color backgroundColor) {
     if (parts.label) {
         parts.label->text = text;
         parts.label->color = textColor;

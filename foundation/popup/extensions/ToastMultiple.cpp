@@ -10,7 +10,9 @@ namespace Kovalt::PopupExtensions::Toast {
 
 using namespace platform;
 
-ToastMultiple* ToastMultiple::Instance() { return RegisteredInstance<ToastMultiple>(); }
+ToastMultiple* ToastMultiple::Instance() {
+    return RegisteredInstance<ToastMultiple>();
+}
 
 bool ToastMultiple::TryShow(const std::string& message) {
     ToastMultiple* toast = Instance();
@@ -33,10 +35,13 @@ bool ToastMultiple::TryShow_L(const std::string& keyMessage, LanguageGroup langu
 }
 
 void ToastMultiple::Awake() {
-    RegisterInstance(*this, m_IsInstance, "<color=red>Chỉ được có 1 Toast Multiple Instance tồn tại ---> Xóa</color>");
+    RegisterInstance(*this, m_IsInstance,
+                     "<color=red>Chỉ được có 1 Toast Multiple Instance tồn tại ---> Xóa</color>");
 }
 
-void ToastMultiple::OnDestroy() { UnregisterInstance(*this); }
+void ToastMultiple::OnDestroy() {
+    UnregisterInstance(*this);
+}
 
 void ToastMultiple::Show(const std::string& message) {
     Message m = CreateMessage(true);
@@ -86,8 +91,10 @@ void ToastMultiple::Show(const Message& message) {
         RectTransform* older = r.Get();
         Tweens::Kill(*older);
         Tweens::To([older] { return older->AnchoredPosition().y; },
-                   [older](float v) { older->SetAnchoredPosition({older->AnchoredPosition().x, v}); }, y,
-                   kSlideSeconds, older)
+                   [older](float v) {
+                       older->SetAnchoredPosition({older->AnchoredPosition().x, v});
+                   },
+                   y, kSlideSeconds, older)
             .SetRealTime();
         y -= older->Size().y + kStackSpacing;
     }

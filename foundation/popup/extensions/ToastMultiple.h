@@ -17,7 +17,7 @@
 namespace Kovalt::PopupExtensions::Toast {
 
 class ToastMultiple : public platform::Component {
-  public:
+public:
     using Message = ToastMessage;
     using LanguageGroup = Kovalt::Language::LanguageGroup;
 
@@ -26,10 +26,10 @@ class ToastMultiple : public platform::Component {
     static constexpr float kSlideSeconds = 0.3f;
 
     // Editor values.
-    std::string m_popupMessageModel;               // template path of one message
+    std::string m_popupMessageModel;                      // template path of one message
     platform::Ref<platform::GameObject> m_messageParent;  // where the copies go (none: this object)
-    std::string m_textMessagePath = "Text";        // the message's label
-    std::string m_backgroundPath;                  // the message's background image ("" its root)
+    std::string m_textMessagePath = "Text";               // the message's label
+    std::string m_backgroundPath;                         // the message's background image ("" its root)
     float m_defaultDuration = 2;
     platform::Color m_defaultTextColor = platform::Color::White();
     platform::Color m_defaultBGColor{0.08f, 0.09f, 0.12f, 0.92f};
@@ -53,7 +53,7 @@ class ToastMultiple : public platform::Component {
     void Awake() override;
     void OnDestroy() override;
 
-  private:
+private:
     std::vector<platform::Ref<platform::RectTransform>> m_listPopupMessageShowing;
 };
 

@@ -7,7 +7,9 @@ namespace Kovalt::PopupExtensions::Toast {
 
 using namespace platform;
 
-ToastSingle* ToastSingle::Instance() { return RegisteredInstance<ToastSingle>(); }
+ToastSingle* ToastSingle::Instance() {
+    return RegisteredInstance<ToastSingle>();
+}
 
 bool ToastSingle::TryShow(const std::string& message) {
     ToastSingle* toast = Instance();
@@ -30,12 +32,15 @@ bool ToastSingle::TryShow_L(const std::string& keyMessage, LanguageGroup languag
 }
 
 void ToastSingle::Awake() {
-    if (!RegisterInstance(*this, m_IsInstance, "<color=red>Chỉ được có 1 Toast Single Instance tồn tại ---> Xóa</color>"))
+    if (!RegisterInstance(*this, m_IsInstance,
+                          "<color=red>Chỉ được có 1 Toast Single Instance tồn tại ---> Xóa</color>"))
         return;
     if (m_IsInstance) Init();
 }
 
-void ToastSingle::OnDestroy() { UnregisterInstance(*this); }
+void ToastSingle::OnDestroy() {
+    UnregisterInstance(*this);
+}
 
 void ToastSingle::Init() {
     if (m_inited || !m_popupMessage) return;

@@ -16,7 +16,7 @@
 namespace Kovalt::PopupExtensions::Toast {
 
 class ToastSingle : public platform::Component {
-  public:
+public:
     using Message = ToastMessage;
     using LanguageGroup = Kovalt::Language::LanguageGroup;
 
@@ -49,7 +49,7 @@ class ToastSingle : public platform::Component {
     void Awake() override;
     void OnDestroy() override;
 
-  private:
+private:
     void Init();
 
     bool m_inited = false;

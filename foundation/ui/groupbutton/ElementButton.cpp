@@ -53,7 +53,8 @@ void ElementButton::DrawLook(SelectionState look) {
             platform::AnimationTriggerTarget* a = animator();
             if (!a) break;
             const auto& t = animationTriggers;
-            for (const std::string* name : {&t.normalTrigger, &t.highlightedTrigger, &t.pressedTrigger, &t.disabledTrigger})
+            for (const std::string* name :
+                 {&t.normalTrigger, &t.highlightedTrigger, &t.pressedTrigger, &t.disabledTrigger})
                 if (!name->empty()) a->ResetTrigger(*name);
             const std::string* target = &t.normalTrigger;
             if (look == SelectionState::Highlighted) target = &t.highlightedTrigger;
@@ -90,7 +91,9 @@ void ElementButton::OnPointerUp(platform::PointerEventData& data) {
     if (data.button == 0 && IsInteractable()) UpdateState();
 }
 
-void ElementButton::OnPointerEnter(platform::PointerEventData& data) { Button::OnPointerEnter(data); }
+void ElementButton::OnPointerEnter(platform::PointerEventData& data) {
+    Button::OnPointerEnter(data);
+}
 
 void ElementButton::OnPointerExit(platform::PointerEventData& data) {
     Button::OnPointerExit(data);

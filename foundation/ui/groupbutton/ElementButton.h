@@ -11,7 +11,7 @@
 namespace Kovalt::GroupButton {
 
 class ElementButton : public platform::Button {
-  public:
+public:
     enum class ELState : int32_t { Select = 0, Selected = 1, UnSelected = 3 };
 
     // Editor values.
@@ -35,12 +35,12 @@ class ElementButton : public platform::Button {
     void OnPointerClick(platform::PointerEventData& data) override;
     void OnSubmit() override;
 
-  protected:
+protected:
     // The toolkit asks for a look on hover, press, focus and interactability changes; only a change
     // of interactability is drawn here, everything else comes from the selection state.
     void DoStateTransition(platform::SelectionState state, bool instant) override;
 
-  private:
+private:
     // Shows one of the toolkit's looks at once (no fade, no colour multiplier).
     void DrawLook(platform::SelectionState look);
     // The click's part of the group: the nearest group on this object or above selects it.

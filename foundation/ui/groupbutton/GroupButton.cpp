@@ -51,7 +51,9 @@ void GroupButton::Select(ElementButton* b) {
     b->UpdateState();
 }
 
-void GroupButton::Select(int index) { Select(At(GetAllButton(), index, "Select")); }
+void GroupButton::Select(int index) {
+    Select(At(GetAllButton(), index, "Select"));
+}
 
 void GroupButton::UnSelect(ElementButton* b) {
     if (!b) return;
@@ -63,7 +65,9 @@ void GroupButton::UnSelect(ElementButton* b) {
     if (button) b->UpdateState();
 }
 
-void GroupButton::UnSelectAll() { UnSelectAll(nullptr); }
+void GroupButton::UnSelectAll() {
+    UnSelectAll(nullptr);
+}
 
 void GroupButton::UnSelectAll(ElementButton* ignore) {
     for (ElementButton* b : GetAllButton())
@@ -72,7 +76,8 @@ void GroupButton::UnSelectAll(ElementButton* ignore) {
 
 void GroupButton::SelectAll() {
     if (m_selectMode == SelectMode::Single) {
-        platform::Log::Info("<color=red>You cannot select all in select mode single</color>", gameObject().Name());
+        platform::Log::Info("<color=red>You cannot select all in select mode single</color>",
+                            gameObject().Name());
         return;
     }
     for (ElementButton* b : GetAllButton()) Select(b);
@@ -92,7 +97,9 @@ void GroupButton::Select_NoFireEvent(ElementButton* b) {
     }
 }
 
-void GroupButton::Select_NoFireEvent(int index) { Select_NoFireEvent(At(GetAllButton(), index, "Select_NoFireEvent")); }
+void GroupButton::Select_NoFireEvent(int index) {
+    Select_NoFireEvent(At(GetAllButton(), index, "Select_NoFireEvent"));
+}
 
 void GroupButton::UnSelect_NoFireEvent(ElementButton* b) {
     if (!b) return;
@@ -102,7 +109,9 @@ void GroupButton::UnSelect_NoFireEvent(ElementButton* b) {
     b->UpdateState();
 }
 
-void GroupButton::UnSelectAll_NoFireEvent() { UnSelectAll_NoFireEvent(nullptr); }
+void GroupButton::UnSelectAll_NoFireEvent() {
+    UnSelectAll_NoFireEvent(nullptr);
+}
 
 void GroupButton::UnSelectAll_NoFireEvent(ElementButton* ignore) {
     for (ElementButton* b : GetAllButton())
@@ -111,7 +120,8 @@ void GroupButton::UnSelectAll_NoFireEvent(ElementButton* ignore) {
 
 void GroupButton::SelectAll_NoFireEvent() {
     if (m_selectMode == SelectMode::Single) {
-        platform::Log::Info("<color=red>You cannot select all in select mode single</color>", gameObject().Name());
+        platform::Log::Info("<color=red>You cannot select all in select mode single</color>",
+                            gameObject().Name());
         return;
     }
     for (ElementButton* b : GetAllButton()) Select_NoFireEvent(b);

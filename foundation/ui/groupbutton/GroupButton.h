@@ -29,7 +29,7 @@ struct GroupButtonEvent {
 };
 
 class GroupButton : public platform::Component {
-  public:
+public:
     enum class SelectMode : int32_t { Single = 0, Multiple = 1 };
 
     // Editor values.
@@ -67,7 +67,7 @@ class GroupButton : public platform::Component {
 
     void Start() override;
 
-  private:
+private:
     static void SetState(ElementButton& button, ElementButton::ELState state);
 };
 

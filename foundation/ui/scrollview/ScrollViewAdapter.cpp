@@ -15,10 +15,14 @@ using namespace platform;
 namespace {
 constexpr Vec2 kTopLeft{0, 1};
 
-RectTransform* RectOf(GameObject& go) { return dynamic_cast<RectTransform*>(&go.transform()); }
+RectTransform* RectOf(GameObject& go) {
+    return dynamic_cast<RectTransform*>(&go.transform());
+}
 }  // namespace
 
-void ScrollViewAdapter::Awake() { Init(); }
+void ScrollViewAdapter::Awake() {
+    Init();
+}
 
 void ScrollViewAdapter::Init() {
     if (m_inited) return;
@@ -54,9 +58,10 @@ void ScrollViewAdapter::InitRow() {
     m_Rows.clear();
     auto* own = dynamic_cast<RectTransform*>(&view.transform());
     float viewHeight = own ? own->Size().y : view.ViewRect().Size().y;
-    int rowCount = m_rowSize.y > 0
-                       ? static_cast<int>(std::ceil((viewHeight - view.verticalScrollbarSpacing) / m_rowSize.y)) + 2
-                       : 2;
+    int rowCount =
+        m_rowSize.y > 0
+            ? static_cast<int>(std::ceil((viewHeight - view.verticalScrollbarSpacing) / m_rowSize.y)) + 2
+            : 2;
     for (int i = 0; i < rowCount; ++i) {
         GameObject* go = world().CreateGameObject("Row", &content.gameObject());
         auto* row = go->UseTransform<RectTransform>();
@@ -83,9 +88,9 @@ void ScrollViewAdapter::InitCellInRow(RectTransform& row) {
         Vec2 pivot = rt->Pivot();
         rt->SetAnchors(kTopLeft, kTopLeft);
         rt->SetSizeDelta(m_cellSize);
-        rt->SetAnchoredPosition({m_padding.left + static_cast<float>(j) * (m_cellSize.x + m_spacing.x) +
-                                     m_cellSize.x * pivot.x,
-                                 -m_cellSize.y * (1 - pivot.y)});
+        rt->SetAnchoredPosition(
+            {m_padding.left + static_cast<float>(j) * (m_cellSize.x + m_spacing.x) + m_cellSize.x * pivot.x,
+             -m_cellSize.y * (1 - pivot.y)});
     }
 }
 
@@ -115,9 +120,9 @@ void ScrollViewAdapter::TweenVerticalNormalizedPos(float endValue, float duratio
     m_tweenerVerticalNormalizedPos.Kill();
     ScrollView* view = m_scrollView.Get();
     if (!view) return;
-    m_tweenerVerticalNormalizedPos = Tweens::To([view] { return view->VerticalNormalizedPosition(); },
-                                                [view](float v) { view->SetVerticalNormalizedPosition(v); },
-                                                endValue, duration, view);
+    m_tweenerVerticalNormalizedPos =
+        Tweens::To([view] { return view->VerticalNormalizedPosition(); },
+                   [view](float v) { view->SetVerticalNormalizedPosition(v); }, endValue, duration, view);
 }
 
 void ScrollViewAdapter::ScrollVerticalToCell(int cellIndex, float duration) {

@@ -24,7 +24,7 @@ class GameObject;
 }  // namespace platform
 
 class ScrollViewAdapter : public platform::Component {
-  public:
+public:
     struct Padding {
         float left = 0;
         float top = 0;
@@ -57,7 +57,7 @@ class ScrollViewAdapter : public platform::Component {
 
     void Awake() override;
 
-  private:
+private:
     void InitRow();
     void InitCellInRow(platform::RectTransform& row);
     void InitContentSize();

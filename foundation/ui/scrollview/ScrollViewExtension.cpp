@@ -29,8 +29,12 @@ Vec2 ViewSize(ScrollView& view) {
     return own ? own->Size() : view.ViewRect().Size();
 }
 
-float ContentHeight(ScrollView& view) { return view.content ? view.content->Size().y : 0; }
-float ContentWidth(ScrollView& view) { return view.content ? view.content->Size().x : 0; }
+float ContentHeight(ScrollView& view) {
+    return view.content ? view.content->Size().y : 0;
+}
+float ContentWidth(ScrollView& view) {
+    return view.content ? view.content->Size().x : 0;
+}
 
 Tween TweenTo(ScrollView& view, bool vertical, float end, float duration, bool scrollOutRange) {
     if (!scrollOutRange) end = Mathf::Clamp01(end);
@@ -61,16 +65,21 @@ float CalculateHorizontalNormalizedPos(ScrollView& scrollView, const RectTransfo
     return Ratio(x - w / 2, c - w);
 }
 
-Tween ScrollVerticalTo(ScrollView& scrollView, const RectTransform* target, float duration, bool scrollOutRange) {
-    return TweenTo(scrollView, true, CalculateVerticalNormalizedPos(scrollView, target), duration, scrollOutRange);
+Tween ScrollVerticalTo(ScrollView& scrollView, const RectTransform* target, float duration,
+                       bool scrollOutRange) {
+    return TweenTo(scrollView, true, CalculateVerticalNormalizedPos(scrollView, target), duration,
+                   scrollOutRange);
 }
 
 Tween ScrollVerticalTo(ScrollView& scrollView, float anchoredY, float duration, bool scrollOutRange) {
-    return TweenTo(scrollView, true, CalculateVerticalNormalizedPos(scrollView, anchoredY), duration, scrollOutRange);
+    return TweenTo(scrollView, true, CalculateVerticalNormalizedPos(scrollView, anchoredY), duration,
+                   scrollOutRange);
 }
 
-Tween ScrollHorizontalTo(ScrollView& scrollView, const RectTransform* target, float duration, bool scrollOutRange) {
-    return TweenTo(scrollView, false, CalculateHorizontalNormalizedPos(scrollView, target), duration, scrollOutRange);
+Tween ScrollHorizontalTo(ScrollView& scrollView, const RectTransform* target, float duration,
+                         bool scrollOutRange) {
+    return TweenTo(scrollView, false, CalculateHorizontalNormalizedPos(scrollView, target), duration,
+                   scrollOutRange);
 }
 
 }  // namespace ScrollViewExtension

@@ -16,12 +16,14 @@ namespace ScrollViewExtension {
 // A missing target throws std::invalid_argument "Target để scroll bị null!".
 float CalculateVerticalNormalizedPos(platform::ScrollView& scrollView, const platform::RectTransform* target);
 float CalculateVerticalNormalizedPos(platform::ScrollView& scrollView, float anchoredY);
-float CalculateHorizontalNormalizedPos(platform::ScrollView& scrollView, const platform::RectTransform* target);
+float CalculateHorizontalNormalizedPos(platform::ScrollView& scrollView,
+                                       const platform::RectTransform* target);
 
 // Tweens from the current position over `duration` seconds, clamped to 0..1 unless `scrollOutRange`.
-platform::Tween ScrollVerticalTo(platform::ScrollView& scrollView, const platform::RectTransform* target, float duration,
+platform::Tween ScrollVerticalTo(platform::ScrollView& scrollView, const platform::RectTransform* target,
+                                 float duration, bool scrollOutRange);
+platform::Tween ScrollVerticalTo(platform::ScrollView& scrollView, float anchoredY, float duration,
                                  bool scrollOutRange);
-platform::Tween ScrollVerticalTo(platform::ScrollView& scrollView, float anchoredY, float duration, bool scrollOutRange);
 platform::Tween ScrollHorizontalTo(platform::ScrollView& scrollView, const platform::RectTransform* target,
                                    float duration, bool scrollOutRange);
 

@@ -16,7 +16,7 @@
 namespace Kovalt::TabSystem {
 
 class TabManager : public platform::Component {
-  public:
+public:
     // Editor values.
     platform::Ref<Kovalt::GroupButton::GroupButton> m_groupTabButton;
     std::string m_openLinkOnAwake;

@@ -15,7 +15,7 @@ namespace UI {
 class ButtonHandleEffect : public platform::Component,
                            public platform::PointerDownHandler,
                            public platform::PointerUpHandler {
-  public:
+public:
     struct ColorTintImage {
         platform::Ref<platform::Image> image;
         platform::Color pressed = platform::Color::White();

@@ -40,20 +40,23 @@ void DisplayStar::SetStar(int numberStar) {
     const int perLevel = m_numberStarPerLevel;
     const int templates = static_cast<int>(m_starLevelTemplates.size());
     if (perLevel <= 0 || templates == 0) {
-        if (count > 0) Log::Error("The star row has no star templates or no stars per level", gameObject().Name());
+        if (count > 0)
+            Log::Error("The star row has no star templates or no stars per level", gameObject().Name());
         return;
     }
     int level = std::max(0, (count - 1) / perLevel);
     if (level >= templates) {
         level = templates - 1;
         count = perLevel * templates;
-        Log::Error("<color=red>Không có template sao cho level lớn hơn " + std::to_string(level + 1) + "</color>",
-                   gameObject().Name());
+        Log::Error(
+            "<color=red>Không có template sao cho level lớn hơn " + std::to_string(level + 1) + "</color>",
+            gameObject().Name());
     }
     const int rest = count - level * perLevel;
     Copy(gameObject(), m_starLevelTemplates[static_cast<size_t>(level)], rest);
     if (m_displayStarPreviousLevel)
-        Copy(gameObject(), level == 0 ? m_starEmptyTemplate : m_starLevelTemplates[static_cast<size_t>(level - 1)],
+        Copy(gameObject(),
+             level == 0 ? m_starEmptyTemplate : m_starLevelTemplates[static_cast<size_t>(level - 1)],
              perLevel - rest);
     if (m_resizeStar)
         for (auto& child : gameObject().Children())

@@ -13,14 +13,14 @@
 namespace UI {
 
 class DisplayStar : public platform::Component {
-  public:
+public:
     // Editor values.
     int m_numberStar = 0;
     int m_numberStarPerLevel = 5;
     bool m_displayStarPreviousLevel = true;
     bool m_resizeStar = false;
     platform::Vec2 m_sizeStar{1, 1};
-    std::string m_starEmptyTemplate;               // template path of an empty star
+    std::string m_starEmptyTemplate;                // template path of an empty star
     std::vector<std::string> m_starLevelTemplates;  // template paths, one per level
 
     void SetStar(int numberStar);

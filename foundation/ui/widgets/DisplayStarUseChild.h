@@ -14,7 +14,7 @@
 namespace UI {
 
 class DisplayStarUseChild : public platform::Component {
-  public:
+public:
     // Editor values.
     bool m_displayPreviousLevel = true;
     std::vector<std::string> m_spriteLevels;  // 0 the empty star, k the star of level k

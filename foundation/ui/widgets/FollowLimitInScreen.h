@@ -11,7 +11,7 @@
 namespace UI {
 
 class FollowLimitInScreen : public platform::Component {
-  public:
+public:
     // Editor values.
     platform::Ref<platform::GameObject> m_target;
     platform::Ref<platform::RectTransform> m_bodyBound;  // gives the marker's size
@@ -24,7 +24,7 @@ class FollowLimitInScreen : public platform::Component {
 
     void FixedUpdate() override;
 
-  private:
+private:
     platform::Ref<platform::Camera> m_camera;
     platform::Vec3 m_screenPointUp{0, 1, 0};
     platform::Vec3 m_screenPointBottom{0, 0, 0};

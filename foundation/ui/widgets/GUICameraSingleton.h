@@ -7,7 +7,7 @@
 #include "platform/core/Object.h"
 
 class GUICameraSingleton : public platform::Component {
-  public:
+public:
     // The registered one, or none.
     static GUICameraSingleton* Instance();
     platform::Camera* GUICamera() const { return m_camera.Get(); }
@@ -15,6 +15,6 @@ class GUICameraSingleton : public platform::Component {
     void Awake() override;
     void OnDestroy() override;
 
-  private:
+private:
     platform::Ref<platform::Camera> m_camera;
 };

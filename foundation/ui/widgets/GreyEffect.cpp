@@ -8,7 +8,8 @@ void GreyEffect::SetGrey(bool value) {
         for (auto& label : m_listText)
             if (platform::Label* l = label.Get()) m_dictColorTextNormal[l->InstanceId()] = l->color;
     }
-    if (platform::Button* button = m_button.Get()) button->SetInteractable(m_deactiveButtonWhenGrey ? !value : true);
+    if (platform::Button* button = m_button.Get())
+        button->SetInteractable(m_deactiveButtonWhenGrey ? !value : true);
     for (auto& image : m_listImage)
         if (platform::Image* i = image.Get()) i->greyAmount = value ? m_valueGrey : m_valueNormal;
     for (auto& label : m_listText) {

@@ -16,7 +16,7 @@
 namespace UI {
 
 class GreyEffect : public platform::Component {
-  public:
+public:
     // Editor values. The grey and normal values are the images' grey amounts.
     float m_valueNormal = 0;
     float m_valueGrey = 1;
@@ -40,7 +40,7 @@ class GreyEffect : public platform::Component {
 
     void Start() override;
 
-  private:
+private:
     // The labels' own colours, remembered on first use.
     std::map<uint64_t, platform::Color> m_dictColorTextNormal;
     bool m_remembered = false;

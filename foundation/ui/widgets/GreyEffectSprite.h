@@ -10,7 +10,7 @@
 namespace UI {
 
 class GreyEffectSprite : public platform::Component {
-  public:
+public:
     // Editor values. The grey and normal values are the sprites' grey amounts.
     float m_valueNormal = 0;
     float m_valueGrey = 1;

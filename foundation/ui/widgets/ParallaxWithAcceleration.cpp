@@ -20,7 +20,8 @@ void ParallaxWithAcceleration::Start() {
     if (maxD > m_maxDistance)
         for (auto& t : m_listTarget) t.distance = Mathf::Lerp(0, m_maxDistance, t.distance / maxD);
     m_listPositionOriginal.clear();
-    for (auto& t : m_listTarget) m_listPositionOriginal.push_back(t.objectMove ? t.objectMove->Position() : Vec3{});
+    for (auto& t : m_listTarget)
+        m_listPositionOriginal.push_back(t.objectMove ? t.objectMove->Position() : Vec3{});
     m_startReading = m_useFixedAcceleration ? m_fixedAcceleration : Reading();
 }
 
@@ -39,8 +40,10 @@ Vec3 ParallaxWithAcceleration::SmoothDampFromRest(Vec3 current, Vec3 target, flo
 
 void ParallaxWithAcceleration::Update() {
     const Vec2 reading = Reading();
-    const float ax = m_maxAccelerationOffset.x != 0 ? (reading.x - m_startReading.x) / m_maxAccelerationOffset.x : 0;
-    const float ay = m_maxAccelerationOffset.y != 0 ? (reading.y - m_startReading.y) / m_maxAccelerationOffset.y : 0;
+    const float ax =
+        m_maxAccelerationOffset.x != 0 ? (reading.x - m_startReading.x) / m_maxAccelerationOffset.x : 0;
+    const float ay =
+        m_maxAccelerationOffset.y != 0 ? (reading.y - m_startReading.y) / m_maxAccelerationOffset.y : 0;
     float tx = m_offsetXCurve.Evaluate(std::fabs(ax)) * m_maxOffsetX;
     float ty = m_offsetYCurve.Evaluate(std::fabs(ay)) * m_maxOffsetY;
     if (ax > 0) tx = -tx;

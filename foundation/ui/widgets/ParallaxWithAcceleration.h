@@ -11,7 +11,7 @@
 #include "platform/tween/AnimationCurve.h"
 
 class ParallaxWithAcceleration : public platform::Component {
-  public:
+public:
     struct TargetParallax {
         float distance = 0;
         platform::Ref<platform::Transform> objectMove;
@@ -37,7 +37,7 @@ class ParallaxWithAcceleration : public platform::Component {
     static platform::Vec3 SmoothDampFromRest(platform::Vec3 current, platform::Vec3 target, float smoothTime,
                                              float deltaTime);
 
-  private:
+private:
     platform::Vec2 Reading() const;
 
     std::vector<platform::Vec3> m_listPositionOriginal;

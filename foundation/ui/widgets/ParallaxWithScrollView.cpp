@@ -35,7 +35,9 @@ void ParallaxWithScrollView::Awake() {
     background->SetPivot({0, 1});
 }
 
-void ParallaxWithScrollView::Start() { UpdatePosition(); }
+void ParallaxWithScrollView::Start() {
+    UpdatePosition();
+}
 
 void ParallaxWithScrollView::UpdatePosition() {
     RectTransform* own = m_layoutRect.Get();

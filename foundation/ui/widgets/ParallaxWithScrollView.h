@@ -10,7 +10,7 @@
 #include "platform/ui/ScrollView.h"
 
 class ParallaxWithScrollView : public platform::Component {
-  public:
+public:
     // Editor values.
     platform::Ref<platform::ScrollView> m_scrollView;
     platform::Ref<platform::RectTransform> m_objectParallax;
@@ -21,7 +21,7 @@ class ParallaxWithScrollView : public platform::Component {
     // Places the background for the scroll view's current position.
     void UpdatePosition();
 
-  private:
+private:
     platform::Ref<platform::RectTransform> m_layoutRect;
     platform::Vec2 m_endPos{0, 0};
     platform::Vec2 m_targetPos{0, 0};

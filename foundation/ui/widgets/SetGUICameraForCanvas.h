@@ -10,12 +10,12 @@
 namespace UI {
 
 class SetGUICameraForCanvas : public platform::Component {
-  public:
+public:
     platform::Camera* CanvasCamera() const { return m_camera.Get(); }
 
     void Start() override;
 
-  private:
+private:
     platform::Ref<platform::Camera> m_camera;
 };
 

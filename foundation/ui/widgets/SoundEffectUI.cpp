@@ -9,8 +9,12 @@ void SoundEffectUI::ModuleData::Play(platform::World& world) const {
     if (m_turnOn) world.Service<platform::SoundManager>().Play(m_soundData);
 }
 
-void SoundEffectUI::OnPointerDown(platform::PointerEventData&) { m_onPointerDown.Play(world()); }
+void SoundEffectUI::OnPointerDown(platform::PointerEventData&) {
+    m_onPointerDown.Play(world());
+}
 
-void SoundEffectUI::OnPointerClick(platform::PointerEventData&) { m_onClick.Play(world()); }
+void SoundEffectUI::OnPointerClick(platform::PointerEventData&) {
+    m_onClick.Play(world());
+}
 
 }  // namespace UI

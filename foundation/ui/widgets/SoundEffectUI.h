@@ -11,7 +11,7 @@ namespace UI {
 class SoundEffectUI : public platform::Component,
                       public platform::PointerDownHandler,
                       public platform::PointerClickHandler {
-  public:
+public:
     struct ModuleData {
         bool m_turnOn = false;
         platform::SoundEntry m_soundData;

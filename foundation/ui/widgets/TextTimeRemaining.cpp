@@ -6,9 +6,9 @@
 
 namespace UI {
 
+using DataSystem::Globalization::StringFormat;
 using platform::DateTime;
 using platform::TimeSpan;
-using DataSystem::Globalization::StringFormat;
 
 DateTime TextTimeRemaining::FirstTarget(Type type, DateTime now) {
     if (type == Type::Day) return now.Date().AddDays(1);
@@ -20,20 +20,24 @@ DateTime TextTimeRemaining::FirstTarget(Type type, DateTime now) {
 std::string TextTimeRemaining::FormatSpan(Type type, TimeSpan span) {
     if (span.ticks < 0) span = {};
     if (type == Type::Day)
-        return StringFormat::FormatNumber("{0:00}:{1:00}:{2:00}", span.Hours() + 24 * span.Days(), span.Minutes(),
-                                          span.Seconds());
+        return StringFormat::FormatNumber("{0:00}:{1:00}:{2:00}", span.Hours() + 24 * span.Days(),
+                                          span.Minutes(), span.Seconds());
     return StringFormat::FormatNumber("{0}d {1:00}:{2:00}:{3:00}", span.Days(), span.Hours(), span.Minutes(),
                                       span.Seconds());
 }
 
-void TextTimeRemaining::Awake() { m_textTimeRemain = gameObject().GetComponent<platform::Label>(); }
+void TextTimeRemaining::Awake() {
+    m_textTimeRemain = gameObject().GetComponent<platform::Label>();
+}
 
 void TextTimeRemaining::OnEnable() {
     m_target = FirstTarget(m_type, world().clock().Now());
     if (gameObject().ActiveInHierarchy()) StartRoutine(Run());
 }
 
-void TextTimeRemaining::OnDisable() { StopAllRoutines(); }
+void TextTimeRemaining::OnDisable() {
+    StopAllRoutines();
+}
 
 platform::Routine TextTimeRemaining::Run() {
     while (true) {

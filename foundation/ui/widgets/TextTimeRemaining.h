@@ -15,7 +15,7 @@
 namespace UI {
 
 class TextTimeRemaining : public platform::Component {
-  public:
+public:
     enum class Type : int32_t { Day = 0, Week = 1 };
 
     // Editor values.
@@ -34,7 +34,7 @@ class TextTimeRemaining : public platform::Component {
     void OnEnable() override;
     void OnDisable() override;
 
-  private:
+private:
     platform::Routine Run();
     platform::Routine DelayedTimeUp();
     void Tick();

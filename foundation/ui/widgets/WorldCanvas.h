@@ -8,7 +8,7 @@
 #include "platform/ui/Canvas.h"
 
 class WorldCanvas : public platform::Component {
-  public:
+public:
     // The registered one of the current scene, or none.
     static WorldCanvas* Instance();
     platform::Canvas* worldCanvs();
@@ -16,7 +16,7 @@ class WorldCanvas : public platform::Component {
 
     void Awake() override;
 
-  private:
+private:
     platform::Ref<platform::Canvas> m_canvas;
     bool m_looked = false;
 };

@@ -21,7 +21,7 @@ using Type = Popup::ActionOnStart::ActionType;
 namespace {
 
 class Popups : public WorldTest {
-  protected:
+protected:
     PopupAnimator* popup = nullptr;
     std::vector<std::string> log;
 
@@ -176,7 +176,8 @@ TEST_F(Popups, InstantOperationsRaiseBothNotificationsBackToBackOrNone) {
         bool fire;
         std::vector<std::string> open, close;
     };
-    for (const Case& c : {Case{true, {"open", "opened"}, {"close hidden", "closed hidden"}}, Case{false, {}, {}}}) {
+    for (const Case& c :
+         {Case{true, {"open", "opened"}, {"close hidden", "closed hidden"}}, Case{false, {}, {}}}) {
         Restart();
         log.clear();
         popup = Make();

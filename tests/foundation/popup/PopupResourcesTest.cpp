@@ -18,7 +18,7 @@ using thornvale::test::WorldTest;
 namespace {
 
 class Registry : public WorldTest {
-  protected:
+protected:
     int built = 0;
     LogCapture logs;
 
@@ -49,7 +49,8 @@ TEST_F(Registry, APopupIsFoundInAnyLetterCaseAndLoadedOnce) {
     EXPECT_EQ(built, 1);
     // The template's own path is the lower-cased name; a registration in capitals is found too.
     EXPECT_TRUE(world().resources().IsRegistered("Popup/popup inventory"));
-    world().resources().Register("Popup/Popup Choose Level", [](GameObject& root) { PopupTemplate::MakePopup(root); });
+    world().resources().Register("Popup/Popup Choose Level",
+                                 [](GameObject& root) { PopupTemplate::MakePopup(root); });
     EXPECT_NE(registry().GetPopupForce("popup choose level"), nullptr);
     EXPECT_EQ(registry().gameObject().Name(), PopupResources::kObjectName);
 }
@@ -58,7 +59,8 @@ TEST_F(Registry, UnknownNamesAreLoggedAndGiveNothing) {
     EXPECT_EQ(registry().GetPopup("Popup Cheat"), nullptr);
     EXPECT_TRUE(logs.Contains("<color=red>Không tìm thấy Popup: popup cheat</color>"));
     EXPECT_EQ(registry().GetPopupForce("Popup Cheat"), nullptr);
-    EXPECT_TRUE(logs.Contains("<color=red>Không thể load popup từ resource: popup cheat</color>\nPath: Popup/popup cheat"));
+    EXPECT_TRUE(logs.Contains(
+        "<color=red>Không thể load popup từ resource: popup cheat</color>\nPath: Popup/popup cheat"));
     registry().OpenPopup("popup cheat");
     registry().OpenPopupForce("popup cheat");
     registry().ClosePopup("popup cheat");

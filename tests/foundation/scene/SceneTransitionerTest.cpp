@@ -22,7 +22,7 @@ using thornvale::test::PackedDataTest;
 namespace {
 
 class LoadingPanel : public PackedDataTest {
-  protected:
+protected:
     std::vector<std::string> log;
     int64_t activatedFrame = -1;
     double activatedAt = -1;
@@ -50,7 +50,8 @@ class LoadingPanel : public PackedDataTest {
     void Note(const std::string& what) {
         Scene* active = world().scenes().ActiveScene();
         bool shown = Panel().gameObject().ActiveInHierarchy();
-        log.push_back(what + (active && active->Name() == "Adventure" ? " [active]" : "") + (shown ? " [shown]" : ""));
+        log.push_back(what + (active && active->Name() == "Adventure" ? " [active]" : "") +
+                      (shown ? " [shown]" : ""));
     }
 };
 
@@ -89,7 +90,8 @@ TEST_F(LoadingPanel, TheMinimumDurationIsSetAfterTheLoadThatResetsIt) {
         SetUp();
         double doneAt = -1;
         if (before) Panel().SetMinDuration(0);
-        Panel().m_event.m_OnLoadDone.AddListener([&](const std::string&) { doneAt = world().time().RealtimeSinceStartup(); });
+        Panel().m_event.m_OnLoadDone.AddListener(
+            [&](const std::string&) { doneAt = world().time().RealtimeSinceStartup(); });
         Panel().LoadSceneAsync("Adventure");
         if (!before) Panel().SetMinDuration(0);
         ASSERT_TRUE(world().RunUntil([&] { return !Panel().IsTransitioning(); }, 10));
@@ -148,9 +150,11 @@ TEST_F(LoadingPanel, AFailingListenerIsLoggedAndTheListsAreStillEmptiedAndTheTra
     int after = 0, staticRuns = 0;
     Panel().m_event.m_OnLoadStart.AddListener([](const std::string&) { throw std::runtime_error("boom"); });
     Panel().m_event.m_OnLoadStart.AddListener([&](const std::string&) { ++after; });
-    SceneTransitioner::eventStatic().m_OnLoadStart += [](const std::string&) { throw std::runtime_error("bang"); };
+    SceneTransitioner::eventStatic().m_OnLoadStart +=
+        [](const std::string&) { throw std::runtime_error("bang"); };
     SceneTransitioner::eventStatic().m_OnLoadStart += [&](const std::string&) { ++staticRuns; };
-    SceneTransitioner::eventStatic().m_OnTransitionEnd += [](const std::string&) { throw std::runtime_error("late"); };
+    SceneTransitioner::eventStatic().m_OnTransitionEnd +=
+        [](const std::string&) { throw std::runtime_error("late"); };
     Panel().LoadSceneAsync("Adventure");
     ASSERT_TRUE(world().RunUntil([&] { return !Panel().IsTransitioning(); }, 10));
     EXPECT_TRUE(logs_.ContainsSubstring("boom"));
@@ -188,17 +192,20 @@ TEST_F(LoadingPanel, AnActionWhenTheTransitionEndsRunsOnceAfterItsDelay) {
 }
 
 class Hints : public LoadingPanel {
-  protected:
+protected:
     void SetUp() override {
         LoadingPanel::SetUp();
-        PackLanguage({}, "('hint/a', 'General A'), ('hint/b', 'General B'), ('hint/c0', 'Chapter zero'), "
-                         "('hint/c1', 'Chapter one'), ('hint/boss', 'Boss hint')");
+        PackLanguage({},
+                     "('hint/a', 'General A'), ('hint/b', 'General B'), ('hint/c0', 'Chapter zero'), "
+                     "('hint/c1', 'Chapter one'), ('hint/boss', 'Boss hint')");
         PackGameData(
-            "CREATE TABLE scene_transition_hint (\"group\" TEXT NOT NULL, tag TEXT NOT NULL, key_description TEXT);"
+            "CREATE TABLE scene_transition_hint (\"group\" TEXT NOT NULL, tag TEXT NOT NULL, key_description "
+            "TEXT);"
             "INSERT INTO scene_transition_hint VALUES ('all', '', 'hint/a'), ('all', '', 'hint/b'),"
             "('chapter', '0', 'hint/c0'), ('chapter', '1', 'hint/c1'), ('boss', 'x', 'hint/boss');");
     }
-    std::set<std::string> Draw(const std::optional<std::string>& group, const std::optional<std::string>& tag) {
+    std::set<std::string> Draw(const std::optional<std::string>& group,
+                               const std::optional<std::string>& tag) {
         std::set<std::string> seen;
         for (int i = 0; i < 40; ++i) {
             Panel().SetHint(group, tag);

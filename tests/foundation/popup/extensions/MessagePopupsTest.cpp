@@ -21,18 +21,19 @@ using namespace Kovalt::PopupExtensions;
 using Kovalt::Language::LanguageGroup;
 using Kovalt::PopupSystem::Popup;
 using PopupAskYesNo::PopupYesNo;
+using thornvale::test::PackedDataTest;
 using Toast::ToastFlyUp;
 using Toast::ToastMultiple;
 using Toast::ToastSingle;
-using thornvale::test::PackedDataTest;
 
 namespace {
 
 class Messages : public PackedDataTest {
-  protected:
+protected:
     void SetUp() override {
         PackLanguage(
-            "('thong bao', 'Notice'), ('co', 'Yes'), ('khong', 'No'), ('ban khong du coin', 'Not enough coins'), "
+            "('thong bao', 'Notice'), ('co', 'Yes'), ('khong', 'No'), ('ban khong du coin', 'Not enough "
+            "coins'), "
             "('Notify', 'Heads up'), ('hoi mua', 'Buy it?')");
         CreateMessagePopups(world());
         world().RunFrames(1);  // every message popup snaps shut on its first frame
@@ -44,8 +45,9 @@ class Messages : public PackedDataTest {
 
 TEST_F(Messages, YesClosesThePopupFirstAndThenRunsTheYesAction) {
     std::vector<std::string> log;
-    Ask().Show("Sell it?", [&] { log.push_back(AskPopup().IsClosing() ? "yes while closing" : "yes"); },
-               [&] { log.push_back("no"); });
+    Ask().Show(
+        "Sell it?", [&] { log.push_back(AskPopup().IsClosing() ? "yes while closing" : "yes"); },
+        [&] { log.push_back("no"); });
     EXPECT_EQ(Text(Ask().m_textContent), "Sell it?");
     EXPECT_EQ(Text(Ask().m_textTitle), "Notice");  // the slots' defaults, looked up by key
     EXPECT_EQ(Text(Ask().m_textYes), "Yes");
@@ -61,7 +63,8 @@ TEST_F(Messages, YesClosesThePopupFirstAndThenRunsTheYesAction) {
 
 TEST_F(Messages, NoRunsTheNoActionAndAnEmptyActionOnlyCloses) {
     int yes = 0, no = 0;
-    Ask().Show("Sell it?", [&] { ++yes; }, [&] { ++no; });
+    Ask().Show(
+        "Sell it?", [&] { ++yes; }, [&] { ++no; });
     world().RunFor(0.5);
     Ask().ButtonNo_OnClick();
     EXPECT_EQ(yes, 0);
@@ -69,7 +72,8 @@ TEST_F(Messages, NoRunsTheNoActionAndAnEmptyActionOnlyCloses) {
     world().RunFor(0.5);
     EXPECT_TRUE(AskPopup().IsClosed());
 
-    Ask().Show_L("hoi mua", [&] { ++yes; }, LanguageGroup::UI);
+    Ask().Show_L(
+        "hoi mua", [&] { ++yes; }, LanguageGroup::UI);
     EXPECT_EQ(Text(Ask().m_textContent), "Buy it?");
     world().RunFor(0.5);
     Ask().ButtonNo_OnClick();  // no action given
@@ -222,7 +226,8 @@ TEST_F(Messages, WithoutARegisteredCopyAMessageIsLoggedAndDropped) {
     EXPECT_FALSE(ToastMultiple::TryShow("lost"));
     EXPECT_FALSE(ToastMultiple::TryShow_L("ban khong du coin", LanguageGroup::UI));
     EXPECT_FALSE(ToastSingle::TryShow("lost"));
-    EXPECT_FALSE(PopupYesNo::TryShow_L("hoi mua", [] {}, LanguageGroup::UI));
+    EXPECT_FALSE(PopupYesNo::TryShow_L(
+        "hoi mua", [] {}, LanguageGroup::UI));
     EXPECT_FALSE(PopupNotifySmall::TryShow("t", "c"));
     EXPECT_TRUE(logs_.ContainsSubstring("No ToastMultiple is registered; the message is dropped: lost"));
 }

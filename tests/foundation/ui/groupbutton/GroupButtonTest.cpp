@@ -24,7 +24,7 @@ constexpr Color kNormal{0.4f, 0.4f, 0.4f, 1};
 constexpr Color kSelected{1, 1, 1, 1};
 
 class Groups : public WorldTest {
-  protected:
+protected:
     GroupButton* group = nullptr;
     std::vector<ElementButton*> buttons;
     std::vector<std::string> log;
@@ -35,10 +35,13 @@ class Groups : public WorldTest {
         GameObject* root = world().CreateGameObject("Group");
         group = root->AddComponent<GroupButton>();
         group->m_selectMode = mode;
-        for (int i = 0; i < count; ++i) buttons.push_back(AddButton(root, std::string(1, static_cast<char>('A' + i))));
+        for (int i = 0; i < count; ++i)
+            buttons.push_back(AddButton(root, std::string(1, static_cast<char>('A' + i))));
         world().EndConstruction();
         auto note = [this](const char* what) {
-            return [this, what](ElementButton& b) { log.push_back(std::string(what) + " " + b.gameObject().Name()); };
+            return [this, what](ElementButton& b) {
+                log.push_back(std::string(what) + " " + b.gameObject().Name());
+            };
         };
         group->m_event.m_OnSelect.AddListener(note("select"));
         group->m_event.m_OnSelected.AddListener(note("selected"));
@@ -94,7 +97,8 @@ TEST_F(Groups, SelectingASelectedButtonRaisesAgainOrUnselectsIt) {
         std::vector<std::string> log;
         State state;
     };
-    for (const Case& c : {Case{false, {"again A"}, State::Selected}, Case{true, {"unselected A"}, State::UnSelected}}) {
+    for (const Case& c :
+         {Case{false, {"again A"}, State::Selected}, Case{true, {"unselected A"}, State::UnSelected}}) {
         buttons.clear();
         log.clear();
         Build(2);
@@ -170,7 +174,8 @@ TEST_F(Groups, TheStartSelectionRunsWithNotificationsUnlessSomethingCameFirst) {
 TEST_F(Groups, AClickRunsTheClickListFirstThenSelectsInTheNearestGroup) {
     Build(2);
     std::vector<std::string> order;
-    buttons[1]->onClick.AddListener([&] { order.push_back("click list " + std::to_string(int(buttons[1]->State()))); });
+    buttons[1]->onClick.AddListener(
+        [&] { order.push_back("click list " + std::to_string(int(buttons[1]->State()))); });
     group->m_event.m_OnSelected.AddListener([&](ElementButton&) { order.push_back("selected"); });
     PointerEventData data;
     buttons[1]->OnPointerClick(data);

@@ -21,17 +21,18 @@ using thornvale::test::WorldTest;
 namespace {
 
 class Grid : public WorldTest {
-  protected:
+protected:
     ScrollView* view = nullptr;
     ScrollViewAdapter* adapter = nullptr;
     std::map<const GameObject*, int> index;  // the last index each cell was filled with
 
     void Build(int total, float viewHeight = 500) {
-        world().resources().Register("Cell/test", [](GameObject& root) { ui::UseRect(root, ui::Place::Fill()); });
+        world().resources().Register("Cell/test",
+                                     [](GameObject& root) { ui::UseRect(root, ui::Place::Fill()); });
         world().BeginConstruction();
         GameObject* canvas = ui::AddCanvas(world(), "Canvas");
-        view = ui::AddScrollView(canvas, "Scroll", ui::Place::At(ui::Anchor::Center, {0, 0}, {620, viewHeight}),
-                                 {620, 100});
+        view = ui::AddScrollView(canvas, "Scroll",
+                                 ui::Place::At(ui::Anchor::Center, {0, 0}, {620, viewHeight}), {620, 100});
         view->movementType = ScrollView::MovementType::Unrestricted;
         view->inertia = false;
         adapter = view->gameObject().AddComponent<ScrollViewAdapter>();

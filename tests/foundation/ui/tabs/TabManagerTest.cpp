@@ -23,7 +23,7 @@ namespace {
 // A shop with the tabs "trang bi" and "nguyen lieu"; the page of "trang bi" holds a manager with
 // the tabs "vu khi" and "ao".
 class Tabs : public WorldTest {
-  protected:
+protected:
     TabManager* shop = nullptr;
     TabManager* equipment = nullptr;
     std::vector<std::string> opened, closed;
@@ -54,12 +54,15 @@ class Tabs : public WorldTest {
         world().BeginConstruction();
         GameObject* root = world().CreateGameObject("Popup Shop");
         shop = AddManager(root, "Shop", {"trang bi", "nguyen lieu"}, shopLink);
-        equipment = AddManager(shop->m_listTab[0].tabContent.Get(), "Equipment", {"vu khi", "ao"}, equipmentLink);
+        equipment =
+            AddManager(shop->m_listTab[0].tabContent.Get(), "Equipment", {"vu khi", "ao"}, equipmentLink);
         shop->m_listTab[0].tabManagerChild = equipment;
         world().EndConstruction();
     }
     bool Shown(TabManager* m, int i) { return m->m_listTab[static_cast<size_t>(i)].tabContent->ActiveSelf(); }
-    ElementButton* Button(TabManager* m, int i) { return m->m_listTab[static_cast<size_t>(i)].tabButton.Get(); }
+    ElementButton* Button(TabManager* m, int i) {
+        return m->m_listTab[static_cast<size_t>(i)].tabButton.Get();
+    }
 };
 
 TEST_F(Tabs, ANestedLinkInCapitalsWithABackSlashOpensBothLevels) {

@@ -35,7 +35,7 @@ using thornvale::test::WorldTest;
 namespace {
 
 class Widgets : public WorldTest {
-  protected:
+protected:
     LogCapture logs;
 };
 
@@ -51,7 +51,8 @@ UI::DisplayStarUseChild* StarRow(World& world, int images, int pictures) {
 
 std::string Shown(const UI::DisplayStarUseChild& d) {
     std::string out;
-    for (auto& image : d.m_listStarImage) out += image->gameObject().ActiveSelf() ? image->sprite + " " : "- ";
+    for (auto& image : d.m_listStarImage)
+        out += image->gameObject().ActiveSelf() ? image->sprite + " " : "- ";
     return out;
 }
 
@@ -134,7 +135,7 @@ TEST_F(Widgets, GreyLocksTheButtonAndGivesTheLabelsTheirOwnColoursBack) {
 }
 
 class Countdown : public Widgets {
-  protected:
+protected:
     UI::TextTimeRemaining* timer = nullptr;
     Label* label = nullptr;
     int up = 0, delayed = 0;
@@ -256,7 +257,8 @@ TEST_F(Widgets, ANarrowBackgroundIsWidenedAndPansWithTheScrollView) {
     auto* view = ui::AddScrollView(canvas, "Levels", ui::Place::At(ui::Anchor::Center, {0, 0}, {1000, 600}),
                                    {3000, 600}, false, true);
     auto* area = ui::AddRect(canvas, "Parallax", ui::Place::At(ui::Anchor::Center, {0, 0}, {1000, 600}));
-    auto* background = ui::AddRect(area, "Background", ui::Place::At(ui::Anchor::TopLeft, {0, 0}, {500, 250}));
+    auto* background =
+        ui::AddRect(area, "Background", ui::Place::At(ui::Anchor::TopLeft, {0, 0}, {500, 250}));
     auto* parallax = area->gameObject().AddComponent<ParallaxWithScrollView>();
     parallax->m_scrollView = view;
     parallax->m_objectParallax = background;
