@@ -196,7 +196,7 @@ RectTransform* AddScreen(World& world, const std::string& title, const std::stri
 
 Button* AddDemoButton(RectTransform& screen, int index, const std::string& text) {
     return ui::AddButton(&screen, "Button " + text,
-                         ui::Place::At(ui::Anchor::Bottom, {-540.0f + 360.0f * index, 70}, {320, 96}), text,
+                         ui::Place::At(ui::Anchor::Bottom, {-540.0f + 360.0f * index, 200}, {320, 96}), text,
                          {}, {0.22f, 0.30f, 0.45f, 1}, 34);
 }
 
