@@ -18,8 +18,8 @@ bool LooksLikeLanguageCode(const std::string& code) {
 }
 }  // namespace
 
-std::string Usage() {
-    return "Usage: thornvale [options]\n"
+std::string Usage(bool developer) {
+    std::string text = "Usage: thornvale [options]\n"
            "  --headless           run without a window, on simulated time (1/60 s per frame)\n"
            "  --frames N           stop after N frames (headless default: 600)\n"
            "  --screenshot FILE    save a PNG of one frame (with --frame N; default: the last frame)\n"
@@ -32,6 +32,11 @@ std::string Usage() {
            "  --developer          show developer-only tools\n"
            "  --debug-physics      outline colliders, triggers and physics queries\n"
            "  --help               show this help\n";
+    if (developer)
+        text += "Developer options (with --developer):\n"
+                "  --scene NAME         start in that scene instead of Intro (foundation-demo: popups,\n"
+                "                       a yes/no question, toasts and a scene transition)\n";
+    return text;
 }
 
 std::optional<AppOptions> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
@@ -62,6 +67,13 @@ std::optional<AppOptions> ParseCommandLine(const std::vector<std::string>& args,
         else if (a == "--data-dir") { if (!value(o.dataDir)) return std::nullopt; }
         else if (a == "--resources") { if (!value(o.resourcesDir)) return std::nullopt; }
         else if (a == "--screenshot") { if (!value(o.screenshot)) return std::nullopt; }
+        else if (a == "--scene") {
+            if (!value(o.scene)) return std::nullopt;
+            if (o.scene.empty()) {
+                error = "--scene needs a scene name";
+                return std::nullopt;
+            }
+        }
         else if (a == "--lang") {
             if (!value(o.language)) return std::nullopt;
             if (!LooksLikeLanguageCode(o.language)) {
@@ -79,6 +91,10 @@ std::optional<AppOptions> ParseCommandLine(const std::vector<std::string>& args,
             error = "unknown option '" + a + "'";
             return std::nullopt;
         }
+    }
+    if (!o.scene.empty() && !o.developer) {
+        error = "--scene is a developer option: add --developer";
+        return std::nullopt;
     }
     if (o.screenshotFrame == 0) {
         error = "--frame counts from 1";

@@ -19,11 +19,13 @@ struct AppOptions {
     int frames = -1;
     std::string screenshot;
     int screenshotFrame = -1;
-    std::string language;  // a language code of the language database; empty: the stored or default one
+    std::string language;
+    std::string scene;  // a developer's start scene instead of "Intro" (only with --developer)  // a language code of the language database; empty: the stored or default one
 };
 
 // Parses the arguments (without the program name); on a mistake returns nothing and sets `error`.
 std::optional<AppOptions> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
-std::string Usage();
+// The developer's options are listed only for a developer.
+std::string Usage(bool developer = false);
 
 }  // namespace thornvale

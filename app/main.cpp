@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/FoundationDemoScene.h"
 #include "app/IntroScene.h"
 #include "platform/core/World.h"
 #include "platform/physics/PhysicsDebugView.h"
@@ -23,7 +24,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options->help) {
-        std::printf("%s", thornvale::Usage().c_str());
+        std::printf("%s", thornvale::Usage(options->developer).c_str());
         return 0;
     }
 
@@ -46,7 +47,14 @@ int main(int argc, char** argv) {
     if (!options->headless) platform::InstallTestServiceOverlays(world);
 
     thornvale::RegisterIntroScene(world, {options->language});
-    world.scenes().LoadScene("Intro");
+    if (options->developer) thornvale::RegisterFoundationDemoScenes(world);
+    const std::string start = options->scene.empty() ? std::string("Intro") : options->scene;
+    if (!world.scenes().IsRegistered(start)) {
+        std::fprintf(stderr, "thornvale: there is no scene '%s' (developer scenes: %s)\n", start.c_str(),
+                     thornvale::kFoundationDemoScene);
+        return 2;
+    }
+    world.scenes().LoadScene(start);
 
     platform::RunOptions run;
     run.headless = options->headless;

@@ -26,7 +26,21 @@ void SpriteRenderer::Draw(DrawContext& ctx) {
                  ctx.WorldToScreen(m.MultiplyPoint({x1, y0, 0})), ctx.WorldToScreen(m.MultiplyPoint({x0, y0, 0}))};
     Vec2 uvMin{flipX ? 1.0f : 0.0f, flipY ? 1.0f : 0.0f};
     Vec2 uvMax{flipX ? 0.0f : 1.0f, flipY ? 0.0f : 1.0f};
-    ctx.list.Quad(c, color, sprite.empty() ? std::string("(white)") : sprite, uvMin, uvMax);
+    const std::string name = sprite.empty() ? std::string("(white)") : sprite;
+    float grey = Mathf::Clamp01(greyAmount);
+    if (grey <= 0) {
+        ctx.list.Quad(c, color, name, uvMin, uvMax);
+        return;
+    }
+    // A partial grey lays the greyscale picture over the coloured one with the amount as opacity.
+    if (grey < 1) ctx.list.Quad(c, color, name, uvMin, uvMax);
+    Color g{color.r, color.g, color.b, color.a * grey};
+    const Vertex v[4] = {{c[0], g, {uvMin.x, uvMin.y}},
+                         {c[1], g, {uvMax.x, uvMin.y}},
+                         {c[2], g, {uvMax.x, uvMax.y}},
+                         {c[3], g, {uvMin.x, uvMax.y}}};
+    static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    ctx.list.Mesh(name, v, 4, kIndices, 6, true);
 }
 
 void TextRenderer::Draw(DrawContext& ctx) {

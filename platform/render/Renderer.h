@@ -33,6 +33,8 @@ public:
     Vec2 size{0, 0};  // zero: the sprite's own world size
     bool flipX = false;
     bool flipY = false;
+    // Blends the sprite towards its greyscale look (0 to 1), as the grey effect of locked things asks.
+    float greyAmount = 0;
 
     void Draw(DrawContext& ctx) override;
     Vec2 DrawSize() const;

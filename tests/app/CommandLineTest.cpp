@@ -35,9 +35,21 @@ TEST(CommandLine, RejectsMistakesWithAReason) {
                                            {{"--lang"}, "needs a value"},
                                            {{"--lang", ""}, "language code"},
                                            {{"--lang", "vi'; DROP TABLE ui; --"}, "language code"},
+                                           {{"--scene", "foundation-demo"}, "developer option"},
+                                           {{"--developer", "--scene"}, "needs a value"},
+                                           {{"--developer", "--scene", ""}, "needs a scene name"},
                                            {{"--fly"}, "unknown option"}}) {
         std::string error;
         EXPECT_FALSE(ParseCommandLine(c.args, error));
         EXPECT_NE(error.find(c.reasonPart), std::string::npos) << error;
     }
+}
+
+TEST(CommandLine, TheStartSceneIsADeveloperOptionListedOnlyForDevelopers) {
+    std::string error;
+    auto o = ParseCommandLine({"--scene", "foundation-demo", "--developer"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->scene, "foundation-demo");
+    EXPECT_EQ(thornvale::Usage().find("--scene"), std::string::npos);
+    EXPECT_NE(thornvale::Usage(true).find("--scene NAME"), std::string::npos);
 }
