@@ -1,6 +1,6 @@
 #include "foundation/popup/PopupResources.h"
 
-#include "foundation/ui/LowerCase.h"
+#include "platform/core/AsciiCase.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
@@ -19,7 +19,7 @@ Statics& statics() {
 platform::Template* LoadTemplate(platform::Resources& resources, const std::string& path) {
     if (platform::Template* t = resources.Load(path)) return t;
     for (const std::string& registered : resources.RegisteredPaths())
-        if (EqualsIgnoreCase(registered, path)) return resources.Load(registered);
+        if (platform::EqualsIgnoreCaseAscii(registered, path)) return resources.Load(registered);
     return nullptr;
 }
 }  // namespace
@@ -73,7 +73,7 @@ void PopupResources::Init() {
 }
 
 Popup* PopupResources::GetPopup_Core(const std::string& rawName, bool instantiateIfNotExist) {
-    const std::string name = ToLowerAscii(rawName);
+    const std::string name = platform::ToLowerAscii(rawName);
     auto it = m_dictPopupInstance.find(name);
     if (it != m_dictPopupInstance.end())
         if (Popup* live = it->second.Get()) return live;
@@ -122,7 +122,7 @@ void PopupResources::ClosePopup(const std::string& name) {
 }
 
 bool PopupResources::AddPopupRuntime(const std::string& rawName, Popup* popup) {
-    const std::string name = ToLowerAscii(rawName);
+    const std::string name = platform::ToLowerAscii(rawName);
     if (!popup) {
         platform::Log::Error("No popup to register under '" + name + "'", gameObject().Name());
         return false;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "foundation/ui/LowerCase.h"
+#include "platform/core/AsciiCase.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/World.h"
@@ -107,7 +107,7 @@ void PopupTemplate::Register(World& world, const std::string& name, ContentBuild
 }
 
 std::string PopupTemplate::PathOf(const std::string& name) {
-    return "Popup/" + ToLowerAscii(name);
+    return "Popup/" + platform::ToLowerAscii(name);
 }
 
 OpenLook PopupTemplate::PanelLook() {

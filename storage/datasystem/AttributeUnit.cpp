@@ -1,12 +1,12 @@
 #include "storage/datasystem/AttributeUnit.h"
 
 #include "storage/datasystem/GameData.h"
-#include "storage/datasystem/TextCase.h"
+#include "platform/core/AsciiCase.h"
 
 namespace DataSystem {
 
 AttributeUnit AttributeUnitExtension::FromString(std::string_view name) {
-    std::string lower = AsciiLower(name);
+    std::string lower = platform::ToLowerAscii(name);
     if (lower == "number") return AttributeUnit::Number;
     if (lower == "multi") return AttributeUnit::Multi;
     return AttributeUnit::Null;

@@ -1,11 +1,11 @@
 #include "storage/datasystem/LoaiSucManh.h"
 
-#include "storage/datasystem/TextCase.h"
+#include "platform/core/AsciiCase.h"
 
 namespace DataSystem {
 
 LoaiSucManh LoaiSucManhExtension::FromString(std::string_view loaiSucManh) {
-    std::string lower = AsciiLower(loaiSucManh);
+    std::string lower = platform::ToLowerAscii(loaiSucManh);
     if (lower == "physic") return LoaiSucManh::Physic;
     if (lower == "magic") return LoaiSucManh::Magic;
     return LoaiSucManh::Null;

@@ -1,13 +1,13 @@
 #include "foundation/ui/tabs/TabManager.h"
 
-#include "foundation/ui/LowerCase.h"
+#include "platform/core/AsciiCase.h"
 #include "platform/core/Log.h"
 
 namespace Kovalt::TabSystem {
 
 namespace {
 std::vector<std::string> SplitLink(const std::string& link) {
-    std::string text = ToLowerAscii(link);
+    std::string text = platform::ToLowerAscii(link);
     for (char& c : text)
         if (c == '\\') c = '/';
     std::vector<std::string> pieces;
@@ -29,7 +29,7 @@ void TabManager::Open(const std::string& link, bool fireEvent) {
         m_hasOpenLinkOnAwake = false;
         Tab* found = nullptr;
         for (Tab& tab : current->m_listTab)
-            if (EqualsIgnoreCase(tab.id, piece)) {
+            if (platform::EqualsIgnoreCaseAscii(tab.id, piece)) {
                 found = &tab;
                 break;
             }
@@ -84,7 +84,7 @@ std::string TabManager::GetCurrentLink() {
         manager = tab->tabManagerChild.Get();
     }
     if (!link.empty()) link.pop_back();
-    return ToLowerAscii(link);
+    return platform::ToLowerAscii(link);
 }
 
 void TabManager::Awake() {

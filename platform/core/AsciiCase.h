@@ -1,11 +1,12 @@
 #pragma once
-// Case folding of the interface's names (popup names, tab ids and links). These names are written
-// in plain ASCII (Vietnamese words without diacritics), so only A-Z fold; other bytes stay as they are.
+// Case folding of the game's fixed names and ids (popup names, tab links, units, damage kinds): they
+// are plain ASCII (Vietnamese words without diacritics), so only A-Z fold and other bytes stay as
+// they are. Player-facing texts use the language layer's Unicode capitals instead.
 
 #include <string>
 #include <string_view>
 
-namespace Kovalt {
+namespace platform {
 
 inline std::string ToLowerAscii(std::string_view text) {
     std::string out(text);
@@ -14,7 +15,7 @@ inline std::string ToLowerAscii(std::string_view text) {
     return out;
 }
 
-inline bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+inline bool EqualsIgnoreCaseAscii(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i) {
         char x = a[i], y = b[i];
@@ -25,4 +26,4 @@ inline bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     return true;
 }
 
-}  // namespace Kovalt
+}  // namespace platform
