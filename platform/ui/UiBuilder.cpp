@@ -228,22 +228,25 @@ Polyline* AddPolyline(Parent parent, const std::string& name, const Place& place
     return line;
 }
 
-VerticalLayoutGroup* AddVerticalLayout(Parent object, float spacing, const Padding& padding,
-                                       TextAnchor alignment) {
-    auto* g = object.object->AddComponent<VerticalLayoutGroup>();
+namespace {
+template <class Group>
+Group* AddLinearLayout(Parent object, float spacing, const Padding& padding, TextAnchor alignment) {
+    auto* g = object.object->AddComponent<Group>();
     g->spacing = spacing;
     g->padding = padding;
     g->childAlignment = alignment;
     return g;
 }
+}  // namespace
+
+VerticalLayoutGroup* AddVerticalLayout(Parent object, float spacing, const Padding& padding,
+                                       TextAnchor alignment) {
+    return AddLinearLayout<VerticalLayoutGroup>(object, spacing, padding, alignment);
+}
 
 HorizontalLayoutGroup* AddHorizontalLayout(Parent object, float spacing, const Padding& padding,
                                            TextAnchor alignment) {
-    auto* g = object.object->AddComponent<HorizontalLayoutGroup>();
-    g->spacing = spacing;
-    g->padding = padding;
-    g->childAlignment = alignment;
-    return g;
+    return AddLinearLayout<HorizontalLayoutGroup>(object, spacing, padding, alignment);
 }
 
 }  // namespace platform::ui
