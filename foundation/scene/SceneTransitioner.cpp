@@ -177,20 +177,20 @@ void SceneTransitioner::OnPopupClosed() {
     const std::string scene = m_sceneToLoad;
     m_event.m_OnTransitionEnd.Invoke(scene);
     m_event.m_OnTransitionEnd.RemoveAllListeners();
-    eventStatic().m_OnTransitionEnd.InvokeOnce(scene);
+    eventStatic().m_OnTransitionEnd.Invoke(scene);
     if (!m_isInstance) world().Destroy(gameObject());
 }
 
 void SceneTransitioner::ReportProgress(float progress) {
     if (ProgressBar* bar = m_progressBar.Get()) bar->SetProgress(progress);
     m_event.m_OnProgressChanged.Invoke(progress);
-    eventStatic().m_OnProgressChanged.Invoke(progress);
+    eventStatic().m_OnProgressChanged.InvokeKeeping(progress);
 }
 
 Routine SceneTransitioner::IELoadSceneAsync(std::string sceneName, bool allowSceneActivation) {
     m_event.m_OnLoadStart.Invoke(m_sceneToLoad);
     m_event.m_OnLoadStart.RemoveAllListeners();
-    eventStatic().m_OnLoadStart.InvokeOnce(m_sceneToLoad);
+    eventStatic().m_OnLoadStart.Invoke(m_sceneToLoad);
 
     const double start = world().time().RealtimeSinceStartup();
     auto operation = world().scenes().LoadSceneAsync(sceneName);
@@ -208,7 +208,7 @@ Routine SceneTransitioner::IELoadSceneAsync(std::string sceneName, bool allowSce
     }
     if (ProgressBar* bar = m_progressBar.Get()) bar->SetProgress(1);
     m_event.m_OnProgressChanged.Invoke(1);
-    eventStatic().m_OnProgressChanged.InvokeOnce(operation->Progress());
+    eventStatic().m_OnProgressChanged.Invoke(operation->Progress());
     if (allowSceneActivation) operation->SetAllowSceneActivation(true);
 
     for (int i = 0; i < kFramesAfterActivation; ++i) co_await EndOfFrame();
@@ -220,7 +220,7 @@ Routine SceneTransitioner::IELoadSceneAsync(std::string sceneName, bool allowSce
 
     m_event.m_OnLoadDone.Invoke(m_sceneToLoad);
     m_event.m_OnLoadDone.RemoveAllListeners();
-    eventStatic().m_OnLoadDone.InvokeOnce(m_sceneToLoad);
+    eventStatic().m_OnLoadDone.Invoke(m_sceneToLoad);
 
     if (allowSceneActivation)
         ClosePanel();

@@ -20,7 +20,6 @@
 #include <vector>
 
 #include "foundation/popup/Popup.h"
-#include "foundation/scene/CallbackChain.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
@@ -46,10 +45,10 @@ public:
         ProgressEvent m_OnProgressChanged;
     };
     struct EventStatic {
-        CallbackChain<const std::string&> m_OnLoadStart;
-        CallbackChain<const std::string&> m_OnLoadDone;
-        CallbackChain<const std::string&> m_OnTransitionEnd;
-        CallbackChain<float> m_OnProgressChanged;
+        platform::OneShot<const std::string&> m_OnLoadStart;
+        platform::OneShot<const std::string&> m_OnLoadDone;
+        platform::OneShot<const std::string&> m_OnTransitionEnd;
+        platform::OneShot<float> m_OnProgressChanged;
     };
 
     static constexpr const char* m_resourcePath = "SceneTransitioner/Scene Transitioner";

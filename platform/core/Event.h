@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/core/Log.h"
+#include "platform/core/Guarded.h"
 
 namespace platform {
 
@@ -21,15 +21,6 @@ struct ListenerToken {
 };
 
 namespace detail {
-inline void RunGuarded(const std::function<void()>& f, const char* what) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Log::Error(std::string(what) + " failed: " + e.what());
-    } catch (...) {
-        Log::Error(std::string(what) + " failed with an unknown error");
-    }
-}
 inline uint64_t NextListenerId() {
     static uint64_t next = 1;
     return next++;
@@ -71,9 +62,9 @@ public:
         auto persistent = persistent_;
         auto runtime = runtime_;
         for (auto& p : persistent)
-            if (p.enabled && p.fn) detail::RunGuarded([&] { p.fn(args...); }, "Event listener");
+            if (p.enabled && p.fn) RunGuarded("Event listener", {}, [&] { p.fn(args...); });
         for (auto& r : runtime)
-            if (r.fn) detail::RunGuarded([&] { r.fn(args...); }, "Event listener");
+            if (r.fn) RunGuarded("Event listener", {}, [&] { r.fn(args...); });
     }
 
 private:
@@ -102,9 +93,16 @@ public:
         Add(std::move(c));
         return *this;
     }
+    // Runs every callback and empties the chain; what is added meanwhile waits for the next call.
     void Invoke(Args... args) {
         auto run = std::exchange(callbacks_, {});
-        for (auto& c : run) detail::RunGuarded([&] { c(args...); }, "One-shot callback");
+        for (auto& c : run) RunGuarded("One-shot callback", {}, [&] { c(args...); });
+    }
+    // Runs every callback and keeps them for the emptying Invoke that ends the chain's use (progress
+    // reports before the final one).
+    void InvokeKeeping(Args... args) const {
+        auto run = callbacks_;
+        for (auto& c : run) RunGuarded("One-shot callback", {}, [&] { c(args...); });
     }
     void Clear() { callbacks_.clear(); }
     bool Empty() const { return callbacks_.empty(); }

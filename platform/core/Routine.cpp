@@ -146,11 +146,8 @@ void RoutineScheduler::Process(Ready ready) {
         auto s = states_[i];
         if (s->done || s->running || s->wait == WaitKind::None || s->tick >= pass) continue;
         bool go = false;
-        try {
-            go = ready(*s);
-        } catch (const std::exception& e) {
-            Log::Error(std::string("Routine wait condition failed: ") + e.what(),
-                       s->owner ? s->owner->Name() : "");
+        if (!RunGuarded("Routine wait condition", s->owner ? s->owner->Name() : std::string(),
+                        [&] { go = ready(*s); })) {
             Finish(*s);
             continue;
         }

@@ -119,7 +119,7 @@ void SceneManager::Activate(AsyncOperation& op) {
     op.done_ = true;
     sceneLoaded.Invoke(*scene, op.mode_);
     auto callbacks = std::exchange(op.completed_, {});
-    for (auto& c : callbacks) detail::RunGuarded([&] { c(op); }, "Scene load callback");
+    for (auto& c : callbacks) RunGuarded("Scene load callback", op.sceneName_, [&] { c(op); });
 }
 
 void SceneManager::DestroyAll() {

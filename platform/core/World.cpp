@@ -393,12 +393,7 @@ void World::RunSystems(FramePhase phase) {
         bool removed = true;
         for (auto& s : systems_)
             if (s.id == id) removed = !s.fn;
-        if (removed) continue;
-        try {
-            fn();
-        } catch (const std::exception& e) {
-            Log::Error(std::string("Frame system failed: ") + e.what());
-        }
+        if (!removed) RunGuarded("Frame system", {}, fn);
     }
     EraseIf(systems_, [](const System& s) { return !s.fn; });
 }
@@ -429,13 +424,7 @@ void World::RunComponentList(std::vector<Component*>& list, uint32_t flag, Call 
         }
         if (!(c->flags_ & Component::kStarted) || !c->enabled_ || !c->gameObject_->activeInHierarchy_)
             continue;
-        try {
-            call(c);
-        } catch (const std::exception& e) {
-            Log::Error(std::string(call.name) + " failed: " + e.what(), c->Name());
-        } catch (...) {
-            Log::Error(std::string(call.name) + " failed with an unknown error", c->Name());
-        }
+        RunGuarded(call.name, c->Name(), [&] { call(c); });
         if (!(c->flags_ & flag)) listsDirty_ = true;
     }
 }

@@ -29,6 +29,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/GameTime.h"
+#include "platform/core/Guarded.h"
 #include "platform/core/Random.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Routine.h"
@@ -260,13 +261,7 @@ void World::SetService(std::unique_ptr<T> service) {
 
 template <class F>
 void World::Guarded(const Object& who, const char* what, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Log::Error(std::string(what) + " failed: " + e.what(), who.Name());
-    } catch (...) {
-        Log::Error(std::string(what) + " failed with an unknown error", who.Name());
-    }
+    RunGuarded(what, who.Name(), std::forward<F>(f));
 }
 
 template <class T>

@@ -86,13 +86,7 @@ void RenderService::DrawNow() {
     }
     DrawContext ctx{world_, list_, screenSize_, view};
     auto sources = sources_;
-    for (auto& s : sources) {
-        try {
-            s.fn(ctx);
-        } catch (const std::exception& e) {
-            Log::Error(std::string("Drawing failed: ") + e.what());
-        }
-    }
+    for (auto& s : sources) RunGuarded("Drawing", {}, [&] { s.fn(ctx); });
     if (!backend_) return;
     backend_->BeginFrame(static_cast<int>(screenSize_.x), static_cast<int>(screenSize_.y), clear);
     backend_->Draw(list_);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <exception>
 
-#include "platform/core/Log.h"
+#include "platform/core/Guarded.h"
 #include "platform/core/World.h"
 #include "platform/services/Deferred.h"
 #include "platform/services/TestAdvertProvider.h"
@@ -51,11 +51,7 @@ void Adverts::ForListeners(F&& f) {
     for (auto& r : copy) {
         AdvertListener* l = r.Get();
         if (!l) continue;
-        try {
-            f(*l);
-        } catch (const std::exception& e) {
-            Log::Error(std::string("Advert listener failed: ") + e.what());
-        }
+        RunGuarded("Advert listener", {}, [&] { f(*l); });
     }
 }
 

@@ -18,7 +18,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/core/Log.h"
+#include "platform/core/Guarded.h"
 
 namespace platform {
 
@@ -39,13 +39,7 @@ public:
             done = true;
             auto run = std::exchange(continuations, {});
             // One failing continuation must not keep the others from running.
-            for (auto& c : run) {
-                try {
-                    c();
-                } catch (const std::exception& e) {
-                    Log::Error(std::string("Continuation of an asynchronous operation failed: ") + e.what());
-                }
-            }
+            for (auto& c : run) RunGuarded("Continuation of an asynchronous operation", {}, c);
         }
     };
 

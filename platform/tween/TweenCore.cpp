@@ -5,7 +5,7 @@
 #include <exception>
 #include <limits>
 
-#include "platform/core/Log.h"
+#include "platform/core/Guarded.h"
 
 namespace platform::detail {
 namespace {
@@ -53,15 +53,7 @@ std::string TweenCore::Describe() const {
 
 bool RunGuarded(const TweenCore& core, const std::function<void()>& fn, const char* what) {
     if (!fn) return true;
-    try {
-        fn();
-        return true;
-    } catch (const std::exception& e) {
-        Log::Error(std::string(what) + " callback failed: " + e.what(), core.Describe());
-    } catch (...) {
-        Log::Error(std::string(what) + " callback failed with an unknown error", core.Describe());
-    }
-    return false;
+    return platform::RunGuarded(std::string(what) + " callback", core.Describe(), fn);
 }
 
 void GotoTime(TweenCore& core, double time, bool callbacks) {

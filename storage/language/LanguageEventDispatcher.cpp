@@ -1,5 +1,7 @@
 #include "storage/language/LanguageEventDispatcher.h"
 
+#include "platform/core/Guarded.h"
+
 #include <exception>
 #include <string>
 
@@ -23,13 +25,7 @@ void LanguageEventDispatcher::Remove(const LanguageAction& action) {
 void LanguageEventDispatcher::Invoke() {
     // A listener may add or take out listeners while it runs: walk the list as it was.
     std::vector<LanguageAction> listeners = m_onLanguageChanged;
-    for (const auto& listener : listeners) {
-        try {
-            (*listener)();
-        } catch (const std::exception& e) {
-            platform::Log::Error(std::string("Language listener failed: ") + e.what(), Name());
-        }
-    }
+    for (const auto& listener : listeners) platform::RunGuarded("Language listener", Name(), *listener);
 }
 
 }  // namespace Kovalt::Language
