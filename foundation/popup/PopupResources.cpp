@@ -3,17 +3,13 @@
 #include "platform/core/AsciiCase.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/SingleInstance.h"
 #include "platform/core/World.h"
 
 namespace Kovalt::PopupSystem {
 
 namespace {
-struct Statics {
-    platform::Ref<PopupResources> m_instance;
-};
-Statics& statics() {
-    return platform::World::Current().Service<Statics>();
-}
+using Single = platform::SingleInstance<PopupResources>;
 
 // The template of a path, or of the registered path that differs from it only in letter case.
 platform::Template* LoadTemplate(platform::Resources& resources, const std::string& path) {
@@ -25,38 +21,29 @@ platform::Template* LoadTemplate(platform::Resources& resources, const std::stri
 }  // namespace
 
 PopupResources& PopupResources::Instance() {
-    Statics& s = statics();
-    if (PopupResources* live = s.m_instance.Get()) return *live;
     platform::World& world = platform::World::Current();
+    if (PopupResources* live = Single::Get(world)) return *live;
     platform::GameObject* go = world.CreateGameObject(kObjectName);
     auto* created = go->AddComponent<PopupResources>();
     // Inside a scene's construction Awake comes later; the registry serves from now on.
-    s.m_instance = created;
+    Single::Set(*created);
     world.DontDestroyOnLoad(*go);
     created->Init();
     return *created;
 }
 
 bool PopupResources::HasInstance() {
-    return static_cast<bool>(statics().m_instance);
+    return Single::Get() != nullptr;
 }
 
 void PopupResources::Awake() {
-    Statics& s = world().Service<Statics>();
-    if (s.m_instance && s.m_instance.Get() != this) {
-        platform::Log::Info("Chỉ có một Popup Resource được tồn tại ---> Xóa", gameObject().Name());
-        world().Destroy(gameObject());
-        return;
-    }
-    s.m_instance = this;
-    world().DontDestroyOnLoad(gameObject());
+    if (!Single::Claim(*this, "Chỉ có một Popup Resource được tồn tại ---> Xóa")) return;
     Init();
 }
 
 void PopupResources::OnDestroy() {
     if (m_inited) world().scenes().sceneLoaded.RemoveListener(m_sceneLoadedToken);
-    Statics& s = world().Service<Statics>();
-    if (s.m_instance.Get() == this) s.m_instance.Reset();
+    Single::Release(*this);
 }
 
 void PopupResources::Init() {

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "foundation/popup/PopupTemplate.h"
+#include "platform/core/SingleInstance.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
@@ -17,25 +18,24 @@ using Kovalt::PopupSystem::Popup;
 
 namespace {
 struct Statics {
-    Ref<SceneTransitioner> m_instance;
     SceneTransitioner::EventStatic eventStatic;
 };
+using Single = platform::SingleInstance<SceneTransitioner>;
 Statics& statics() {
     return World::Current().Service<Statics>();
 }
 }  // namespace
 
 SceneTransitioner& SceneTransitioner::Instance() {
-    Statics& s = statics();
-    if (SceneTransitioner* live = s.m_instance.Get()) return *live;
     World& world = World::Current();
+    if (SceneTransitioner* live = Single::Get(world)) return *live;
     if (!world.resources().IsRegistered(m_resourcePath)) RegisterDefaultTemplate(world);
     GameObject* copy = world.Instantiate(*world.resources().Load(m_resourcePath));
     SceneTransitioner* panel = copy ? copy->GetComponentInChildren<SceneTransitioner>(true) : nullptr;
     if (!panel)
         throw std::runtime_error(std::string("The loading panel ") + m_resourcePath +
                                  " has no SceneTransitioner");
-    s.m_instance = panel;
+    Single::Set(*panel);
     if (panel->m_awaked)
         Log::Info("Đã awake ngay khi instante", panel->gameObject().Name());
     else
@@ -44,7 +44,7 @@ SceneTransitioner& SceneTransitioner::Instance() {
 }
 
 bool SceneTransitioner::HasInstance() {
-    return static_cast<bool>(statics().m_instance);
+    return Single::Get() != nullptr;
 }
 
 SceneTransitioner::EventStatic& SceneTransitioner::eventStatic() {
@@ -56,21 +56,13 @@ void SceneTransitioner::Awake() {
 }
 
 void SceneTransitioner::OnDestroy() {
-    if (auto* s = world().TryService<Statics>(); s && s->m_instance.Get() == this) s->m_instance.Reset();
+    Single::Release(*this);
 }
 
 void SceneTransitioner::StartUp() {
     if (m_awaked) return;
     m_awaked = true;
-    Statics& s = world().Service<Statics>();
-    if (m_isInstance) {
-        if (s.m_instance && s.m_instance.Get() != this) {
-            Log::Info("Chỉ nên có 1 SceneTransitioner ---> Xóa", gameObject().Name());
-            world().Destroy(gameObject());
-            return;
-        }
-        s.m_instance = this;
-    }
+    if (m_isInstance && !Single::Claim(*this, "Chỉ nên có 1 SceneTransitioner ---> Xóa", false)) return;
     world().DontDestroyOnLoad(gameObject());
     if (Popup* popup = m_popupOfThis.Get()) {
         Ref<SceneTransitioner> self = this;

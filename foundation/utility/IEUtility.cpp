@@ -1,45 +1,31 @@
 #include "foundation/utility/IEUtility.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/SingleInstance.h"
 #include "platform/core/World.h"
 
-using platform::Ref;
 using platform::World;
-
-namespace {
-struct Host {
-    Ref<IEUtility> instance;
-};
-}  // namespace
+using Single = platform::SingleInstance<IEUtility>;
 
 IEUtility& IEUtility::Instance() {
     World& world = World::Current();
-    auto& host = world.Service<Host>();
-    if (auto* h = host.instance.Get()) return *h;
+    if (auto* h = Single::Get(world)) return *h;
     auto* go = world.CreateGameObject("IEnumeratorUtility");
     auto* created = go->AddComponent<IEUtility>();
-    if (!host.instance) {
-        // Inside a scene's construction Awake comes later; the host serves from now on.
-        host.instance = created;
+    if (!Single::Get(world)) {
+        // Inside a scene's construction Awake comes later; the holder serves from now on.
+        Single::Set(*created);
         world.DontDestroyOnLoad(*go);
     }
     return *created;
 }
 
 void IEUtility::Awake() {
-    auto& host = world().Service<Host>();
-    if (host.instance && host.instance.Get() != this) {
-        platform::Log::Info("Chỉ có một IEnumeratorUtility được tồn tại ---> xóa!", gameObject().Name());
-        world().Destroy(gameObject());
-        return;
-    }
-    host.instance = this;
-    world().DontDestroyOnLoad(gameObject());
+    Single::Claim(*this, "Chỉ có một IEnumeratorUtility được tồn tại ---> xóa!");
 }
 
 void IEUtility::OnDestroy() {
-    auto& host = world().Service<Host>();
-    if (host.instance.Get() == this) host.instance.Reset();
+    Single::Release(*this);
 }
 
 platform::RoutineHandle IEUtility::StartTimer(std::function<void()> action, float time, bool realtime) {

@@ -2,12 +2,14 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/SingleInstance.h"
 #include "platform/core/World.h"
 #include "storage/security/PasswordManager.h"
 
 namespace Kovalt {
 
 using platform::Log;
+using Single = platform::SingleInstance<GameDataDB>;
 
 GameDataDB::Statics& GameDataDB::statics() {
     return platform::World::Current().Service<Statics>();
@@ -17,31 +19,20 @@ std::string GameDataDB::GetPassword() {
     return Code::DataSystem::PasswordManager::GetGameDataPassword();
 }
 
-void GameDataDB::Awake() {
-    auto& s = statics();
-    if (s.m_instance && s.m_instance.Get() != this) {
-        Log::Info("Đã tồn tại 1 GameDataDB ---> xóa!");
-        world().Destroy(gameObject());
-        return;
-    }
-    s.m_instance = this;
-    world().DontDestroyOnLoad(*gameObject().Root());
-}
+void GameDataDB::Awake() { Single::Claim(*this, "Đã tồn tại 1 GameDataDB ---> xóa!"); }
 
 void GameDataDB::OnDestroy() {
-    auto& s = statics();
-    if (s.m_instance.Get() != this) return;
-    if (m_dbManager) m_dbManager->CloseConnection();
-    s.m_instance.Reset();
+    if (Single::Release(*this) && m_dbManager) m_dbManager->CloseConnection();
 }
 
 Kovalt::DBManager* GameDataDB::DBManager() {
     auto& s = statics();
-    if (!s.m_instance) {
-        auto* holder = platform::World::Current().CreateGameObject(kHolderName);
-        s.m_instance = holder->AddComponent<GameDataDB>();
+    GameDataDB* instance = Single::Get();
+    if (!instance) {
+        instance = platform::World::Current().CreateGameObject(kHolderName)->AddComponent<GameDataDB>();
+        Single::Set(*instance);
     }
-    GameDataDB& db = *s.m_instance;
+    GameDataDB& db = *instance;
     if (!db.m_dbManager) {
         if (db.m_setupDBEveryTimeOpenGame && s.m_firstTime) {
             s.m_firstTime = false;

@@ -34,7 +34,6 @@ class GameDataDB : public platform::Component {
   private:
     // Statics of the holder, kept in the world's registry so that a new world starts a new run.
     struct Statics {
-        platform::Ref<GameDataDB> m_instance;
         bool m_firstTime = true;
     };
     static Statics& statics();

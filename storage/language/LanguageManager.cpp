@@ -4,6 +4,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "platform/core/SingleInstance.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
@@ -15,16 +16,12 @@ namespace {
 
 // What the game keeps of the manager between its objects: one per world, so a new world starts clean.
 struct LanguageManagerStatics {
-    platform::Ref<LanguageManager> m_instance;
     bool m_firstTime = true;
 };
+using Single = platform::SingleInstance<LanguageManager>;
 
 LanguageManagerStatics& Statics(platform::World& world) {
     return world.Service<LanguageManagerStatics>();
-}
-LanguageManagerStatics* StaticsIfAny() {
-    platform::World* world = platform::World::CurrentOrNull();
-    return world ? &Statics(*world) : nullptr;
 }
 
 // The text form of a cell: NULL reads as the empty text, a number as its digits.
@@ -75,8 +72,7 @@ const std::vector<std::pair<LanguageGroup, std::string>>& LanguageManager::m_lan
 }
 
 LanguageManager& LanguageManager::Instance() {
-    auto& statics = Statics(platform::World::Current());
-    if (LanguageManager* live = statics.m_instance.Get()) return *live;
+    if (LanguageManager* live = Single::Get(platform::World::Current())) return *live;
     auto* holder = platform::World::Current().CreateGameObject(kObjectName);
     auto* manager = holder->AddComponent<LanguageManager>();
     // Inside a scene's construction the new component awakes later; it must answer now.
@@ -85,8 +81,7 @@ LanguageManager& LanguageManager::Instance() {
 }
 
 bool LanguageManager::HasInstance() {
-    auto* statics = StaticsIfAny();
-    return statics && statics->m_instance;
+    return Single::Get() != nullptr;
 }
 
 void LanguageManager::Awake() {
@@ -94,16 +89,7 @@ void LanguageManager::Awake() {
 }
 
 void LanguageManager::Register() {
-    auto& statics = Statics(world());
-    if (LanguageManager* live = statics.m_instance.Get(); live && live != this) {
-        platform::Log::Info("Đã tồn tại 1 LanguageManager ---> xóa!", Name());
-        world().Destroy(gameObject());
-        return;
-    }
-    if (!statics.m_instance) {
-        statics.m_instance = this;
-        world().DontDestroyOnLoad(*gameObject().Root());
-    }
+    if (!Single::Claim(*this, "Đã tồn tại 1 LanguageManager ---> xóa!")) return;
     if (!m_inited) {
         m_inited = true;
         Init();
@@ -112,8 +98,7 @@ void LanguageManager::Register() {
 
 void LanguageManager::OnDestroy() {
     if (m_dbManager && m_dbManager->IsConnection()) m_dbManager->CloseConnection();
-    auto& statics = Statics(world());
-    if (statics.m_instance.Get() == this) statics.m_instance.Reset();
+    Single::Release(*this);
 }
 
 void LanguageManager::Init() {

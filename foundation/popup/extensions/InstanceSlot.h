@@ -5,45 +5,25 @@
 
 #include <string>
 
-#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/core/Object.h"
-#include "platform/core/World.h"
+#include "platform/core/SingleInstance.h"
 
 namespace Kovalt::PopupExtensions {
 
 template <class T>
-struct InstanceSlot {
-    platform::Ref<T> m_instance;
-};
-
-template <class T>
 T* RegisteredInstance() {
-    platform::World* world = platform::World::CurrentOrNull();
-    if (!world) return nullptr;
-    auto* slot = world->TryService<InstanceSlot<T>>();
-    return slot ? slot->m_instance.Get() : nullptr;
+    return platform::SingleInstance<T>::Get();
 }
 
 // False when `self` was a second flagged copy (it is then being destroyed).
 template <class T>
 bool RegisterInstance(T& self, bool flagged, const std::string& duplicateLine) {
-    if (!flagged) return true;
-    auto& slot = self.world().template Service<InstanceSlot<T>>();
-    if (slot.m_instance && slot.m_instance.Get() != &self) {
-        platform::Log::Info(duplicateLine, self.gameObject().Name());
-        self.world().Destroy(self.gameObject());
-        return false;
-    }
-    slot.m_instance = &self;
-    self.world().DontDestroyOnLoad(self.gameObject());
-    return true;
+    return !flagged || platform::SingleInstance<T>::Claim(self, duplicateLine);
 }
 
 template <class T>
 void UnregisterInstance(T& self) {
-    auto* slot = self.world().template TryService<InstanceSlot<T>>();
-    if (slot && slot->m_instance.Get() == &self) slot->m_instance.Reset();
+    platform::SingleInstance<T>::Release(self);
 }
 
 // What a caller does when no copy is registered: the message is logged and dropped.

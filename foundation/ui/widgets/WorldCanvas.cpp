@@ -1,27 +1,17 @@
 #include "foundation/ui/widgets/WorldCanvas.h"
 
 #include "platform/core/GameObject.h"
-#include "platform/core/World.h"
+#include "platform/core/SingleInstance.h"
 
-namespace {
-struct Statics {
-    platform::Ref<WorldCanvas> m_instance;
-};
-}  // namespace
+using Single = platform::SingleInstance<WorldCanvas>;
 
 WorldCanvas* WorldCanvas::Instance() {
-    platform::World* world = platform::World::CurrentOrNull();
-    auto* s = world ? world->TryService<Statics>() : nullptr;
-    return s ? s->m_instance.Get() : nullptr;
+    return Single::Get();
 }
 
+// A second world canvas goes quietly; the first stays in its scene.
 void WorldCanvas::Awake() {
-    auto& s = world().Service<Statics>();
-    if (s.m_instance && s.m_instance.Get() != this) {
-        world().Destroy(gameObject());
-        return;
-    }
-    s.m_instance = this;
+    Single::Claim(*this, {}, false);
 }
 
 platform::Canvas* WorldCanvas::worldCanvs() {
