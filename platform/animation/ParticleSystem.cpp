@@ -157,9 +157,5 @@ void ParticleSystem::AppendDrawQuads(std::vector<SpriteQuad>& out) const {
 }  // namespace platform
 
 namespace platform {
-void ParticleSystem::Draw(DrawContext& ctx) {
-    std::vector<SpriteQuad> quads;
-    AppendDrawQuads(quads);
-    DrawSpriteQuads(ctx, quads);
-}
+void ParticleSystem::Draw(DrawContext& ctx) { DrawQuadsOf(ctx, *this); }
 }  // namespace platform

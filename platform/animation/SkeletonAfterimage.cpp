@@ -60,9 +60,5 @@ void SkeletonAfterimage::AppendDrawQuads(std::vector<SpriteQuad>& out) const {
 }  // namespace platform
 
 namespace platform {
-void SkeletonAfterimage::Draw(DrawContext& ctx) {
-    std::vector<SpriteQuad> quads;
-    AppendDrawQuads(quads);
-    DrawSpriteQuads(ctx, quads);
-}
+void SkeletonAfterimage::Draw(DrawContext& ctx) { DrawQuadsOf(ctx, *this); }
 }  // namespace platform

@@ -193,9 +193,5 @@ void SkeletonAnimation::AppendDrawQuads(std::vector<SpriteQuad>& out) const {
 }  // namespace platform
 
 namespace platform {
-void SkeletonAnimation::Draw(DrawContext& ctx) {
-    std::vector<SpriteQuad> quads;
-    AppendDrawQuads(quads);
-    DrawSpriteQuads(ctx, quads);
-}
+void SkeletonAnimation::Draw(DrawContext& ctx) { DrawQuadsOf(ctx, *this); }
 }  // namespace platform

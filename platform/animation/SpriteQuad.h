@@ -21,5 +21,12 @@ SpriteQuad MakeSpriteQuad(std::string sprite, Vec2 center, Vec2 size, float rota
 struct DrawContext;
 // Appends world-space quads to a frame's draw list.
 void DrawSpriteQuads(DrawContext& ctx, const std::vector<SpriteQuad>& quads);
+// Draws what a skeleton, trail or particle system appends with its AppendDrawQuads.
+template <class Source>
+void DrawQuadsOf(DrawContext& ctx, const Source& source) {
+    std::vector<SpriteQuad> quads;
+    source.AppendDrawQuads(quads);
+    DrawSpriteQuads(ctx, quads);
+}
 
 }  // namespace platform

@@ -31,4 +31,16 @@ inline void LogDropped(const std::string& component, const std::string& text) {
     platform::Log::Warning("No " + component + " is registered; the message is dropped: " + text);
 }
 
+// Hands a message to the registered copy of T; without one it is logged and dropped (false).
+template <class T, class Show>
+bool ShowOnInstance(const std::string& component, const std::string& text, Show&& show) {
+    T* instance = RegisteredInstance<T>();
+    if (!instance) {
+        LogDropped(component, text);
+        return false;
+    }
+    show(*instance);
+    return true;
+}
+
 }  // namespace Kovalt::PopupExtensions

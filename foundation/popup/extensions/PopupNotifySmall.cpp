@@ -10,13 +10,8 @@ PopupNotifySmall* PopupNotifySmall::Instance() {
 }
 
 bool PopupNotifySmall::TryShow(const std::string& title, const std::string& content) {
-    PopupNotifySmall* notify = Instance();
-    if (!notify) {
-        LogDropped("PopupNotifySmall", content);
-        return false;
-    }
-    notify->Show(title, content);
-    return true;
+    return ShowOnInstance<PopupNotifySmall>("PopupNotifySmall", content,
+                                            [&](PopupNotifySmall& notify) { notify.Show(title, content); });
 }
 
 void PopupNotifySmall::Awake() {

@@ -10,24 +10,15 @@ PopupYesNo* PopupYesNo::Instance() {
 }
 
 bool PopupYesNo::TryShow(const Message& message) {
-    PopupYesNo* ask = Instance();
-    if (!ask) {
-        LogDropped("PopupYesNo", message.textContent.text);
-        return false;
-    }
-    ask->Show(message);
-    return true;
+    return ShowOnInstance<PopupYesNo>("PopupYesNo", message.textContent.text,
+                                      [&](PopupYesNo& ask) { ask.Show(message); });
 }
 
 bool PopupYesNo::TryShow_L(const std::string& keyContent, Action actionYes, LanguageGroup languageGroup,
                            Action actionNo) {
-    PopupYesNo* ask = Instance();
-    if (!ask) {
-        LogDropped("PopupYesNo", keyContent);
-        return false;
-    }
-    ask->Show_L(keyContent, std::move(actionYes), languageGroup, std::move(actionNo));
-    return true;
+    return ShowOnInstance<PopupYesNo>("PopupYesNo", keyContent, [&](PopupYesNo& ask) {
+        ask.Show_L(keyContent, std::move(actionYes), languageGroup, std::move(actionNo));
+    });
 }
 
 void PopupYesNo::Awake() {

@@ -15,23 +15,13 @@ ToastMultiple* ToastMultiple::Instance() {
 }
 
 bool ToastMultiple::TryShow(const std::string& message) {
-    ToastMultiple* toast = Instance();
-    if (!toast) {
-        LogDropped("ToastMultiple", message);
-        return false;
-    }
-    toast->Show(message);
-    return true;
+    return ShowOnInstance<ToastMultiple>("ToastMultiple", message,
+                                         [&](ToastMultiple& toast) { toast.Show(message); });
 }
 
 bool ToastMultiple::TryShow_L(const std::string& keyMessage, LanguageGroup languageGroup) {
-    ToastMultiple* toast = Instance();
-    if (!toast) {
-        LogDropped("ToastMultiple", keyMessage);
-        return false;
-    }
-    toast->Show_L(keyMessage, languageGroup);
-    return true;
+    return ShowOnInstance<ToastMultiple>(
+        "ToastMultiple", keyMessage, [&](ToastMultiple& toast) { toast.Show_L(keyMessage, languageGroup); });
 }
 
 void ToastMultiple::Awake() {

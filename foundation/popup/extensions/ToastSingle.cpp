@@ -12,23 +12,13 @@ ToastSingle* ToastSingle::Instance() {
 }
 
 bool ToastSingle::TryShow(const std::string& message) {
-    ToastSingle* toast = Instance();
-    if (!toast) {
-        LogDropped("ToastSingle", message);
-        return false;
-    }
-    toast->Show(message);
-    return true;
+    return ShowOnInstance<ToastSingle>("ToastSingle", message,
+                                       [&](ToastSingle& toast) { toast.Show(message); });
 }
 
 bool ToastSingle::TryShow_L(const std::string& keyMessage, LanguageGroup languageGroup) {
-    ToastSingle* toast = Instance();
-    if (!toast) {
-        LogDropped("ToastSingle", keyMessage);
-        return false;
-    }
-    toast->Show_L(keyMessage, languageGroup);
-    return true;
+    return ShowOnInstance<ToastSingle>("ToastSingle", keyMessage,
+                                       [&](ToastSingle& toast) { toast.Show_L(keyMessage, languageGroup); });
 }
 
 void ToastSingle::Awake() {
