@@ -1,3 +1,4 @@
+#include "storage/db/SqlText.h"
 #include "storage/language/LanguageManager.h"
 
 #include <algorithm>
@@ -46,14 +47,7 @@ std::string Password() {
 }
 
 // A language code only ever reaches the SQL text as the name of a column it was found to be.
-std::string QuoteIdentifier(const std::string& name) {
-    std::string out = "\"";
-    for (char c : name) {
-        out += c;
-        if (c == '"') out += '"';
-    }
-    return out + "\"";
-}
+using Sql::QuoteIdentifier;
 
 }  // namespace
 

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "storage/db/SqlText.h"
+
 namespace {
 
 struct SheetError : std::runtime_error {
@@ -70,23 +72,8 @@ std::string Unescape(const std::string& text, const std::string& where) {
     return out;
 }
 
-std::string Quote(const std::string& text) {
-    std::string out = "'";
-    for (char c : text) {
-        out += c;
-        if (c == '\'') out += '\'';
-    }
-    return out + "'";
-}
-
-std::string Identifier(const std::string& name) {
-    std::string out = "\"";
-    for (char c : name) {
-        out += c;
-        if (c == '"') out += '"';
-    }
-    return out + "\"";
-}
+using Kovalt::Sql::QuoteIdentifier;
+using Kovalt::Sql::QuoteLiteral;
 
 bool PlainName(const std::string& name) {
     if (name.empty()) return false;
@@ -129,8 +116,8 @@ std::string ConvertSheet(const std::filesystem::path& file, std::vector<std::str
     }
 
     std::ostringstream sql;
-    sql << "CREATE TABLE " << Identifier(table) << " (\n    key TEXT NOT NULL PRIMARY KEY";
-    for (size_t c = 1; c < header.size(); ++c) sql << ",\n    " << Identifier(header[c]) << " TEXT";
+    sql << "CREATE TABLE " << QuoteIdentifier(table) << " (\n    key TEXT NOT NULL PRIMARY KEY";
+    for (size_t c = 1; c < header.size(); ++c) sql << ",\n    " << QuoteIdentifier(header[c]) << " TEXT";
     sql << "\n);\n";
     std::set<std::string> keys;
     while (std::getline(in, line)) {
@@ -147,12 +134,12 @@ std::string ConvertSheet(const std::filesystem::path& file, std::vector<std::str
         if (key.empty() || key.front() == ' ' || key.back() == ' ')
             throw SheetError(where + ": the key is empty or starts or ends with a space");
         if (!keys.insert(key).second) throw SheetError(where + ": the key '" + key + "' appears twice");
-        sql << "INSERT INTO " << Identifier(table) << " VALUES (" << Quote(key);
+        sql << "INSERT INTO " << QuoteIdentifier(table) << " VALUES (" << QuoteLiteral(key);
         for (size_t c = 1; c < fields.size(); ++c) {
             std::string text = Unescape(fields[c], where + ", column " + header[c]);
             if (text.empty())
                 throw SheetError(where + ": the key '" + key + "' has no text in column " + header[c]);
-            sql << ", " << Quote(text);
+            sql << ", " << QuoteLiteral(text);
         }
         sql << ");\n";
     }
