@@ -20,7 +20,6 @@ void Transform::SetLocalScale(Vec3 s) {
 }
 
 void Transform::MarkChanged() {
-    hasChanged_ = true;
     ++version_;
     OnTransformChanged();
     if (!gameObject_) return;

@@ -65,10 +65,6 @@ public:
     void SetAsLastSibling();
     bool IsChildOf(const Transform& other) const;
 
-    // Set whenever this transform or an ancestor moves; cleared by whoever consumes it (physics, drawing).
-    bool HasChanged() const { return hasChanged_; }
-    void SetHasChanged(bool v) { hasChanged_ = v; }
-
     // Marks this transform and its descendants as changed.
     void MarkChanged();
     // Grows on every change of this transform or an ancestor, so that several consumers (physics,
@@ -86,7 +82,6 @@ private:
     Vec3 localPosition_{};
     Quat localRotation_{};
     Vec3 localScale_{1, 1, 1};
-    bool hasChanged_ = true;
     uint64_t version_ = 1;
 };
 
