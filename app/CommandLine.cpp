@@ -19,23 +19,25 @@ bool LooksLikeLanguageCode(const std::string& code) {
 }  // namespace
 
 std::string Usage(bool developer) {
-    std::string text = "Usage: thornvale [options]\n"
-           "  --headless           run without a window, on simulated time (1/60 s per frame)\n"
-           "  --frames N           stop after N frames (headless default: 600)\n"
-           "  --screenshot FILE    save a PNG of one frame (with --frame N; default: the last frame)\n"
-           "  --frame N            the frame of the screenshot, counted from 1\n"
-           "  --data-dir DIR       where saves, preferences and logs live\n"
-           "                       (default: $XDG_DATA_HOME/thornvale or ~/.local/share/thornvale)\n"
-           "  --resources DIR      the packaged resources (default: beside the executable)\n"
-           "  --seed N             seed of the game's randomness\n"
-           "  --lang CODE          show the game in that language (en, vi)\n"
-           "  --developer          show developer-only tools\n"
-           "  --debug-physics      outline colliders, triggers and physics queries\n"
-           "  --help               show this help\n";
+    std::string text =
+        "Usage: thornvale [options]\n"
+        "  --headless           run without a window, on simulated time (1/60 s per frame)\n"
+        "  --frames N           stop after N frames (headless default: 600)\n"
+        "  --screenshot FILE    save a PNG of one frame (with --frame N; default: the last frame)\n"
+        "  --frame N            the frame of the screenshot, counted from 1\n"
+        "  --data-dir DIR       where saves, preferences and logs live\n"
+        "                       (default: $XDG_DATA_HOME/thornvale or ~/.local/share/thornvale)\n"
+        "  --resources DIR      the packaged resources (default: beside the executable)\n"
+        "  --seed N             seed of the game's randomness\n"
+        "  --lang CODE          show the game in that language (en, vi)\n"
+        "  --developer          show developer-only tools\n"
+        "  --debug-physics      outline colliders, triggers and physics queries\n"
+        "  --help               show this help\n";
     if (developer)
-        text += "Developer options (with --developer):\n"
-                "  --scene NAME         start in that scene instead of Intro (foundation-demo: popups,\n"
-                "                       a yes/no question, toasts and a scene transition)\n";
+        text +=
+            "Developer options (with --developer):\n"
+            "  --scene NAME         start in that scene instead of Intro (foundation-demo: popups,\n"
+            "                       a yes/no question, toasts and a scene transition)\n";
     return text;
 }
 
@@ -60,30 +62,37 @@ std::optional<AppOptions> ParseCommandLine(const std::vector<std::string>& args,
             }
             return true;
         };
-        if (a == "--headless") o.headless = true;
-        else if (a == "--developer") o.developer = true;
-        else if (a == "--help" || a == "-h") o.help = true;
-        else if (a == "--debug-physics") o.debugPhysics = true;
-        else if (a == "--data-dir") { if (!value(o.dataDir)) return std::nullopt; }
-        else if (a == "--resources") { if (!value(o.resourcesDir)) return std::nullopt; }
-        else if (a == "--screenshot") { if (!value(o.screenshot)) return std::nullopt; }
-        else if (a == "--scene") {
+        if (a == "--headless")
+            o.headless = true;
+        else if (a == "--developer")
+            o.developer = true;
+        else if (a == "--help" || a == "-h")
+            o.help = true;
+        else if (a == "--debug-physics")
+            o.debugPhysics = true;
+        else if (a == "--data-dir") {
+            if (!value(o.dataDir)) return std::nullopt;
+        } else if (a == "--resources") {
+            if (!value(o.resourcesDir)) return std::nullopt;
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshot)) return std::nullopt;
+        } else if (a == "--scene") {
             if (!value(o.scene)) return std::nullopt;
             if (o.scene.empty()) {
                 error = "--scene needs a scene name";
                 return std::nullopt;
             }
-        }
-        else if (a == "--lang") {
+        } else if (a == "--lang") {
             if (!value(o.language)) return std::nullopt;
             if (!LooksLikeLanguageCode(o.language)) {
                 error = "--lang needs a language code such as en or vi, not '" + o.language + "'";
                 return std::nullopt;
             }
-        }
-        else if (a == "--frames") { if (!number(o.frames)) return std::nullopt; }
-        else if (a == "--frame") { if (!number(o.screenshotFrame)) return std::nullopt; }
-        else if (a == "--seed") {
+        } else if (a == "--frames") {
+            if (!number(o.frames)) return std::nullopt;
+        } else if (a == "--frame") {
+            if (!number(o.screenshotFrame)) return std::nullopt;
+        } else if (a == "--seed") {
             uint64_t s = 0;
             if (!number(s)) return std::nullopt;
             o.seed = s;

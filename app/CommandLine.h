@@ -20,7 +20,8 @@ struct AppOptions {
     std::string screenshot;
     int screenshotFrame = -1;
     std::string language;
-    std::string scene;  // a developer's start scene instead of "Intro" (only with --developer)  // a language code of the language database; empty: the stored or default one
+    std::string scene;  // a developer's start scene instead of "Intro" (only with --developer)  // a language
+                        // code of the language database; empty: the stored or default one
 };
 
 // Parses the arguments (without the program name); on a mistake returns nothing and sets `error`.

@@ -36,8 +36,8 @@ int main(int argc, char** argv) {
     std::error_code ec;
     std::filesystem::create_directories(world.DataFolder(), ec);
     if (ec) {
-        std::fprintf(stderr, "thornvale: the data folder %s cannot be created: %s\n", world.DataFolder().c_str(),
-                     ec.message().c_str());
+        std::fprintf(stderr, "thornvale: the data folder %s cannot be created: %s\n",
+                     world.DataFolder().c_str(), ec.message().c_str());
         return 1;
     }
     world.Service<platform::Application>().SetDeveloperMode(options->developer);

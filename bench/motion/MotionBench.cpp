@@ -25,9 +25,15 @@ void MakeTweens(World& world, int count, std::vector<Color>& colours, bool tween
         if (!tweens) continue;
         float d = 0.5f + 0.001f * i;
         switch (i % 5) {
-            case 0: Tweens::Move(t, {10, 5, 0}, d).SetLoops(-1, LoopType::Yoyo); break;
-            case 1: Tweens::Scale(t, 2.0f, d).SetEase(Ease::OutBack).SetLoops(-1, LoopType::Yoyo); break;
-            case 2: Tweens::LocalRotate(t, {0, 180, 30}, d).SetLoops(-1, LoopType::Yoyo); break;
+            case 0:
+                Tweens::Move(t, {10, 5, 0}, d).SetLoops(-1, LoopType::Yoyo);
+                break;
+            case 1:
+                Tweens::Scale(t, 2.0f, d).SetEase(Ease::OutBack).SetLoops(-1, LoopType::Yoyo);
+                break;
+            case 2:
+                Tweens::LocalRotate(t, {0, 180, 30}, d).SetLoops(-1, LoopType::Yoyo);
+                break;
             case 3: {
                 Color* c = &colours[static_cast<size_t>(i)];
                 Tweens::To([c] { return *c; }, [c](Color v) { *c = v; }, Color::Clear(), d, &t)
@@ -37,7 +43,9 @@ void MakeTweens(World& world, int count, std::vector<Color>& colours, bool tween
             }
             case 4: {
                 Sequence s = Tweens::NewSequence(&t);
-                s.Append(Tweens::LocalMove(t, {0, 3, 0}, d)).Join(Tweens::Scale(t, 1.5f, d / 2)).AppendInterval(0.1f);
+                s.Append(Tweens::LocalMove(t, {0, 3, 0}, d))
+                    .Join(Tweens::Scale(t, 1.5f, d / 2))
+                    .AppendInterval(0.1f);
                 s.SetLoops(-1, LoopType::Restart);
                 break;
             }
@@ -54,18 +62,24 @@ void RunFrames(benchmark::State& state, bool tweens) {
         world.Step(World::kHeadlessFrame);
         benchmark::DoNotOptimize(colours.data());
     }
-    if (tweens && world.Service<TweenSystem>().ActiveCount() != state.range(0)) state.SkipWithError("tweens ended");
+    if (tweens && world.Service<TweenSystem>().ActiveCount() != state.range(0))
+        state.SkipWithError("tweens ended");
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-void BM_FrameWithRunningTweens(benchmark::State& state) { RunFrames(state, true); }
-void BM_FrameWithoutTweens(benchmark::State& state) { RunFrames(state, false); }
+void BM_FrameWithRunningTweens(benchmark::State& state) {
+    RunFrames(state, true);
+}
+void BM_FrameWithoutTweens(benchmark::State& state) {
+    RunFrames(state, false);
+}
 
 // Creating and finishing short tweens every frame, as toasts and damage numbers do.
 void BM_StartAndFinishTweens(benchmark::State& state) {
     World world;
     std::vector<Transform*> objects;
-    for (int i = 0; i < state.range(0); ++i) objects.push_back(&world.CreateGameObject("Number")->transform());
+    for (int i = 0; i < state.range(0); ++i)
+        objects.push_back(&world.CreateGameObject("Number")->transform());
     for (auto _ : state) {
         for (Transform* t : objects) Tweens::Scale(*t, 1.2f, 0.05f);
         world.RunFrames(4);

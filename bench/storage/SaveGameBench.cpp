@@ -25,7 +25,7 @@ namespace fs = std::filesystem;
 // A world on a fresh data folder under the temporary folder (on this machine a real disk, as a
 // player's data folder would be).
 class Bench {
-  public:
+public:
     Bench() {
         platform::Log::SetConsole(false);
         std::random_device rd;
@@ -47,7 +47,7 @@ class Bench {
             DatabaseAPI::Connection()->ExecuteScript("PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL;");
     }
 
-  private:
+private:
     fs::path folder_;
     std::unique_ptr<platform::World> world_;
 };
@@ -121,4 +121,3 @@ void BM_RowURCommit(benchmark::State& state) {
 BENCHMARK(BM_RowURCommit)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-

@@ -105,7 +105,8 @@ void BM_FrameSoftware(benchmark::State& state) {
     int n = 0;
     for (auto _ : state) {
         s.grid->spacing = {6.0f + static_cast<float>(n % 2), 6};
-        input.SetMousePosition({static_cast<float>(40 + (n * 37) % 1200), static_cast<float>(40 + (n * 23) % 640)});
+        input.SetMousePosition(
+            {static_cast<float>(40 + (n * 37) % 1200), static_cast<float>(40 + (n * 23) % 640)});
         ++n;
         s.world->Step(World::kHeadlessFrame);
     }
@@ -122,16 +123,23 @@ void BM_FrameSoftwareWith600Tweens(benchmark::State& state) {
     for (size_t i = 0; started < 600 && !images.empty(); ++i) {
         Image* img = images[i % images.size()];
         switch (started % 3) {
-            case 0: Tweens::Scale(img->transform(), {1.1f, 1.1f, 1}, 0.7f).SetLoops(-1, LoopType::Yoyo); break;
-            case 1: Tweens::ColorTo(*img, {1, 0.8f, 0.3f, 1}, 0.9f).SetLoops(-1, LoopType::Yoyo); break;
-            default: Tweens::Fade(*img, 0.6f, 1.1f).SetLoops(-1, LoopType::Yoyo); break;
+            case 0:
+                Tweens::Scale(img->transform(), {1.1f, 1.1f, 1}, 0.7f).SetLoops(-1, LoopType::Yoyo);
+                break;
+            case 1:
+                Tweens::ColorTo(*img, {1, 0.8f, 0.3f, 1}, 0.9f).SetLoops(-1, LoopType::Yoyo);
+                break;
+            default:
+                Tweens::Fade(*img, 0.6f, 1.1f).SetLoops(-1, LoopType::Yoyo);
+                break;
         }
         ++started;
     }
     auto& input = s.world->Service<Input>();
     int n = 0;
     for (auto _ : state) {
-        input.SetMousePosition({static_cast<float>(40 + (n * 37) % 1200), static_cast<float>(40 + (n * 23) % 640)});
+        input.SetMousePosition(
+            {static_cast<float>(40 + (n * 37) % 1200), static_cast<float>(40 + (n * 23) % 640)});
         ++n;
         s.world->Step(World::kHeadlessFrame);
     }

@@ -10,7 +10,7 @@
 #include "platform/core/Event.h"
 
 class AnimationEventCatcher : public platform::Component {
-  public:
+public:
     using AnimationCueEvent = platform::Event<const platform::AnimationEvent&>;
 
     struct IdAndEvent {

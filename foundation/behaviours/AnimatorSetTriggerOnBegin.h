@@ -7,7 +7,7 @@
 #include "platform/animation/Animator.h"
 
 class AnimatorSetTriggerOnBegin : public platform::StateNode {
-  public:
+public:
     platform::Ref<platform::Animator> m_animator;
     std::string m_triggerName;
 

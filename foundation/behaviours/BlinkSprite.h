@@ -12,7 +12,7 @@
 #include "platform/tween/AnimationCurve.h"
 
 class BlinkSprite : public platform::Component {
-  public:
+public:
     // A curve value is never taken below this: 0 would ask for an unbounded speed.
     static constexpr float kMinCurveValue = 0.01f;
 
@@ -26,7 +26,7 @@ class BlinkSprite : public platform::Component {
     void OnEnable() override;
     void Start() override;
 
-  private:
+private:
     platform::Routine Blink();
     platform::RoutineHandle blinking_;
 };

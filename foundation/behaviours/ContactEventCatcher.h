@@ -5,7 +5,7 @@
 #include "platform/core/Event.h"
 
 class ContactEventCatcher : public platform::Component {
-  public:
+public:
     using ContactEvent = platform::Event<const platform::Collision2D&>;
 
     ContactEvent m_onCollisionEnter;

@@ -6,7 +6,7 @@
 #include "platform/core/Event.h"
 
 class EventStateNode : public platform::StateNode {
-  public:
+public:
     using VSBCallbackEvent = platform::Event<platform::StateNode&>;
     struct VSBEvent {
         VSBCallbackEvent action;

@@ -7,7 +7,7 @@
 #include "platform/core/Math.h"
 
 class FreezeRotation : public platform::Component {
-  public:
+public:
     bool m_useCustomRotation = false;
     platform::Vec3 m_customRotation{};  // Euler angles in degrees
     platform::Quat m_initQuaternion{};
@@ -17,7 +17,7 @@ class FreezeRotation : public platform::Component {
 };
 
 class FreezeLocalRotation : public platform::Component {
-  public:
+public:
     bool m_useCustomRotation = false;
     platform::Vec3 m_customRotation{};
     platform::Quat m_initQuaternion{};

@@ -5,7 +5,7 @@
 #include "platform/core/Component.h"
 
 class NotifyCenterManager : public platform::Component {
-  public:
+public:
     // The registered copy, or none.
     static NotifyCenterManager* Instance();
 

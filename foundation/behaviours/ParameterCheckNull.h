@@ -8,7 +8,7 @@
 #include "platform/ai/BehaviourNodes.h"
 
 class ParameterCheckNull : public platform::DecoratorNode {
-  public:
+public:
     enum class TypeCheck : int32_t { NullIsTrue = 0, NotNullIsTrue = 1 };
 
     platform::BBParameter<platform::GameObject*> m_parameter{this};

@@ -7,7 +7,7 @@
 #include "platform/core/GameObject.h"
 
 class ParticleCollisionEventCatcher : public platform::Component {
-  public:
+public:
     using ParticleHitEvent = platform::Event<platform::GameObject&>;
 
     ParticleHitEvent m_onParticleCollision;

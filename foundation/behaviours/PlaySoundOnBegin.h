@@ -7,7 +7,7 @@
 #include "platform/audio/SoundHandle.h"
 
 class PlaySoundOnBegin : public platform::StateNode {
-  public:
+public:
     platform::SoundEntry m_soundData;
     bool m_loop = false;
     bool m_stopOnStateEnd = true;

@@ -7,7 +7,7 @@
 #include "platform/render/Renderer.h"
 
 class StreamMeshRenderer : public platform::Component {
-  public:
+public:
     platform::Ref<platform::SpriteRenderer> m_fromMesh;
     platform::Ref<platform::SpriteRenderer> m_toMesh;
 

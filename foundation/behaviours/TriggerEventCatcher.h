@@ -6,7 +6,7 @@
 #include "platform/core/Event.h"
 
 class TriggerEventCatcher : public platform::Component {
-  public:
+public:
     using ColliderEvent = platform::Event<platform::Collider2D&>;
 
     ColliderEvent m_onTriggerEnter;

@@ -5,7 +5,7 @@
 #include "platform/ai/BehaviourNodes.h"
 
 class WaitRandom : public platform::ActionNode {
-  public:
+public:
     float m_min = 0;
     float m_max = 0;
     bool m_realTime = false;
@@ -15,6 +15,6 @@ class WaitRandom : public platform::ActionNode {
     void OnStart() override;
     platform::NodeStatus OnExecute() override;
 
-  private:
+private:
     double Clock() const;
 };

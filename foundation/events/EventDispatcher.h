@@ -25,14 +25,14 @@
 
 // One untyped event argument.
 class EventParam : public std::any {
-  public:
+public:
     using std::any::any;
     EventParam() = default;
     EventParam(const char* text) : std::any(std::string(text)) {}  // NOLINT: texts box as strings
 };
 
 class EventDispatcher : public platform::Component {
-  public:
+public:
     using CallbackFull = std::function<void(const std::any&, const std::any&, const std::any&)>;
     using CallbackZero = std::function<void()>;
     using CallbackOne = std::function<void(const std::any&)>;
@@ -72,7 +72,7 @@ class EventDispatcher : public platform::Component {
     void Awake() override;
     void OnDestroy() override;
 
-  private:
+private:
     struct Entry {
         ListenerKey key;
         CallbackFull fn;

@@ -9,7 +9,7 @@
 #include <typeindex>
 
 class EventKey {
-  public:
+public:
     template <class E>
     requires std::is_enum_v<E> EventKey(E member)  // NOLINT: every enumeration member is usable as a key
         : type_(typeid(E)), value_(static_cast<int32_t>(member)) {}
@@ -18,7 +18,7 @@ class EventKey {
     int32_t Value() const { return value_; }
     bool operator==(const EventKey&) const = default;
 
-  private:
+private:
     std::type_index type_;
     int32_t value_;
 };

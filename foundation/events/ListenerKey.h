@@ -32,7 +32,7 @@ struct ListenerMethod<void (C::*)(A...) const> {
 }  // namespace detail
 
 class ListenerKey {
-  public:
+public:
     static constexpr int kFull = 3;
 
     ListenerKey() = default;
@@ -55,7 +55,7 @@ class ListenerKey {
     explicit operator bool() const { return arity_ >= 0; }
     auto operator<=>(const ListenerKey&) const = default;
 
-  private:
+private:
     static constexpr size_t kMethodBytes = 2 * sizeof(void*);
     const void* target_ = nullptr;
     uint64_t token_ = 0;

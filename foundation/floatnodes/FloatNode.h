@@ -15,7 +15,7 @@ namespace FloatNodes {
 using NodeList = std::vector<std::shared_ptr<Node>>;
 
 class FloatNode {
-  public:
+public:
     FloatNode();
     explicit FloatNode(std::string name);
     // Adopts the given list itself (not a copy): nodes added to it later count too.
@@ -62,7 +62,7 @@ class FloatNode {
     float totalAddMultiply = 0;
     float totalFinalMultiply = 0;
 
-  private:
+private:
     NodeList::iterator FindByName(const std::string& name) const;
     std::shared_ptr<FloatNode*> anchor_;
 };

@@ -18,7 +18,7 @@ enum class NodeType : int32_t {
 };
 
 class Node {
-  public:
+public:
     Node() = default;
     explicit Node(std::string name_) : name(std::move(name_)) {}
     Node(NodeType type_, float value_) : type(type_), value(value_) {}

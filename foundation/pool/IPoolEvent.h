@@ -5,7 +5,7 @@
 namespace ObjectPoolSystem {
 
 class IPoolEvent {
-  public:
+public:
     virtual ~IPoolEvent() = default;
     virtual void OnGetOut() = 0;
     virtual void OnPutIn() = 0;

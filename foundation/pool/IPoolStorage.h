@@ -18,7 +18,7 @@ class IPoolStorage;
 
 template <>
 class IPoolStorage<void> {
-  public:
+public:
     virtual ~IPoolStorage() = default;
     // The idle copy put back earliest, or a new copy of the model.
     virtual platform::GameObject* GetOut() = 0;
@@ -32,7 +32,7 @@ class IPoolStorage<void> {
 
 template <class T>
 class IPoolStorage {
-  public:
+public:
     virtual ~IPoolStorage() = default;
     virtual std::shared_ptr<PoolObject<T>> GetOut() = 0;
     virtual bool PutIn(const platform::Ref<platform::GameObject>& obj) = 0;

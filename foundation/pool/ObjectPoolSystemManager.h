@@ -19,7 +19,7 @@
 namespace ObjectPoolSystem {
 
 class ObjectPoolSystemManager : public platform::Component {
-  public:
+public:
     // One storage of the scene's list, created with the manager.
     struct KeyValue {
         std::string storageID;
@@ -180,7 +180,7 @@ class ObjectPoolSystemManager : public platform::Component {
     void Awake() override;
     void OnDestroy() override;
 
-  private:
+private:
     struct Placement {
         const Vec3* position = nullptr;
         const Quat* rotation = nullptr;

@@ -9,7 +9,7 @@ namespace ObjectPoolSystem {
 
 template <class T>
 class PoolObject {
-  public:
+public:
     PoolObject(platform::GameObject& sceneObject, IPoolEvent* poolEvent, T* cacheComponent)
         : sceneObject_(&sceneObject), poolEvent_(poolEvent), cacheComponent_(cacheComponent) {}
 
@@ -22,7 +22,7 @@ class PoolObject {
     const platform::Ref<platform::GameObject>& SceneObjectRef() const { return sceneObject_; }
     const platform::Ref<T>& CacheComponentRef() const { return cacheComponent_; }
 
-  private:
+private:
     platform::Ref<platform::GameObject> sceneObject_;
     platform::Ref<IPoolEvent> poolEvent_;
     platform::Ref<T> cacheComponent_;

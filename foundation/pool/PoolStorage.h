@@ -27,7 +27,7 @@ namespace detail {
 
 // What both kinds of storage share: the owner, the id and how new copies are made.
 class StorageBase {
-  public:
+public:
     StorageBase(std::string id, platform::Template& poolModel, bool auto_Active_Inactive);
     virtual ~StorageBase();
 
@@ -40,7 +40,7 @@ class StorageBase {
     const std::string& StorageID() const { return id; }
     const std::string& PoolModelPath() const { return poolModelPath; }
 
-  protected:
+protected:
     // A new copy of the model placed by the start settings; none (logged) when the template is gone.
     platform::GameObject* MakeCopy() const;
 
@@ -59,7 +59,7 @@ class StorageBase {
 // The copies of one storage in their two lists, each found again through its handle.
 template <class Entry>
 class StorageCore {
-  public:
+public:
     struct Slot {
         Entry entry;
         platform::Ref<platform::GameObject> object;
@@ -136,7 +136,7 @@ template <>
 class PoolStorage<void> final : public IPoolStorage<>,
                                 public detail::StorageBase,
                                 public std::enable_shared_from_this<PoolStorage<void>> {
-  public:
+public:
     PoolStorage(std::string id, platform::Template& poolModel, bool auto_Active_Inactive);
 
     platform::GameObject* GetOut() override;
@@ -148,7 +148,7 @@ class PoolStorage<void> final : public IPoolStorage<>,
     int UsingCount() const { return static_cast<int>(core_.listUsing.size()); }
     int NotUsingCount() const { return static_cast<int>(core_.listNotUsing.size()); }
 
-  private:
+private:
     bool PutInLeased(const platform::Ref<platform::GameObject>& obj, uint64_t lease);
     static platform::Routine PutInLater(std::weak_ptr<PoolStorage> self,
                                         platform::Ref<platform::GameObject> obj, uint64_t lease, float time);
@@ -160,7 +160,7 @@ template <class T>
 class PoolStorage final : public IPoolStorage<T>,
                           public detail::StorageBase,
                           public std::enable_shared_from_this<PoolStorage<T>> {
-  public:
+public:
     using Entry = std::shared_ptr<PoolObject<T>>;
 
     // Notifications are on only when asked for and the model carries an IPoolEvent component.
@@ -239,7 +239,7 @@ class PoolStorage final : public IPoolStorage<T>,
     bool CallEvent() const { return callEvent; }
     bool CacheComponent() const { return cacheComponent; }
 
-  private:
+private:
     static platform::Routine PutInLater(std::weak_ptr<PoolStorage> self,
                                         platform::Ref<platform::GameObject> obj, uint64_t lease, float time) {
         co_await platform::Seconds(time);

@@ -4,8 +4,10 @@
 // close, closed) raised first through the editor-wired lists of m_popupEvent and then through the
 // one-shot callbacks of m_popupActionOnce, and a start-up action run on the popup's first frame.
 //
+// clang-format off
 //   popup->m_popupActionOnce.OnClosed += [](Popup&) { ... };  // runs once, at the next close
 //   popup->Open();
+// clang-format on
 
 #include <cstdint>
 

@@ -4,8 +4,10 @@
 // "Popup/<lower-case name>" the first time it is needed in a scene. A registered popup is reused for
 // as long as its object lives; a popup that died with its scene counts as missing.
 //
+// clang-format off
 //   auto* shop = PopupResources::Instance().GetPopupForce("popup shop");
 //   if (shop) { shop->m_popupActionOnce.OnClosed += [](Popup&) { ... }; shop->Open(); }
+// clang-format on
 
 #include <functional>
 #include <map>

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/core/AsciiCase.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/Animator.h"
+#include "platform/core/AsciiCase.h"
 #include "platform/core/World.h"
 #include "platform/tween/AnimationCurve.h"
 #include "platform/ui/Canvas.h"

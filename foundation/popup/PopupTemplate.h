@@ -4,10 +4,12 @@
 // while the popup fades in by its CanvasGroup), and the popup's editor values. Screens make their
 // popups with these helpers and register them under "Popup/<name>" for the popup registry:
 //
+// clang-format off
 //   PopupTemplate::Register(world, "popup setting", [](PopupTemplate::Frame& f) {
 //       ui::AddLabel(f.panel, "Title", ui::Place::At(ui::Anchor::Top, {0, -40}, {800, 80}), "Settings", 54);
 //       ...
 //   }, {.panelSize = {1100, 700}});
+// clang-format on
 //
 // A template popup starts closed: it shows its closed look from the moment it is made and snaps
 // shut, silently, on its first frame unless code opened it before (the registry's GetPopupForce

@@ -3,9 +3,9 @@
 #include <exception>
 
 #include "foundation/popup/PopupTemplate.h"
-#include "platform/core/SingleInstance.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/SingleInstance.h"
 #include "platform/core/World.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"

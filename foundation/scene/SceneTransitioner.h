@@ -7,9 +7,11 @@
 // static callback chains of eventStatic() (emptied after each notification; the progress chain after
 // the load reached its end).
 //
+// clang-format off
 //   SceneTransitioner::Instance().LoadSceneAsync("Adventure");
 //   SceneTransitioner::Instance().SetHint("chapter", "0");        // after LoadSceneAsync, which resets it
 //   SceneTransitioner::eventStatic().m_OnTransitionEnd += [](const std::string& scene) { ... };
+// clang-format on
 //
 // A load asked for while a transition is under way is ignored (logged). A failing listener is
 // logged; the others, the emptying of the lists and the transition go on.

@@ -8,7 +8,7 @@
 #include "platform/core/Routine.h"
 
 class IEUtility : public platform::Component {
-  public:
+public:
     // The live host; a new one when there is none.
     static IEUtility& Instance();
     // Calls `action` after `time` seconds (real seconds when `realtime`, else scaled game time, which

@@ -6,6 +6,6 @@
 #include "platform/core/Component.h"
 
 class SimpleID : public platform::Component {
-  public:
+public:
     std::string id;
 };

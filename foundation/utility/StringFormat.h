@@ -28,7 +28,7 @@ struct NumberFormatInfo {
 
 // One argument of a composite format.
 class FormatArg {
-  public:
+public:
     template <class T>
     requires(std::is_integral_v<T>&& std::is_signed_v<T> && !std::is_same_v<T, bool>) FormatArg(T v)
         : value_(static_cast<int64_t>(v)) {}  // NOLINT
@@ -45,12 +45,12 @@ class FormatArg {
     // The argument written with a format (empty: the general form).
     std::string ToString(std::string_view format) const;
 
-  private:
+private:
     std::variant<int64_t, uint64_t, double, float, bool, std::string> value_;
 };
 
 class StringFormat {
-  public:
+public:
     enum class DateTimeFormat : int32_t {
         OnlyDate = 0,     // "dd-MM-yyyy"
         OnlyTime = 1,     // "HH:mm:ss"

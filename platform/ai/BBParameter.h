@@ -2,8 +2,10 @@
 // A node's reference to a blackboard variable, by name, on the blackboard of the node's own object.
 // Without a name it holds a value of its own. Templates set the name (node->m_enemy = "enemy").
 //
+// clang-format off
 //   BBParameter<GameObject*> m_enemy{this};
 //   if (GameObject* enemy = m_enemy.Value()) ...
+// clang-format on
 
 #include <string>
 

@@ -1,10 +1,12 @@
 #pragma once
 // The inner nodes of a behaviour tree and the functions that build trees in a few readable lines:
 //
+// clang-format off
 //   tree->SetRoot(bt::Selector(
 //       bt::Guard(*inRange, bt::AbortMode::LowerPriority, bt::Action(*attack)),
 //       bt::Sequence(bt::Action(*find), bt::Action(*chase)))
 //       .With(*lookAtEnemy));
+// clang-format on
 //
 // Conditional aborts of a decorator: Self re-checks the condition every tick while its branch runs
 // and fails the branch (aborting what runs in it) once it is false; LowerPriority re-checks it while

@@ -5,12 +5,14 @@
 // with an exit time, once the state has played that far), blending over a fixed or normalised
 // duration. Finish building a controller before giving it to an animator.
 //
+// clang-format off
 //   auto c = std::make_shared<AnimatorController>();
 //   c->AddTrigger("Attack");
 //   c->AddState("Idle", 1.0f, true);
 //   c->AddState("Attack", 0.6f, false).clip->AddEvent(0.5f, "OnAttack");
 //   c->AddAnyStateTransition("Attack").If("Attack");
 //   c->AddTransition("Attack", "Idle").ExitTime(1.0f).Duration(0.1f);
+// clang-format on
 
 #include <deque>
 #include <memory>

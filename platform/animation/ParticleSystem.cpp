@@ -157,5 +157,7 @@ void ParticleSystem::AppendDrawQuads(std::vector<SpriteQuad>& out) const {
 }  // namespace platform
 
 namespace platform {
-void ParticleSystem::Draw(DrawContext& ctx) { DrawQuadsOf(ctx, *this); }
+void ParticleSystem::Draw(DrawContext& ctx) {
+    DrawQuadsOf(ctx, *this);
+}
 }  // namespace platform

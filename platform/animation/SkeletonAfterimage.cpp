@@ -60,5 +60,7 @@ void SkeletonAfterimage::AppendDrawQuads(std::vector<SpriteQuad>& out) const {
 }  // namespace platform
 
 namespace platform {
-void SkeletonAfterimage::Draw(DrawContext& ctx) { DrawQuadsOf(ctx, *this); }
+void SkeletonAfterimage::Draw(DrawContext& ctx) {
+    DrawQuadsOf(ctx, *this);
+}
 }  // namespace platform

@@ -193,5 +193,7 @@ void SkeletonAnimation::AppendDrawQuads(std::vector<SpriteQuad>& out) const {
 }  // namespace platform
 
 namespace platform {
-void SkeletonAnimation::Draw(DrawContext& ctx) { DrawQuadsOf(ctx, *this); }
+void SkeletonAnimation::Draw(DrawContext& ctx) {
+    DrawQuadsOf(ctx, *this);
+}
 }  // namespace platform

@@ -13,12 +13,15 @@ struct CameraRegistry {
 };
 }  // namespace
 
-void Camera::OnEnable() { world().Service<CameraRegistry>().cameras.push_back(this); }
+void Camera::OnEnable() {
+    world().Service<CameraRegistry>().cameras.push_back(this);
+}
 
 void Camera::OnDisable() {
     auto& list = world().Service<CameraRegistry>().cameras;
-    list.erase(std::remove_if(list.begin(), list.end(), [&](const Ref<Camera>& c) { return !c || c.Get() == this; }),
-               list.end());
+    list.erase(
+        std::remove_if(list.begin(), list.end(), [&](const Ref<Camera>& c) { return !c || c.Get() == this; }),
+        list.end());
 }
 
 Camera* Camera::Main(World& world) {
@@ -39,8 +42,12 @@ Camera* Camera::Main() {
     return w ? Main(*w) : nullptr;
 }
 
-int Camera::PixelWidth() const { return static_cast<int>(world().Service<RenderService>().ScreenSize().x); }
-int Camera::PixelHeight() const { return static_cast<int>(world().Service<RenderService>().ScreenSize().y); }
+int Camera::PixelWidth() const {
+    return static_cast<int>(world().Service<RenderService>().ScreenSize().x);
+}
+int Camera::PixelHeight() const {
+    return static_cast<int>(world().Service<RenderService>().ScreenSize().y);
+}
 float Camera::Aspect() const {
     Vec2 s = world().Service<RenderService>().ScreenSize();
     return s.y > 0 ? s.x / s.y : 16.0f / 9.0f;

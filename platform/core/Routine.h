@@ -1,10 +1,12 @@
 #pragma once
 // Routines: C++20 coroutines stepped by the frame loop.
 //
+// clang-format off
 //   platform::Routine Blink() {
 //       while (true) { Toggle(); co_await platform::Seconds(0.5f); }
 //   }
 //   auto handle = StartRoutine(Blink());
+// clang-format on
 //
 // The first step runs inside StartRoutine. A routine belongs to its component's object: it stops
 // when the object is deactivated or destroyed (not when the component is disabled). Awaiting
@@ -187,7 +189,8 @@ namespace detail {
 // named before it is awaited:  auto ready = [ref] { ... };  co_await Until(ready);
 // Predicates capturing only `this`, references or plain values may be written in place.
 template <class F>
-constexpr bool kSafeInCoAwait = std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>;
+constexpr bool kSafeInCoAwait =
+    std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>;
 }  // namespace detail
 
 // Waits until the predicate holds (checked once per frame, from the next frame on).

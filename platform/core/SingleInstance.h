@@ -4,11 +4,13 @@
 // destroys its object. The slot lives in the world, so a new world starts without an instance, and
 // it reads empty once the instance is destroyed.
 //
+// clang-format off
 //   void PopupResources::Awake() {
 //       if (!platform::SingleInstance<PopupResources>::Claim(*this, "Chỉ có một Popup Resource ...")) return;
 //       ...
 //   }
 //   void PopupResources::OnDestroy() { platform::SingleInstance<PopupResources>::Release(*this); }
+// clang-format on
 
 #include <string_view>
 

@@ -15,7 +15,7 @@ namespace platform {
 struct Vertex {
     Vec2 position;  // pixels
     Color color;
-    Vec2 uv;        // 0..1 across the sprite
+    Vec2 uv;  // 0..1 across the sprite
 };
 
 // Triangles, optionally textured with a named sprite (empty: plain colour). A greyscale command draws
@@ -31,7 +31,7 @@ struct TextCommand {
     std::string utf8;
     float pixelSize = 24;
     Color color;
-    Vec2 topLeft;           // pixels
+    Vec2 topLeft;               // pixels
     float rotationDegrees = 0;  // about topLeft, clockwise on screen
     bool bold = false;
     bool strikethrough = false;
@@ -68,8 +68,8 @@ public:
               Vec2 uvMax = {1, 1});
     void FilledRect(Rect r, Color color);
     // Triangles of one sprite (or plain colour); consecutive meshes of the same sprite and mode batch.
-    void Mesh(const std::string& sprite, const Vertex* vertices, int vertexCount, const int* indices, int indexCount,
-              bool greyscale = false);
+    void Mesh(const std::string& sprite, const Vertex* vertices, int vertexCount, const int* indices,
+              int indexCount, bool greyscale = false);
     void Text(TextCommand text) { commands_.emplace_back(std::move(text)); }
     void Lines(std::vector<Vec2> points, Color color, float width = 1, bool closed = false);
     void Geometry(GeometryCommand g) { commands_.emplace_back(std::move(g)); }

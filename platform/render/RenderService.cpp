@@ -9,28 +9,35 @@
 namespace platform {
 
 RenderService::RenderService(World& world) : world_(world) {
-    SetSortingLayers({"Background", "Default", "Ground", "Item", "Enemy", "Character", "Effect", "Foreground", "UI"});
+    SetSortingLayers(
+        {"Background", "Default", "Ground", "Item", "Enemy", "Character", "Effect", "Foreground", "UI"});
     systemId_ = world_.AddSystem(FramePhase::Draw, [this] {
         if (backend_ && (drawEveryFrame_ || ScreenshotPending())) DrawNow();
     });
     AddDrawSource(DrawOrder::World, [this](DrawContext& ctx) { DrawWorld(ctx); });
 }
 
-RenderService::~RenderService() { world_.RemoveSystem(systemId_); }
+RenderService::~RenderService() {
+    world_.RemoveSystem(systemId_);
+}
 
 RenderService::SourceId RenderService::AddDrawSource(int order, std::function<void(DrawContext&)> source) {
     SourceId id = nextSource_++;
     sources_.push_back({id, order, std::move(source)});
-    std::stable_sort(sources_.begin(), sources_.end(), [](const Source& a, const Source& b) { return a.order < b.order; });
+    std::stable_sort(sources_.begin(), sources_.end(),
+                     [](const Source& a, const Source& b) { return a.order < b.order; });
     return id;
 }
 
 void RenderService::RemoveDrawSource(SourceId id) {
-    sources_.erase(std::remove_if(sources_.begin(), sources_.end(), [&](const Source& s) { return s.id == id; }),
-                   sources_.end());
+    sources_.erase(
+        std::remove_if(sources_.begin(), sources_.end(), [&](const Source& s) { return s.id == id; }),
+        sources_.end());
 }
 
-void RenderService::RequestScreenshot(std::string path) { screenshotPath_ = std::move(path); }
+void RenderService::RequestScreenshot(std::string path) {
+    screenshotPath_ = std::move(path);
+}
 
 int RenderService::SortingLayerOrder(const std::string& name) {
     auto it = sortingLayers_.find(name);
@@ -66,7 +73,8 @@ void RenderService::DrawWorld(DrawContext& ctx) {
     for (Renderer* r : live) keyed.emplace_back(SortingLayerOrder(r->sortingLayerName), r);
     std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
         if (a.first != b.first) return a.first < b.first;
-        if (a.second->sortingOrder != b.second->sortingOrder) return a.second->sortingOrder < b.second->sortingOrder;
+        if (a.second->sortingOrder != b.second->sortingOrder)
+            return a.second->sortingOrder < b.second->sortingOrder;
         return a.second->RegistrationIndex() < b.second->RegistrationIndex();
     });
     for (auto& [layer, r] : keyed) world_.Guarded(*r, "Draw", [&] { r->Draw(ctx); });

@@ -29,7 +29,8 @@ struct DrawContext {
 
     // Screen pixels, origin top left.
     Vec2 WorldToScreen(Vec3 p) const {
-        return {(p.x - view.x) / view.width * screenSize.x, (1.0f - (p.y - view.y) / view.height) * screenSize.y};
+        return {(p.x - view.x) / view.width * screenSize.x,
+                (1.0f - (p.y - view.y) / view.height) * screenSize.y};
     }
     float PixelsPerUnit() const { return view.height > 0 ? screenSize.y / view.height : 1.0f; }
 };

@@ -7,8 +7,12 @@
 
 namespace platform {
 
-void Renderer::OnEnable() { world().Service<RenderService>().AddRenderer(*this); }
-void Renderer::OnDisable() { world().Service<RenderService>().RemoveRenderer(*this); }
+void Renderer::OnEnable() {
+    world().Service<RenderService>().AddRenderer(*this);
+}
+void Renderer::OnDisable() {
+    world().Service<RenderService>().RemoveRenderer(*this);
+}
 
 Vec2 SpriteRenderer::DrawSize() const {
     if (size.x > 0 && size.y > 0) return size;
@@ -22,8 +26,9 @@ void SpriteRenderer::Draw(DrawContext& ctx) {
     Matrix4x4 m = transform().LocalToWorldMatrix();
     float x0 = -pivot.x * s.x, x1 = (1 - pivot.x) * s.x;
     float y0 = -pivot.y * s.y, y1 = (1 - pivot.y) * s.y;
-    Vec2 c[4] = {ctx.WorldToScreen(m.MultiplyPoint({x0, y1, 0})), ctx.WorldToScreen(m.MultiplyPoint({x1, y1, 0})),
-                 ctx.WorldToScreen(m.MultiplyPoint({x1, y0, 0})), ctx.WorldToScreen(m.MultiplyPoint({x0, y0, 0}))};
+    Vec2 c[4] = {
+        ctx.WorldToScreen(m.MultiplyPoint({x0, y1, 0})), ctx.WorldToScreen(m.MultiplyPoint({x1, y1, 0})),
+        ctx.WorldToScreen(m.MultiplyPoint({x1, y0, 0})), ctx.WorldToScreen(m.MultiplyPoint({x0, y0, 0}))};
     Vec2 uvMin{flipX ? 1.0f : 0.0f, flipY ? 1.0f : 0.0f};
     Vec2 uvMax{flipX ? 0.0f : 1.0f, flipY ? 0.0f : 1.0f};
     const std::string name = sprite.empty() ? std::string("(white)") : sprite;

@@ -4,8 +4,8 @@
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 
@@ -17,7 +17,9 @@ namespace platform {
 namespace {
 constexpr size_t kTextCacheSize = 512;
 
-SDL_Color ToSdl(Color c) { return {c.R8(), c.G8(), c.B8(), c.A8()}; }
+SDL_Color ToSdl(Color c) {
+    return {c.R8(), c.G8(), c.B8(), c.A8()};
+}
 
 // Draws a placeholder sprite: a shape in the sprite's colour, a darker outline and its label.
 SDL_Surface* MakePlaceholder(const SpriteInfo& info, TextEngine& text) {
@@ -33,14 +35,21 @@ SDL_Surface* MakePlaceholder(const SpriteInfo& info, TextEngine& text) {
             float u = (x + 0.5f) / w * 2 - 1, v = (y + 0.5f) / h * 2 - 1;  // -1..1
             float d;  // signed distance-like measure: <= 1 inside
             switch (info.name == "(white)" ? PlaceholderShape::Box : info.shape) {
-                case PlaceholderShape::Circle: d = std::sqrt(u * u + v * v); break;
-                case PlaceholderShape::Diamond: d = std::fabs(u) + std::fabs(v); break;
+                case PlaceholderShape::Circle:
+                    d = std::sqrt(u * u + v * v);
+                    break;
+                case PlaceholderShape::Diamond:
+                    d = std::fabs(u) + std::fabs(v);
+                    break;
                 case PlaceholderShape::RoundedBox: {
                     float ax = std::max(std::fabs(u) - 0.7f, 0.0f), ay = std::max(std::fabs(v) - 0.7f, 0.0f);
-                    d = ax > 0 && ay > 0 ? 0.7f + std::sqrt(ax * ax + ay * ay) : std::max(std::fabs(u), std::fabs(v));
+                    d = ax > 0 && ay > 0 ? 0.7f + std::sqrt(ax * ax + ay * ay)
+                                         : std::max(std::fabs(u), std::fabs(v));
                     break;
                 }
-                default: d = std::max(std::fabs(u), std::fabs(v)); break;
+                default:
+                    d = std::max(std::fabs(u), std::fabs(v));
+                    break;
             }
             Color c = d <= 0.86f ? fill : (d <= 1.0f ? edge : Color::Clear());
             if (info.name == "(white)") c = Color::White();
@@ -78,16 +87,17 @@ void MakeGreyscale(SDL_Surface*& s) {
 }
 }  // namespace
 
-std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateWindow(const std::string& title, int width, int height,
-                                                                 TextEngine& text, SpriteLibrary& sprites,
+std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateWindow(const std::string& title, int width,
+                                                                 int height, TextEngine& text,
+                                                                 SpriteLibrary& sprites,
                                                                  const std::string& resourcesFolder) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::Error(std::string("No window can be opened: ") + SDL_GetError());
         return nullptr;
     }
     std::unique_ptr<SdlRenderBackend> b(new SdlRenderBackend(text, sprites, resourcesFolder));
-    b->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    b->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                  height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!b->window_) {
         Log::Error(std::string("The window could not be created: ") + SDL_GetError());
         return nullptr;
@@ -177,9 +187,9 @@ SDL_Texture* SdlRenderBackend::SpriteTexture(const std::string& name, bool greys
 
 SDL_Texture* SdlRenderBackend::TextTexture(const TextCommand& cmd, int& w, int& h) {
     Color c = cmd.color;
-    std::string key = cmd.utf8 + '\x1f' + std::to_string(std::lround(cmd.pixelSize)) + (cmd.bold ? "b" : "r") +
-                      (cmd.strikethrough ? "s" : "-") + std::to_string(c.R8()) + "," + std::to_string(c.G8()) +
-                      "," + std::to_string(c.B8());
+    std::string key = cmd.utf8 + '\x1f' + std::to_string(std::lround(cmd.pixelSize)) +
+                      (cmd.bold ? "b" : "r") + (cmd.strikethrough ? "s" : "-") + std::to_string(c.R8()) +
+                      "," + std::to_string(c.G8()) + "," + std::to_string(c.B8());
     if (auto it = textCache_.find(key); it != textCache_.end()) {
         textAge_.splice(textAge_.begin(), textAge_, it->second.age);
         w = it->second.w;
@@ -227,9 +237,10 @@ void SdlRenderBackend::DrawThickLines(const LineCommand& l) {
         Vec2 a = l.points[i], b = l.points[(i + 1) % n];
         Vec2 d = (b - a).Normalized();
         Vec2 nrm{-d.y * l.width / 2, d.x * l.width / 2};
-        SDL_Vertex q[6] = {{{a.x + nrm.x, a.y + nrm.y}, col, {0, 0}}, {{b.x + nrm.x, b.y + nrm.y}, col, {0, 0}},
-                           {{b.x - nrm.x, b.y - nrm.y}, col, {0, 0}}, {{a.x + nrm.x, a.y + nrm.y}, col, {0, 0}},
-                           {{b.x - nrm.x, b.y - nrm.y}, col, {0, 0}}, {{a.x - nrm.x, a.y - nrm.y}, col, {0, 0}}};
+        SDL_Vertex q[6] = {
+            {{a.x + nrm.x, a.y + nrm.y}, col, {0, 0}}, {{b.x + nrm.x, b.y + nrm.y}, col, {0, 0}},
+            {{b.x - nrm.x, b.y - nrm.y}, col, {0, 0}}, {{a.x + nrm.x, a.y + nrm.y}, col, {0, 0}},
+            {{b.x - nrm.x, b.y - nrm.y}, col, {0, 0}}, {{a.x - nrm.x, a.y - nrm.y}, col, {0, 0}}};
         verts.insert(verts.end(), q, q + 6);
     }
     SDL_RenderGeometry(renderer_, nullptr, verts.data(), static_cast<int>(verts.size()), nullptr, 0);
@@ -242,7 +253,8 @@ bool IsPlainRect(const std::vector<Vertex>& v, const std::vector<int>& idx, size
     constexpr float kEps = 1e-3f;
     if (i + 6 > idx.size()) return false;
     int b = idx[i];
-    if (idx[i + 1] != b + 1 || idx[i + 2] != b + 2 || idx[i + 3] != b || idx[i + 4] != b + 2 || idx[i + 5] != b + 3)
+    if (idx[i + 1] != b + 1 || idx[i + 2] != b + 2 || idx[i + 3] != b || idx[i + 4] != b + 2 ||
+        idx[i + 5] != b + 3)
         return false;
     if (b < 0 || static_cast<size_t>(b) + 4 > v.size()) return false;
     const Vertex *tl = &v[b], *tr = &v[b + 1], *br = &v[b + 2], *bl = &v[b + 3];
@@ -251,7 +263,8 @@ bool IsPlainRect(const std::vector<Vertex>& v, const std::vector<int>& idx, size
     if (!same(tl->position.x, bl->position.x) || !same(tr->position.x, br->position.x)) return false;
     if (tr->position.x <= tl->position.x || bl->position.y <= tl->position.y) return false;
     if (!(tl->color == tr->color) || !(tl->color == br->color) || !(tl->color == bl->color)) return false;
-    if (!same(tl->uv.y, tr->uv.y) || !same(bl->uv.y, br->uv.y) || !same(tl->uv.x, bl->uv.x) || !same(tr->uv.x, br->uv.x))
+    if (!same(tl->uv.y, tr->uv.y) || !same(bl->uv.y, br->uv.y) || !same(tl->uv.x, bl->uv.x) ||
+        !same(tr->uv.x, br->uv.x))
         return false;
     return true;
 }
@@ -312,7 +325,8 @@ void SdlRenderBackend::DrawGeometry(const GeometryCommand& g, SDL_Texture* tex) 
         pending.clear();
     };
     verts.reserve(g.vertices.size());
-    for (auto& v : g.vertices) verts.push_back({{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});
+    for (auto& v : g.vertices)
+        verts.push_back({{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});
     int tw = 0, th = 0;
     if (tex) SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
     size_t i = 0;
@@ -324,7 +338,8 @@ void SdlRenderBackend::DrawGeometry(const GeometryCommand& g, SDL_Texture* tex) 
         flush();
         const Vertex& tl = g.vertices[g.indices[i]];
         const Vertex& br = g.vertices[g.indices[i] + 2];
-        SDL_FRect dst{tl.position.x, tl.position.y, br.position.x - tl.position.x, br.position.y - tl.position.y};
+        SDL_FRect dst{tl.position.x, tl.position.y, br.position.x - tl.position.x,
+                      br.position.y - tl.position.y};
         SDL_Color c = ToSdl(tl.color);
         if (!tex) {
             if (!FillOffscreen(dst, c)) {
@@ -335,12 +350,15 @@ void SdlRenderBackend::DrawGeometry(const GeometryCommand& g, SDL_Texture* tex) 
             float u0 = std::min(tl.uv.x, br.uv.x), u1 = std::max(tl.uv.x, br.uv.x);
             float v0 = std::min(tl.uv.y, br.uv.y), v1 = std::max(tl.uv.y, br.uv.y);
             SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)),
-                         static_cast<int>(std::lround((u1 - u0) * tw)), static_cast<int>(std::lround((v1 - v0) * th))};
-            int flip = (tl.uv.x > br.uv.x ? SDL_FLIP_HORIZONTAL : 0) | (tl.uv.y > br.uv.y ? SDL_FLIP_VERTICAL : 0);
+                         static_cast<int>(std::lround((u1 - u0) * tw)),
+                         static_cast<int>(std::lround((v1 - v0) * th))};
+            int flip =
+                (tl.uv.x > br.uv.x ? SDL_FLIP_HORIZONTAL : 0) | (tl.uv.y > br.uv.y ? SDL_FLIP_VERTICAL : 0);
             SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
             SDL_SetTextureAlphaMod(tex, c.a);
             if (src.w > 0 && src.h > 0)
-                SDL_RenderCopyExF(renderer_, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+                SDL_RenderCopyExF(renderer_, tex, &src, &dst, 0, nullptr,
+                                  static_cast<SDL_RendererFlip>(flip));
             SDL_SetTextureColorMod(tex, 255, 255, 255);
             SDL_SetTextureAlphaMod(tex, 255);
         }
@@ -382,7 +400,8 @@ void SdlRenderBackend::Draw(const DrawList& list) {
                 SDL_RenderSetClipRect(renderer_, nullptr);
             } else {
                 SDL_Rect r{static_cast<int>(std::floor(c->rect.x)), static_cast<int>(std::floor(c->rect.y)),
-                           static_cast<int>(std::ceil(c->rect.width)), static_cast<int>(std::ceil(c->rect.height))};
+                           static_cast<int>(std::ceil(c->rect.width)),
+                           static_cast<int>(std::ceil(c->rect.height))};
                 if (r.w <= 0 || r.h <= 0) r = {-10, -10, 1, 1};  // nothing visible
                 SDL_RenderSetClipRect(renderer_, &r);
             }

@@ -8,7 +8,9 @@ AsyncService::AsyncService(World& world) : world_(world) {
     systemId_ = world_.AddSystem(FramePhase::Routines, [this] { Tick(); });
 }
 
-AsyncService::~AsyncService() { world_.RemoveSystem(systemId_); }
+AsyncService::~AsyncService() {
+    world_.RemoveSystem(systemId_);
+}
 
 Async<Unit> AsyncService::Delay(double milliseconds) {
     if (milliseconds <= 0) return Async<Unit>::Completed(Unit{});

@@ -4,10 +4,12 @@
 // FirstOf completes with the index of whichever of two operations finishes first. AsyncTask is a
 // fire-and-forget coroutine that can co_await them:
 //
+// clang-format off
 //   platform::AsyncTask Upload() {
 //       auto winner = co_await platform::FirstOf(hook(), async.Delay(6000));
 //       if (winner == 1) { /* timed out */ }
 //   }
+// clang-format on
 
 #include <coroutine>
 #include <exception>

@@ -46,8 +46,8 @@ void Preferences::EnsureLoaded() {
         std::string aside = path_ + ".damaged-" + std::to_string(stamp);
         std::error_code ec;
         std::filesystem::rename(path_, aside, ec);
-        Log::Error("The preference file " + path_ + " is damaged (" + e.what() + "); it was kept as " + aside +
-                   " and an empty store replaces it");
+        Log::Error("The preference file " + path_ + " is damaged (" + e.what() + "); it was kept as " +
+                   aside + " and an empty store replaces it");
     }
 }
 
@@ -83,7 +83,9 @@ int Preferences::GetInt(const std::string& key, int fallback) {
     }
 }
 
-void Preferences::SetInt(const std::string& key, int value) { SetString(key, std::to_string(value)); }
+void Preferences::SetInt(const std::string& key, int value) {
+    SetString(key, std::to_string(value));
+}
 
 void Preferences::DeleteKey(const std::string& key) {
     EnsureLoaded();

@@ -15,7 +15,7 @@ class Preferences {
 public:
     static constexpr const char* kFileName = "preferences.json";
 
-    explicit Preferences(World& world);           // the file in the world's data folder
+    explicit Preferences(World& world);          // the file in the world's data folder
     explicit Preferences(std::string filePath);  // a file of one's own (tools, tests)
     ~Preferences();
 

@@ -6,9 +6,11 @@
 // finished tween reads inactive and ignores every call. A tween with a target dies silently when
 // the target is destroyed.
 //
+// clang-format off
 //   auto t = Tweens::Scale(card.transform(), 1.0f, 0.5f).SetEase(Ease::OutBack).OnComplete([] { ... });
 //   ...
 //   t.Kill();  // no callback; Kill(true) jumps to the end and runs OnComplete first
+// clang-format on
 
 #include <functional>
 #include <memory>

@@ -1,8 +1,8 @@
 #include "platform/ui/Selectable.h"
 
+#include "platform/animation/AnimationTriggerTarget.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
-#include "platform/animation/AnimationTriggerTarget.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"

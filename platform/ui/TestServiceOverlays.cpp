@@ -22,8 +22,8 @@ GameObject* BuildPanel(GameObject& host, const std::string& title, Vec2 size) {
     auto* shade = ui::AddImage(&host, "Shade", ui::Place::Fill(), {}, kShade);
     auto* panel = ui::AddImage(shade, "Panel", ui::Place::At(ui::Anchor::Center, {0, 0}, size), {}, kPanel);
     ui::AddLabel(panel, "Title", ui::Place::StretchTop(90, -20, 40), title, 52, TextAnchor::MiddleCenter);
-    ui::AddLabel(panel, "Notice", ui::Place::StretchTop(60, -110, 40), "TEST - nothing is charged or recorded", 30,
-                 TextAnchor::MiddleCenter, kWarning);
+    ui::AddLabel(panel, "Notice", ui::Place::StretchTop(60, -110, 40),
+                 "TEST - nothing is charged or recorded", 30, TextAnchor::MiddleCenter, kWarning);
     shade->gameObject().SetActive(false);
     return &shade->gameObject();
 }
@@ -78,8 +78,8 @@ void TestPurchaseOverlayView::Build() {
     product_ = ui::AddLabel(p, "Product", ui::Place::At(ui::Anchor::Center, {0, 10}, {880, 160}), "", 40);
     auto* yes = ui::AddButton(p, "Confirm", ui::Place::At(ui::Anchor::Bottom, {-200, 40}, {340, 90}),
                               "Confirm test", {}, {0.30f, 0.62f, 0.36f, 1});
-    auto* no = ui::AddButton(p, "Cancel", ui::Place::At(ui::Anchor::Bottom, {200, 40}, {340, 90}), "Cancel", {},
-                             {0.55f, 0.55f, 0.60f, 1});
+    auto* no = ui::AddButton(p, "Cancel", ui::Place::At(ui::Anchor::Bottom, {200, 40}, {340, 90}), "Cancel",
+                             {}, {0.55f, 0.55f, 0.60f, 1});
     yes->onClick.AddListener([this] { Answer(true); });
     no->onClick.AddListener([this] { Answer(false); });
 }
@@ -105,8 +105,10 @@ void InstallTestServiceOverlays(World& world) {
     world.DontDestroyOnLoad(*canvas);
     auto* advert = canvas->AddComponent<TestAdvertOverlayView>();
     auto* purchase = canvas->AddComponent<TestPurchaseOverlayView>();
-    if (auto* p = dynamic_cast<TestAdvertProvider*>(&world.Service<Adverts>().Provider())) p->SetOverlay(advert);
-    if (auto* p = dynamic_cast<TestStoreProvider*>(&world.Service<Purchases>().Provider())) p->SetOverlay(purchase);
+    if (auto* p = dynamic_cast<TestAdvertProvider*>(&world.Service<Adverts>().Provider()))
+        p->SetOverlay(advert);
+    if (auto* p = dynamic_cast<TestStoreProvider*>(&world.Service<Purchases>().Provider()))
+        p->SetOverlay(purchase);
 }
 
 }  // namespace platform

@@ -1,13 +1,15 @@
 #pragma once
 // One-line construction of interface objects for screens and popups built in code:
 //
+// clang-format off
 //   auto* canvas = ui::AddCanvas(world, "Main Menu");
 //   auto* panel = ui::AddImage(canvas, "Panel", ui::Place::Fill(40), "panel", {0.1f, 0.1f, 0.15f, 0.9f});
 //   auto* title = ui::AddLabel(panel, "Title", ui::Place::At(ui::Anchor::Top, {0, -30}, {800, 80}),
-//   "Thornvale",
-//                              56, TextAnchor::MiddleCenter);
+//                              "Thornvale", 56, TextAnchor::MiddleCenter);
 //   auto* play = ui::AddButton(panel, "Play", ui::Place::At(ui::Anchor::Bottom, {0, 60}, {360, 100}),
-//   "Play"); play->onClick.AddListener([] { ... });
+//                              "Play");
+//   play->onClick.AddListener([] { ... });
+// clang-format on
 //
 // A Place gives anchors, pivot, position and size at once. At() pins a corner, an edge's middle or the
 // centre of the rectangle to the same point of the parent (the position is then the offset between

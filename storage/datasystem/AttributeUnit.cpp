@@ -1,7 +1,7 @@
 #include "storage/datasystem/AttributeUnit.h"
 
-#include "storage/datasystem/GameData.h"
 #include "platform/core/AsciiCase.h"
+#include "storage/datasystem/GameData.h"
 
 namespace DataSystem {
 

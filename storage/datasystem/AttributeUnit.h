@@ -10,7 +10,7 @@ namespace DataSystem {
 enum class AttributeUnit { Null = -1, Number = 0, Multi = 1 };
 
 class AttributeUnitExtension {
-  public:
+public:
     // "number" gives Number, "multi" Multi, in any letter case; any other text Null.
     static AttributeUnit FromString(std::string_view name);
     // The member's name ("Null", "Number", "Multi"): the form stat keys and some lookups use.

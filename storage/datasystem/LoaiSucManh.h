@@ -8,7 +8,7 @@ namespace DataSystem {
 enum class LoaiSucManh { Null = -1, Physic = 0, Magic = 1 };
 
 class LoaiSucManhExtension {
-  public:
+public:
     // "physic" gives Physic, "magic" Magic, in any letter case; any other text Null.
     static LoaiSucManh FromString(std::string_view loaiSucManh);
 };

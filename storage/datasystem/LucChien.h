@@ -22,7 +22,7 @@ concept StatMap = requires(const M& m) {
 };
 
 class LucChien {
-  public:
+public:
     struct Row {
         std::string id;
         AttributeUnit unit = AttributeUnit::Null;
@@ -54,7 +54,7 @@ class LucChien {
     // The run's cache, none before the first calculation.
     static const std::optional<Table>& dictTableLucChien();
 
-  private:
+private:
     static float Power(const std::string& id, AttributeUnit unit, float value);
 };
 

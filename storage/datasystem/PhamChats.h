@@ -9,7 +9,7 @@
 namespace DataSystem {
 
 class PhamChats {
-  public:
+public:
     static constexpr int m_phamChatCount = 5;
 
     // Rank 0 to 4 of a quality id; an unknown id fails as a missing key.
@@ -21,7 +21,7 @@ class PhamChats {
     static std::optional<std::string> GetName(const std::string& phamChatID);
     static int GetSoLuongDongPhu(const std::string& phamChatID);
 
-  private:
+private:
     struct Maps {
         std::map<std::string, int> m_IdToIndex;
         std::map<int, std::string> m_IndexToID;

@@ -20,7 +20,7 @@ template <class TKey, class TValue = float>
 using BangTiLe = std::vector<std::pair<TKey, TValue>>;
 
 class TableBangTiLe {
-  public:
+public:
     static constexpr const char* kSumError = "Bảng tỉ lệ không có tổng bằng 100";
 
     // The table of that id, read from the game data at every call. TKey is a text or an integer
@@ -44,7 +44,7 @@ class TableBangTiLe {
         return Draw(table, random.RangeExclusive(0.0f, 100.0f));
     }
 
-  private:
+private:
     static std::string ReadData(const std::string& bangTiLeID);
     static int ParseIntKey(const std::string& key);
 };

@@ -7,7 +7,7 @@
 namespace DataSystem {
 
 class TableKeyValue {
-  public:
+public:
     // The text of that id, read at every call; none when there is no such row (or its text is NULL).
     static std::optional<std::string> GetData(const std::string& id);
 };

@@ -12,7 +12,7 @@ namespace Kovalt {
 enum class CellType { Null, Integer, Real, Text, Blob };
 
 class CellValue {
-  public:
+public:
     using Bytes = std::vector<uint8_t>;
 
     CellValue() = default;
@@ -39,7 +39,7 @@ class CellValue {
     // For messages: the value and its storage class, e.g. "2.5 (REAL)".
     std::string Describe() const;
 
-  private:
+private:
     std::variant<std::monostate, int64_t, float, std::string, Bytes> value_;
 };
 

@@ -15,7 +15,7 @@
 namespace Kovalt {
 
 class DBArgument {
-  public:
+public:
     using Bytes = std::vector<uint8_t>;
     using Value = std::variant<std::monostate, int64_t, double, std::string, Bytes>;
 
@@ -41,7 +41,7 @@ class DBArgument {
 
     const Value& Get() const { return value_; }
 
-  private:
+private:
     Value value_;
 };
 

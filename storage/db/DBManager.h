@@ -18,7 +18,7 @@
 namespace Kovalt {
 
 class DBManager {
-  public:
+public:
     // Registry of the open managers per normalised file path, in the order they were added. It lives in
     // the world's registry, so a new world starts with none.
     struct Registry {
@@ -84,7 +84,7 @@ class DBManager {
     auto GetObject(const std::string& query, const DBArgs& args = {});
     int SetData(const std::string& query, const DBArgs& args = {}) { return m_sqlCon.SetData(query, args); }
 
-  private:
+private:
     static const std::string& m_passwordToSetup();
     void Register();
     void Unregister();

@@ -9,7 +9,7 @@
 namespace Kovalt {
 
 class DatabasePacker {
-  public:
+public:
     // Adds a source file; its kind follows its extension. ".sql": SQL statements, run as written.
     void AddSource(const std::string& path);
     // Adds SQL text; `name` names it in failures.
@@ -23,7 +23,7 @@ class DatabasePacker {
     // The source kinds AddSource accepts, by extension.
     static const std::vector<std::string>& SupportedExtensions();
 
-  private:
+private:
     struct Source {
         std::string name;
         std::string sql;

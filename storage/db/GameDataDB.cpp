@@ -19,7 +19,9 @@ std::string GameDataDB::GetPassword() {
     return Code::DataSystem::PasswordManager::GetGameDataPassword();
 }
 
-void GameDataDB::Awake() { Single::Claim(*this, "Đã tồn tại 1 GameDataDB ---> xóa!"); }
+void GameDataDB::Awake() {
+    Single::Claim(*this, "Đã tồn tại 1 GameDataDB ---> xóa!");
+}
 
 void GameDataDB::OnDestroy() {
     if (Single::Release(*this) && m_dbManager) m_dbManager->CloseConnection();

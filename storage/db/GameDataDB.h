@@ -12,7 +12,7 @@
 namespace Kovalt {
 
 class GameDataDB : public platform::Component {
-  public:
+public:
     static constexpr const char* kHolderName = "GameData DB";
 
     // Editor values.
@@ -31,7 +31,7 @@ class GameDataDB : public platform::Component {
     void Awake() override;
     void OnDestroy() override;
 
-  private:
+private:
     // Statics of the holder, kept in the world's registry so that a new world starts a new run.
     struct Statics {
         bool m_firstTime = true;

@@ -15,7 +15,7 @@ using ColumnNames = std::vector<std::string>;
 
 // One row of a result; cells are read by column name or by position.
 class QueryRow {
-  public:
+public:
     QueryRow(std::shared_ptr<const ColumnNames> columns, std::vector<CellValue> cells);
 
     size_t Size() const { return cells_.size(); }
@@ -26,13 +26,13 @@ class QueryRow {
     const CellValue& operator[](std::string_view column) const;
     bool HasColumn(std::string_view column) const;
 
-  private:
+private:
     std::shared_ptr<const ColumnNames> columns_;
     std::vector<CellValue> cells_;
 };
 
 class QueryTable {
-  public:
+public:
     explicit QueryTable(ColumnNames columns = {});
 
     const ColumnNames& Columns() const { return *columns_; }
@@ -46,7 +46,7 @@ class QueryTable {
     auto begin() const { return rows_.begin(); }
     auto end() const { return rows_.end(); }
 
-  private:
+private:
     std::shared_ptr<const ColumnNames> columns_;
     std::vector<QueryRow> rows_;
 };

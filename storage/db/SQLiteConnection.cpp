@@ -8,7 +8,7 @@ namespace Kovalt {
 
 // A prepared statement, always released when it goes out of scope.
 class SQLiteConnection::Statement {
-  public:
+public:
     explicit Statement(sqlite3_stmt* s) : stmt_(s) {}
     ~Statement() { sqlite3_finalize(stmt_); }
     Statement(const Statement&) = delete;
@@ -56,7 +56,7 @@ class SQLiteConnection::Statement {
         return cells;
     }
 
-  private:
+private:
     sqlite3_stmt* stmt_;
 };
 

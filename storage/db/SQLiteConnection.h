@@ -17,7 +17,7 @@ struct sqlite3;
 namespace Kovalt {
 
 class SQLiteConnection {
-  public:
+public:
     static constexpr int kBusyTimeoutMilliseconds = 100;
 
     SQLiteConnection() = default;
@@ -61,7 +61,7 @@ class SQLiteConnection {
 
     sqlite3* Handle() const { return db_; }
 
-  private:
+private:
     class Statement;
     Statement Prepare(const std::string& query, const DBArgs& args);
     [[noreturn]] void Fail(int rc) const;

@@ -19,8 +19,12 @@ inline std::string Quoted(std::string_view text, char quote) {
 }  // namespace detail
 
 // "name", with inner double quotes doubled.
-inline std::string QuoteIdentifier(std::string_view name) { return detail::Quoted(name, '"'); }
+inline std::string QuoteIdentifier(std::string_view name) {
+    return detail::Quoted(name, '"');
+}
 // 'text', with inner single quotes doubled.
-inline std::string QuoteLiteral(std::string_view text) { return detail::Quoted(text, '\''); }
+inline std::string QuoteLiteral(std::string_view text) {
+    return detail::Quoted(text, '\'');
+}
 
 }  // namespace Kovalt::Sql

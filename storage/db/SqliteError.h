@@ -8,7 +8,7 @@
 namespace Kovalt {
 
 class SqliteError : public std::runtime_error {
-  public:
+public:
     SqliteError(int resultCode, const std::string& message)
         : std::runtime_error(message), code_(resultCode) {}
     // SQLite's primary result code (SQLITE_NOTADB, SQLITE_BUSY, ...); SQLITE_MISUSE for a closed connection.
@@ -16,19 +16,19 @@ class SqliteError : public std::runtime_error {
     // True when SQLite answered "file is encrypted or is not a database".
     bool IsNotADatabase() const;
 
-  private:
+private:
     int code_;
 };
 
 // A cell read as a kind that its storage class is not.
 class InvalidCastError : public std::runtime_error {
-  public:
+public:
     using std::runtime_error::runtime_error;
 };
 
 // A typed single value read where there is no row or the cell is NULL.
 class AbsentValueError : public std::runtime_error {
-  public:
+public:
     using std::runtime_error::runtime_error;
 };
 

@@ -16,7 +16,7 @@
 namespace Kovalt::Language {
 
 class ElementLanguage : public platform::Component {
-  public:
+public:
     // Scene settings.
     LanguageGroup m_group = LanguageGroup::UI;
     std::string m_key;
@@ -49,7 +49,7 @@ class ElementLanguage : public platform::Component {
     void Start() override;
     void OnDestroy() override;
 
-  protected:
+protected:
     // The listener that refreshes this label; it reads the label through a handle, so a listener
     // that outlives its label only takes itself out.
     LanguageAction CreateAction();
@@ -61,7 +61,7 @@ class ElementLanguage : public platform::Component {
 
 // A label whose format arguments are texts set in the scene, applied when it starts.
 class ElementLanguageStartParameter : public ElementLanguage {
-  public:
+public:
     std::vector<std::string> m_startParameter;
 
     void Start() override;

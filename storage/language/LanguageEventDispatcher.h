@@ -14,7 +14,7 @@ namespace Kovalt::Language {
 using LanguageAction = std::shared_ptr<const std::function<void()>>;
 
 class LanguageEventDispatcher : public platform::Component {
-  public:
+public:
     static constexpr const char* kObjectName = "Language Event Dispatcher";
 
     std::vector<LanguageAction> m_onLanguageChanged;

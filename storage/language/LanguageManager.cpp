@@ -1,13 +1,13 @@
-#include "storage/db/SqlText.h"
 #include "storage/language/LanguageManager.h"
+#include "storage/db/SqlText.h"
 
 #include <algorithm>
 #include <exception>
 #include <stdexcept>
 
-#include "platform/core/SingleInstance.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/SingleInstance.h"
 #include "platform/core/World.h"
 #include "storage/db/DBManager.h"
 #include "storage/security/PasswordManager.h"

@@ -23,7 +23,7 @@ class DBManager;
 namespace Kovalt::Language {
 
 class LanguageManager : public platform::Component {
-  public:
+public:
     static constexpr const char* kObjectName = "Language Manager";
     static constexpr const char* kDefaultLanguage = "en";
 
@@ -65,7 +65,7 @@ class LanguageManager : public platform::Component {
     void Awake() override;
     void OnDestroy() override;
 
-  private:
+private:
     using TextMap = std::unordered_map<std::string, std::string>;
     using GroupTexts = std::map<LanguageGroup, TextMap>;
 

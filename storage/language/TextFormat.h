@@ -13,7 +13,7 @@ namespace Kovalt::Language {
 
 // One format argument, kept as its text form (numbers in their shortest round-trip form: 1.5, 150).
 class TextArgument {
-  public:
+public:
     TextArgument(std::string text) : text_(std::move(text)) {}   // NOLINT: arguments are given as values
     TextArgument(const char* text) : text_(text ? text : "") {}  // NOLINT
     TextArgument(std::string_view text) : text_(text) {}         // NOLINT
@@ -26,13 +26,13 @@ class TextArgument {
     TextArgument(double value);                                    // NOLINT
     const std::string& Text() const { return text_; }
 
-  private:
+private:
     std::string text_;
 };
 using TextArguments = std::vector<TextArgument>;
 
 class TextFormat {
-  public:
+public:
     // Fills "{n}" (an optional ",alignment" or ":format" after n is accepted and not applied) with
     // the text of argument n; "{{" and "}}" stand for single braces. A placeholder without its
     // argument, or a brace that opens nothing, fails with a message naming it.

@@ -16,7 +16,7 @@
 namespace Kovalt::SaveGame {
 
 class DatabaseAPI {
-  public:
+public:
     static const std::string m_extension;   // ".db"
     static const std::string m_resourceDB;  // "Kovalt/SaveGame/UserData"
 
@@ -70,7 +70,7 @@ class DatabaseAPI {
     static SyncStatus GetSyncStatusUserResource(int64_t id);
     static int SyncAllUserResourceFromServer(const std::map<int64_t, RowUR>& dictData);
 
-  private:
+private:
     struct State {
         std::string m_userID;
         bool m_isLogged = false;

@@ -17,7 +17,7 @@
 namespace Kovalt::SaveGame {
 
 class RowUR {
-  public:
+public:
     int64_t id = -1;  // -1: not read from the store
     std::string package;
     std::string resourceID;
@@ -63,7 +63,7 @@ class RowUR {
     // For log lines: the row's fields as a JSON object.
     std::string ToString() const;
 
-  private:
+private:
     template <class T>
     void CheckType(const char* what) const {
         if (dataType && *dataType != std::type_index(typeid(T)))

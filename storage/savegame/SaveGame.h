@@ -24,7 +24,7 @@
 namespace Kovalt::SaveGame {
 
 class SaveGame {
-  public:
+public:
     static bool Login(const std::string& userID, const std::string& password);
     // Logs out, then removes the sync hooks and empties the upload counters.
     static void Logout();
@@ -72,7 +72,7 @@ class SaveGame {
     };
 
     class UD {
-      public:
+    public:
         // Stores the object as the path's JSON document, marked NotSync.
         template <class T>
         static void Save(const std::string& relativePath, const T& obj) {
@@ -105,7 +105,7 @@ class SaveGame {
             bool forceSync = false);
         static void SyncAllFromServer(OnTaskEnd onTaskEnd);
 
-      private:
+    private:
         // The stored text, or none; `readable` false when the read itself failed.
         static std::optional<std::string> ReadDocument(const std::string& relativePath, bool& readable);
         // Keeps a document that does not parse; false when even that failed.
@@ -123,9 +123,9 @@ class SaveGame {
 
     // Lazy sequence of rows: each enumeration runs its query at its first step and yields fresh rows.
     class RowSequence {
-      public:
+    public:
         class iterator {
-          public:
+        public:
             using value_type = RowUR;
             using difference_type = std::ptrdiff_t;
             iterator() = default;
@@ -140,7 +140,7 @@ class SaveGame {
                 return AtEnd() ? o.AtEnd() : (!o.AtEnd() && rows_ == o.rows_ && index_ == o.index_);
             }
 
-          private:
+        private:
             friend class RowSequence;
             bool AtEnd() const { return !rows_ || index_ >= rows_->RowCount(); }
             std::shared_ptr<const QueryTable> rows_;
@@ -153,14 +153,14 @@ class SaveGame {
         iterator begin() const;
         iterator end() const { return {}; }
 
-      private:
+    private:
         std::string package_;
         std::optional<std::string> flag_;
         bool reverse_;
     };
 
     class UR {
-      public:
+    public:
         static bool Insert(const RowUR& rowUR);
         static bool Delete(int64_t id);
         static bool CommitIncludeDeleted(const RowUR& rowUR);
@@ -193,7 +193,7 @@ class SaveGame {
         static void SyncFromServer(int64_t id, OnTaskEnd onTaskEnd, bool forceSync = false);
         static void SyncAllFromServer(OnTaskEnd onTaskEnd);
 
-      private:
+    private:
         static platform::AsyncTask CoreSyncToServer(std::string userID, RowUR rowUR, OnTaskEnd onTaskEnd);
         static void CompleteSyncToServer(const std::string& userIDWhenStartSync, const RowUR& rowUR,
                                          int syncIDWhenStartSync, bool sucess, const OnTaskEnd& onTaskEnd);

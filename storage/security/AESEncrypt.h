@@ -10,7 +10,7 @@
 namespace Code::DataSystem {
 
 class AESEncrypt {
-  public:
+public:
     using Bytes = std::vector<uint8_t>;
 
     // Base64 of EncryptBytes of the text's UTF-8 bytes.

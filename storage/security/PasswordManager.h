@@ -7,7 +7,7 @@
 namespace Code::DataSystem {
 
 class PasswordManager {
-  public:
+public:
     static constexpr int m_minLength = 8;
     static constexpr int m_maxLength = 16;  // exclusive: lengths 8 to 15
     static constexpr const char* m_idSaveGame = "Save Game Password";
@@ -24,7 +24,7 @@ class PasswordManager {
     // Length drawn uniformly from [min, max), each character uniformly from "!" (33) to "~" (126).
     static std::string RandomString(int min, int max);
 
-  private:
+private:
     static const std::string& m_keyEncrypt();
 };
 

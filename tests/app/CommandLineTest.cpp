@@ -6,10 +6,10 @@ using thornvale::ParseCommandLine;
 
 TEST(CommandLine, ReadsEveryFlag) {
     std::string error;
-    auto o = ParseCommandLine({"--headless", "--frames", "120", "--screenshot", "out.png", "--frame", "60",
-                               "--data-dir", "/tmp/d", "--resources", "/tmp/r", "--seed", "7", "--developer",
-                               "--debug-physics", "--lang", "vi"},
-                              error);
+    auto o = ParseCommandLine(
+        {"--headless", "--frames", "120", "--screenshot", "out.png", "--frame", "60", "--data-dir", "/tmp/d",
+         "--resources", "/tmp/r", "--seed", "7", "--developer", "--debug-physics", "--lang", "vi"},
+        error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless);
     EXPECT_TRUE(o->developer);

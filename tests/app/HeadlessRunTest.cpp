@@ -14,8 +14,8 @@ namespace {
 TEST(HeadlessRun, WritesAScreenshotOfTheTitleScene) {
     thornvale::test::TempDir dir;
     std::string png = (dir.Path() / "out.png").string();
-    std::string cmd = std::string(THORNVALE_BIN_DIR) + "/thornvale --headless --frames 120 --screenshot " + png +
-                      " --frame 60 --data-dir " + (dir.Path() / "data").string() + " > /dev/null 2>&1";
+    std::string cmd = std::string(THORNVALE_BIN_DIR) + "/thornvale --headless --frames 120 --screenshot " +
+                      png + " --frame 60 --data-dir " + (dir.Path() / "data").string() + " > /dev/null 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
     ASSERT_TRUE(std::filesystem::exists(png));
 
@@ -74,8 +74,9 @@ TEST(HeadlessRun, TheFoundationDemoShowsAQuestionAndThenTheLoadingPanel) {
     const std::string data = (dir.Path() / "data").string();
     auto run = [&](int frame) {
         std::string png = (dir.Path() / ("demo" + std::to_string(frame) + ".png")).string();
-        std::string cmd = std::string(THORNVALE_BIN_DIR) + "/thornvale --developer --scene foundation-demo --headless" +
-                          " --frames " + std::to_string(frame) + " --screenshot " + png + " --data-dir " + data +
+        std::string cmd = std::string(THORNVALE_BIN_DIR) +
+                          "/thornvale --developer --scene foundation-demo --headless" + " --frames " +
+                          std::to_string(frame) + " --screenshot " + png + " --data-dir " + data +
                           " > /dev/null 2>&1";
         EXPECT_EQ(std::system(cmd.c_str()), 0);
         return png;

@@ -19,7 +19,7 @@ namespace {
 using thornvale::test::WorldTest;
 
 class IntroScene : public WorldTest {
-  protected:
+protected:
     IntroScene() { platform::Log::SetConsole(false); }
     ~IntroScene() override { platform::Log::SetConsole(true); }
     std::string Subtitle(const std::string& language) {

@@ -12,7 +12,7 @@
 namespace thornvale::test {
 
 class StorageTest : public WorldTest {
-  protected:
+protected:
     StorageTest();
     // A simulated restart: a new world on the same data and resources folders.
     void RestartWorld();

@@ -1,8 +1,8 @@
 #include "tests/support/TestWorld.h"
 
+#include <unistd.h>
 #include <atomic>
 #include <random>
-#include <unistd.h>
 
 namespace thornvale::test {
 
@@ -10,7 +10,8 @@ TempDir::TempDir() {
     static std::atomic<int> counter{0};
     std::random_device rd;
     auto base = std::filesystem::temp_directory_path() / "thornvale-tests";
-    path_ = base / (std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" + std::to_string(rd()));
+    path_ =
+        base / (std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" + std::to_string(rd()));
     std::filesystem::create_directories(path_);
 }
 
@@ -31,7 +32,9 @@ platform::WorldOptions WorldTest::Options() const {
 
 WorldTest::WorldTest() : world_(std::make_unique<platform::World>(Options())) {}
 
-WorldTest::~WorldTest() { world_.reset(); }
+WorldTest::~WorldTest() {
+    world_.reset();
+}
 
 void WorldTest::Restart() {
     world_.reset();

@@ -3,8 +3,10 @@
 // notice, and the making of their registered copies (one of each for the whole run), which the
 // start of the game does once and every Instance() then finds.
 //
+// clang-format off
 //   Kovalt::PopupExtensions::CreateMessagePopups(world);
 //   ToastMultiple::Instance()->Show_L("thanh toan thanh cong", LanguageGroup::UI);
+// clang-format on
 
 namespace platform {
 class World;

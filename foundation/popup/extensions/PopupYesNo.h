@@ -3,11 +3,13 @@
 // closes the popup first and then runs its answer's action; Close() closes without an action.
 // Texts are given as they are or as language keys of one group, looked up when the question is made.
 //
+// clang-format off
 //   auto* ask = PopupYesNo::Instance();
 //   auto m = ask->CreateMessage();
 //   m.textContent.text = "...";
 //   m.actionYes = [] { Buy(); };
 //   ask->Show(m);
+// clang-format on
 //
 // TryShow and TryShow_L do the same through the registered copy, and log and drop the question when
 // there is none.

@@ -4,9 +4,11 @@
 // before-select listener raises through ElementButton::SetIsCancelEventSelect, and silent variants
 // (_NoFireEvent) that change the state without notifications and without the veto.
 //
+// clang-format off
 //   auto* group = chapters->AddComponent<GroupButton>();
 //   group->m_event.m_OnSelected.AddListener([](ElementButton& b) { ShowChapter(b); });
 //   group->Select(0);
+// clang-format on
 
 #include <cstdint>
 #include <vector>

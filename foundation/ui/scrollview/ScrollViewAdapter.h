@@ -4,9 +4,11 @@
 // scrolls, the row that left it at one end moves to the other end and its cells are filled anew
 // through m_SetCellValue (cell object, cell index), which the owner binds its fill method to.
 //
+// clang-format off
 //   adapter->m_SetCellValue.AddListener([this](GameObject& cell, int index) { Fill(cell, items[index]); });
 //   adapter->SetTotalCell(static_cast<int>(items.size()));
 //   adapter->UpdateCellValueAllRow();
+// clang-format on
 
 #include <list>
 #include <string>

@@ -18,7 +18,7 @@ using thornvale::test::WorldTest;
 namespace {
 
 class Blink : public WorldTest {
-  protected:
+protected:
     Animator* animator = nullptr;
     GameObject* go = nullptr;
     // A copy of a template whose builder set the editor values, as the game makes them.

@@ -20,7 +20,7 @@ using thornvale::test::WorldTest;
 namespace {
 
 class Catchers : public WorldTest {
-  protected:
+protected:
     void SetUp() override { world().time().SetFixedDeltaTime(1.0f / 60.0f); }
     GameObject* Boxed(const char* name, Vec2 at, bool trigger, RigidbodyType2D type) {
         auto* go = world().CreateGameObject(name);

@@ -26,7 +26,7 @@ struct Running : StateNode {};
 struct Dash : StateNode {};
 
 class Transitions : public WorldTest {
-  protected:
+protected:
     GameObject* hero = nullptr;
     StateMachine* machine = nullptr;
     Idle* idle = nullptr;

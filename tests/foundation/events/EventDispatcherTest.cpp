@@ -28,7 +28,7 @@ struct Listener : Component {
 };
 
 class EventBus : public WorldTest {
-  protected:
+protected:
     std::vector<std::string> calls;
     Listener* MakeListener(const std::string& tag) {
         auto* l = world().CreateGameObject("listener " + tag)->AddComponent<Listener>();

@@ -13,7 +13,7 @@ using thornvale::test::WorldTest;
 namespace {
 
 class BodyMotion : public WorldTest {
-  protected:
+protected:
     Rigidbody2D* body = nullptr;
     float dt = 0;
     void SetUp() override {

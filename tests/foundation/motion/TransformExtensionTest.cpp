@@ -10,7 +10,7 @@ using thornvale::test::WorldTest;
 namespace {
 
 class Facing : public WorldTest {
-  protected:
+protected:
     Transform& Make(const char* name, float x, float y = 0) {
         auto* go = world().CreateGameObject(name);
         go->transform().SetPosition({x, y, 0});
@@ -85,7 +85,7 @@ TEST_F(Facing, RightLookAt2DAimsTheRightAxisAndKeepsAMirror) {
 }
 
 class Children : public WorldTest {
-  protected:
+protected:
     GameObject* parent = nullptr;
     void SetUp() override {
         parent = world().CreateGameObject("list");

@@ -28,7 +28,7 @@ struct Notified : Component, IPoolEvent {
 };
 
 class Pools : public WorldTest {
-  protected:
+protected:
     int built = 0;
     std::vector<std::string> notes;
     void SetUp() override {

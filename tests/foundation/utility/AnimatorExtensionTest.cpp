@@ -18,7 +18,7 @@ namespace {
 struct Runner : Component {};
 
 class AnimationWaits : public WorldTest {
-  protected:
+protected:
     Animator* animator = nullptr;
     Runner* runner = nullptr;
     void SetUp() override {

@@ -14,7 +14,7 @@ namespace {
 struct Host : Component {};
 
 class Timers : public WorldTest {
-  protected:
+protected:
     Host* host = nullptr;
     int fired = 0;
     void SetUp() override { host = world().CreateGameObject("skill")->AddComponent<Host>(); }

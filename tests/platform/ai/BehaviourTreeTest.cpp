@@ -45,7 +45,7 @@ struct CountingService : ServiceNode {
 };
 
 class BehaviourTrees : public WorldTest {
-  protected:
+protected:
     BehaviourTrees() : log_(std::make_shared<std::vector<std::string>>()) {
         go_ = world().CreateGameObject("monster");
         tree_ = go_->AddComponent<BehaviourTree>();

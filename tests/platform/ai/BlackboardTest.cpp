@@ -19,7 +19,7 @@ struct Sensor : Component {
 };
 
 class Blackboards : public WorldTest {
-  protected:
+protected:
     Blackboards() {
         go_ = world().CreateGameObject("monster");
         board_ = go_->AddComponent<Blackboard>();

@@ -39,7 +39,7 @@ struct LogNode : StateNode {
 struct IdleNode : LogNode {};
 
 class StateMachines : public WorldTest {
-  protected:
+protected:
     StateMachines() : log_(std::make_shared<std::vector<std::string>>()) {
         go_ = world().CreateGameObject("fighter");
         world().BeginConstruction();

@@ -10,7 +10,7 @@ using thornvale::test::WorldTest;
 namespace {
 
 class Particles : public WorldTest {
-  protected:
+protected:
     ParticleSystem* Make(bool playOnAwake = true) {
         auto* go = world().CreateGameObject("effect");
         go->SetActive(false);

@@ -29,7 +29,7 @@ struct EventListener : Component {
 };
 
 class Skeletons : public WorldTest {
-  protected:
+protected:
     Skeletons() : log_(std::make_shared<std::vector<std::string>>()) {
         auto data = std::make_shared<SkeletonData>();
         data->AddPart({"body", "vuro/body", {0, 1}, 0, {1, 2}});

@@ -18,7 +18,8 @@ TEST(DateTimes, CalendarArithmetic) {
     EXPECT_EQ(DateTime::FromParts(2026, 12, 27).DayOfWeekValue(), DayOfWeek::Sunday);
     EXPECT_EQ(DateTime::FromParts(1, 1, 1).DayOfWeekValue(), DayOfWeek::Monday);
     EXPECT_EQ(DateTime::FromParts(2025, 1, 31).AddMonths(1), DateTime::FromParts(2025, 2, 28));
-    EXPECT_NEAR((DateTime::FromParts(2026, 1, 2) - DateTime::FromParts(2026, 1, 1)).TotalSeconds(), 86400, 1e-9);
+    EXPECT_NEAR((DateTime::FromParts(2026, 1, 2) - DateTime::FromParts(2026, 1, 1)).TotalSeconds(), 86400,
+                1e-9);
     EXPECT_EQ(d.Format("dd-MM-yyyy HH:mm:ss"), "28-02-2024 23:30:15");
 }
 

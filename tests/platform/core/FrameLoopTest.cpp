@@ -54,14 +54,14 @@ TEST_F(FrameLoop, CallsLifeCycleInFrameOrder) {
     log->clear();
 
     world().Step(1.0 / 60.0);
-    EXPECT_EQ(*log, (std::vector<std::string>{"A.Start", "B.Start", "A.FixedUpdate", "B.FixedUpdate", "A.Update",
-                                             "B.Update", "A.LateUpdate", "B.LateUpdate"}));
+    EXPECT_EQ(*log, (std::vector<std::string>{"A.Start", "B.Start", "A.FixedUpdate", "B.FixedUpdate",
+                                              "A.Update", "B.Update", "A.LateUpdate", "B.LateUpdate"}));
     log->clear();
 
     world().Destroy(*a);
     world().Step(1.0 / 60.0);
     EXPECT_EQ(*log, (std::vector<std::string>{"A.FixedUpdate", "B.FixedUpdate", "A.Update", "B.Update",
-                                             "A.LateUpdate", "B.LateUpdate", "A.OnDisable", "A.OnDestroy"}));
+                                              "A.LateUpdate", "B.LateUpdate", "A.OnDisable", "A.OnDestroy"}));
     log->clear();
     world().Step(1.0 / 60.0);
     EXPECT_EQ(*log, (std::vector<std::string>{"B.FixedUpdate", "B.Update", "B.LateUpdate"}));
@@ -133,7 +133,8 @@ TEST_F(FrameLoop, FailingUpdateIsLoggedAndTheFrameGoesOn) {
     auto entries = logs.Entries();
     int errors = 0;
     for (auto& e : entries)
-        if (e.level == LogLevel::Error && e.context == "faulty" && e.text.find("boom") != std::string::npos) ++errors;
+        if (e.level == LogLevel::Error && e.context == "faulty" && e.text.find("boom") != std::string::npos)
+            ++errors;
     EXPECT_EQ(errors, 3);
 }
 

@@ -153,7 +153,8 @@ TEST_F(Routines, FailureIsLoggedWithTheObjectName) {
     EXPECT_FALSE(h.Running());
     bool found = false;
     for (auto& e : logs.Entries())
-        found |= e.level == LogLevel::Error && e.context == "host" && e.text.find("routine broke") != std::string::npos;
+        found |= e.level == LogLevel::Error && e.context == "host" &&
+                 e.text.find("routine broke") != std::string::npos;
     EXPECT_TRUE(found);
 }
 

@@ -115,9 +115,7 @@ TEST_F(Scenes, InactiveTemplateInstantiatesInactive) {
 TEST_F(Scenes, RawBytesResourcesComeFromTheResourcesFolder) {
     thornvale::test::TempDir dir;
     std::filesystem::create_directories(dir.Path() / "Database");
-    {
-        std::ofstream(dir.Path() / "Database/GameData", std::ios::binary) << "abc";
-    }
+    { std::ofstream(dir.Path() / "Database/GameData", std::ios::binary) << "abc"; }
     world().resources().SetFolder(dir.Path());
     auto bytes = world().resources().LoadBytes("Database/GameData");
     ASSERT_TRUE(bytes);

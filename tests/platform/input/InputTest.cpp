@@ -44,11 +44,31 @@ TEST_F(InputSnapshots, VirtualAxesFromKeysControllerAndOnScreenStick) {
         float horizontal, vertical;
     };
     std::vector<Case> cases = {
-        {"keys", [](Input& i) { i.SetKey(Key::D, true); i.SetKey(Key::W, true); }, 1, 1},
-        {"both directions cancel", [](Input& i) { i.SetKey(Key::A, true); i.SetKey(Key::Right, true); }, 0, 0},
-        {"stick", [](Input& i) { i.SetPadAxis(PadAxis::LeftX, -0.6f); i.SetPadAxis(PadAxis::LeftY, 0.5f); }, -0.6f, -0.5f},
+        {"keys",
+         [](Input& i) {
+             i.SetKey(Key::D, true);
+             i.SetKey(Key::W, true);
+         },
+         1, 1},
+        {"both directions cancel",
+         [](Input& i) {
+             i.SetKey(Key::A, true);
+             i.SetKey(Key::Right, true);
+         },
+         0, 0},
+        {"stick",
+         [](Input& i) {
+             i.SetPadAxis(PadAxis::LeftX, -0.6f);
+             i.SetPadAxis(PadAxis::LeftY, 0.5f);
+         },
+         -0.6f, -0.5f},
         {"stick dead zone", [](Input& i) { i.SetPadAxis(PadAxis::LeftX, 0.1f); }, 0, 0},
-        {"on-screen joystick wins", [](Input& i) { i.SetKey(Key::D, true); i.SetVirtualAxis("Horizontal", -0.3f); }, -0.3f, 0},
+        {"on-screen joystick wins",
+         [](Input& i) {
+             i.SetKey(Key::D, true);
+             i.SetVirtualAxis("Horizontal", -0.3f);
+         },
+         -0.3f, 0},
     };
     for (auto& c : cases) {
         Restart();

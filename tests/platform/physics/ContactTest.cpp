@@ -10,7 +10,7 @@ using thornvale::test::PhysicsTest;
 namespace {
 
 class Contacts : public PhysicsTest {
-  protected:
+protected:
     int Count(const std::vector<std::string>& log, const std::string& line) {
         return static_cast<int>(std::count(log.begin(), log.end(), line));
     }

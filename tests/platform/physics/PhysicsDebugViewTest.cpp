@@ -31,5 +31,4 @@ TEST_F(DebugView, OutlinesCollidersAndQueriesOverTheWorld) {
     EXPECT_EQ(lines(), 0);
 }
 
-
 }  // namespace

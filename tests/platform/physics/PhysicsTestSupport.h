@@ -35,7 +35,7 @@ struct ContactRecorder : platform::Component {
 };
 
 class PhysicsTest : public WorldTest {
-  protected:
+protected:
     PhysicsTest() : log_(std::make_shared<std::vector<std::string>>()) {
         world().time().SetFixedDeltaTime(1.0f / 60.0f);
     }

@@ -15,7 +15,7 @@ using thornvale::test::PhysicsTest;
 namespace {
 
 class Queries : public PhysicsTest {
-  protected:
+protected:
     std::vector<std::string> Names(const std::vector<Collider2D*>& cs) {
         std::vector<std::string> out;
         for (auto* c : cs) out.push_back(c->gameObject().Name());

@@ -18,8 +18,8 @@ protected:
     RenderService& render() { return world().Service<RenderService>(); }
     void UseOffscreen() {
         render().SetScreenSize({320, 180});
-        render().SetBackend(SdlRenderBackend::CreateOffscreen(320, 180, world().Service<TextEngine>(),
-                                                              world().Service<SpriteLibrary>(), dataDir_.Str()));
+        render().SetBackend(SdlRenderBackend::CreateOffscreen(
+            320, 180, world().Service<TextEngine>(), world().Service<SpriteLibrary>(), dataDir_.Str()));
         ASSERT_NE(render().Backend(), nullptr);
     }
     SpriteRenderer* Box(const char* name, Vec3 pos, Color c, std::string layer, int order) {

@@ -51,7 +51,8 @@ TEST_F(AnalyticsTest, EventsAreAppendedAsJsonLinesInTheDataFolder) {
 
 TEST_F(AnalyticsTest, BadEventsAreRefusedAndNothingIsWritten) {
     AnalyticsValues many;
-    for (int i = 0; i <= Analytics::kMaxValues; ++i) many.push_back({std::string(1, static_cast<char>('a' + i)), i});
+    for (int i = 0; i <= Analytics::kMaxValues; ++i)
+        many.push_back({std::string(1, static_cast<char>('a' + i)), i});
     struct Case {
         const char* what;
         std::string name;

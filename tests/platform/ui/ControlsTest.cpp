@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/World.h"
 #include "platform/animation/AnimationTriggerTarget.h"
+#include "platform/core/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ProgressBar.h"

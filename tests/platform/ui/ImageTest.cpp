@@ -191,8 +191,8 @@ TEST_F(Images, HiddenByGroupsMasksAndTurning) {
 TEST_F(Images, PolylineFollowsItsRectangle) {
     SetScreen(960, 540);  // half scale
     auto* map = ui::AddRect(canvas, "map", ui::Place::At(ui::Anchor::BottomLeft, {0, 0}, {1000, 500}));
-    ui::AddPolyline(map, "line", ui::Place::At(ui::Anchor::BottomLeft, {0, 0}, {1000, 500}), {{0, 0}, {200, 100}, {400, 0}},
-                    8, Color::Yellow());
+    ui::AddPolyline(map, "line", ui::Place::At(ui::Anchor::BottomLeft, {0, 0}, {1000, 500}),
+                    {{0, 0}, {200, 100}, {400, 0}}, 8, Color::Yellow());
     auto& render = world().Service<RenderService>();
     render.DrawNow();
     const LineCommand* line = nullptr;

@@ -302,7 +302,7 @@ float Sum32(const std::vector<float>& weights) {
 }
 
 class Checker {
-  public:
+public:
     explicit Checker(const Query& query) : query_(query) {}
 
     std::vector<std::string> problems;
@@ -371,7 +371,7 @@ class Checker {
         }
     }
 
-  private:
+private:
     const Query& query_;
     std::map<std::string, Table> tables_;
 };

@@ -37,7 +37,7 @@ using Query = std::function<Table(const std::string& sql)>;
 
 // An open database file (keyed when a password is given) or an in-memory one.
 class SqlReader {
-  public:
+public:
     // Opens a file read-only; throws with SQLite's message when it cannot be read with that key.
     static std::unique_ptr<SqlReader> OpenFile(const std::string& path, const std::string& password);
     static std::unique_ptr<SqlReader> InMemory();
@@ -53,7 +53,7 @@ class SqlReader {
         return [this](const std::string& sql) { return Run(sql); };
     }
 
-  private:
+private:
     explicit SqlReader(sqlite3* db) : db_(db) {}
     sqlite3* db_;
 };

@@ -35,7 +35,7 @@ const char* kGameData =
     "INSERT INTO dong_phu VALUES ('hp', 'Number', 30, 150), ('crit_rate', 'multi', 0.01, 0.05);";
 
 class GameDataRecords : public StorageTest {
-  protected:
+protected:
     void SetUp() override { PackResource("Database/GameData", kGameData); }
     static void Execute(const std::string& sql) { Kovalt::GameDataDB::DBManager()->SetData(sql); }
 };

@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 namespace {
 
 class DBManagerTest : public StorageTest {
-  protected:
+protected:
     void SetUp() override {
         PackResource("Database/Items",
                      "CREATE TABLE items (id TEXT); INSERT INTO items VALUES ('packaged');");

@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 namespace {
 
 class Packer : public StorageTest {
-  protected:
+protected:
     std::string Write(const std::string& name, const std::string& text) {
         std::string path = scratchDir_.Str() + "/" + name;
         std::ofstream(path) << text;

@@ -12,7 +12,7 @@ using thornvale::test::StorageTest;
 namespace {
 
 class GameDataHolder : public StorageTest {
-  protected:
+protected:
     void SetUp() override {
         PackResource("Database/GameData",
                      "CREATE TABLE kv (k TEXT, v TEXT); INSERT INTO kv VALUES ('origin', 'packaged');");

@@ -12,7 +12,7 @@ using thornvale::test::StorageTest;
 namespace {
 
 class QueryTyping : public StorageTest {
-  protected:
+protected:
     void SetUp() override {
         // `v` has no declared type, so every cell keeps the storage class it was written with.
         PackResource("Database/Cells",

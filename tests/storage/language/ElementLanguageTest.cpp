@@ -19,7 +19,7 @@ using namespace Kovalt::Language;
 using thornvale::test::StorageTest;
 
 class ElementLanguageTest : public StorageTest {
-  protected:
+protected:
     void SetUp() override {
         std::string sql;
         for (const char* table : {"ui", "name", "description", "conversation", "language"})

@@ -38,7 +38,7 @@ LanguageAction Action(std::function<void()> f) {
 }
 
 class LanguageManagerTest : public StorageTest {
-  protected:
+protected:
     void SetUp() override { PackResource("Database/Language", LanguageSql()); }
     static std::string UI(const std::string& key) {
         return LanguageManager::GetText(LanguageGroup::UI, key).value_or("<none>");

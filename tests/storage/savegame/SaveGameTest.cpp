@@ -23,7 +23,7 @@ using SG = Kovalt::SaveGame::SaveGame;
 namespace {
 
 class SaveStore : public StorageTest {
-  protected:
+protected:
     std::string SaveFolder() { return dataDir_.Str() + "/UserData"; }
     void LoginGuest(const std::string& password = "pw-1") { ASSERT_TRUE(SG::Login("guest", password)); }
     static std::function<Doc()> Default(int* calls, Doc value = {1, "default"}) {

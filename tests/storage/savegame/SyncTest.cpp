@@ -42,7 +42,7 @@ struct Reports {
 };
 
 class SyncHooks : public StorageTest {
-  protected:
+protected:
     void SetUp() override { ASSERT_TRUE(SG::Login("guest", "pw")); }
     void InstallDocumentHooks() {
         SG::UD::SetMethodSyncToServer(

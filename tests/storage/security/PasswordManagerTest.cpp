@@ -16,7 +16,7 @@ using thornvale::test::WorldTest;
 namespace {
 
 class Passwords : public WorldTest {
-  protected:
+protected:
     std::string PreferenceFile() {
         std::ifstream in(dataDir_.Str() + "/" + platform::Preferences::kFileName);
         std::stringstream s;
