@@ -8,6 +8,7 @@ packages=(
   libsqlcipher-dev libssl-dev nlohmann-json3-dev libbox2d-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang-format
 )
 
 missing=()
