@@ -1,7 +1,8 @@
 #pragma once
 // The bundle of components every fighter carries on its root object, set by the fighter's template,
 // through which the battle's rules and the fighter's behaviour nodes reach its parts.
-// MonsterComponents is every monster's bundle (it adds nothing); the hero's derives from it too.
+// MonsterComponents is every monster's bundle (it adds nothing, and monster nodes look it up when
+// they wake); the hero's bundle derives from LiveComponents with its own parts.
 
 #include "battle/live/LiveAttributes.h"
 #include "battle/live/LiveInfo.h"

@@ -1,19 +1,16 @@
 #include "battle/live/LiveObjectType.h"
 
-#include <stdexcept>
-#include <string>
-
-#include "platform/core/AsciiCase.h"
+#include "battle/live/DataText.h"
 
 namespace LiveObjectTypeExtension {
 
 LiveObjectType FromString(std::string_view text) {
-    const std::string lower = platform::ToLowerAscii(text);
-    if (lower == "character") return LiveObjectType::Character;
-    if (lower == "monster") return LiveObjectType::Monster;
-    if (lower == "mini boss") return LiveObjectType::MiniBoss;
-    if (lower == "boss") return LiveObjectType::Boss;
-    throw std::runtime_error(kUnknownMessage + lower);
+    static constexpr std::pair<const char*, LiveObjectType> kTexts[] = {
+        {"character", LiveObjectType::Character},
+        {"monster", LiveObjectType::Monster},
+        {"mini boss", LiveObjectType::MiniBoss},
+        {"boss", LiveObjectType::Boss}};
+    return FromDataText(text, kTexts, kUnknownMessage);
 }
 
 }  // namespace LiveObjectTypeExtension

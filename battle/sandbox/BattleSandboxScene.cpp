@@ -1,5 +1,6 @@
 #include "battle/sandbox/BattleSandboxScene.h"
 
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>

@@ -168,6 +168,24 @@ INSTANTIATE_TEST_SUITE_P(
                                   0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+class DamageSender : public BattleTest {};
+
+// While the sender is there its stats are read when the hit lands; once it is gone, the copy made
+// with the request stands in.
+TEST_F(DamageSender, TheLiveStatsCountUntilTheSenderIsGone) {
+    auto sender = MakeFighter({"sender", LiveObjectType::Character, {{"more_dmg_to_monster", 1}}});
+    auto receiver = MakeFighter({"receiver", LiveObjectType::Monster, {{"hp", 100}}});
+    DamageInfo info = DamageExtension::GenerateDamageInfo(sender.root, sender.attributes, 10, 0);
+    info.notCrit = true;
+    sender.attributes->moreDamageToMonster.AddNode("item", FloatNodes::NodeType::BaseValue, 1);
+    sender.attributes->moreDamageToMonster.UpdateValue();
+    EXPECT_FLOAT_EQ(DamageExtension::CalulateDamage(info, *receiver.root).physicDamage, 30);
+    world().Destroy(*sender.root);
+    world().RunFrames(1);
+    ASSERT_EQ(info.SenderAttributes(), nullptr);
+    EXPECT_FLOAT_EQ(DamageExtension::CalulateDamage(info, *receiver.root).physicDamage, 20);
+}
+
 class DamageCritRoll : public BattleTest {
 protected:
     DamageInfo Request(float critRate) {
