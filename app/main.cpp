@@ -9,6 +9,7 @@
 #include "app/CommandLine.h"
 #include "app/FoundationDemoScene.h"
 #include "app/IntroScene.h"
+#include "battle/sandbox/BattleSandboxScene.h"
 #include "platform/core/World.h"
 #include "platform/physics/PhysicsDebugView.h"
 #include "platform/render/Runner.h"
@@ -47,11 +48,14 @@ int main(int argc, char** argv) {
     if (!options->headless) platform::InstallTestServiceOverlays(world);
 
     thornvale::RegisterIntroScene(world, {options->language});
-    if (options->developer) thornvale::RegisterFoundationDemoScenes(world);
+    if (options->developer) {
+        thornvale::RegisterFoundationDemoScenes(world);
+        BattleSandbox::Register(world);
+    }
     const std::string start = options->scene.empty() ? std::string("Intro") : options->scene;
     if (!world.scenes().IsRegistered(start)) {
-        std::fprintf(stderr, "thornvale: there is no scene '%s' (developer scenes: %s)\n", start.c_str(),
-                     thornvale::kFoundationDemoScene);
+        std::fprintf(stderr, "thornvale: there is no scene '%s' (developer scenes: %s, %s)\n", start.c_str(),
+                     thornvale::kFoundationDemoScene, BattleSandbox::kSceneName);
         return 2;
     }
     world.scenes().LoadScene(start);

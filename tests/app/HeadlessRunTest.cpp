@@ -91,3 +91,25 @@ TEST(HeadlessRun, TheFoundationDemoShowsAQuestionAndThenTheLoadingPanel) {
 }
 
 }  // namespace
+
+namespace {
+
+// The battle's developer scene: by frame 60 the turret's bullets (pale cyan) fly at the first turn's
+// zombies; by frame 200 the first zombie lies dying, its hit points shown in red.
+TEST(HeadlessRun, TheBattleSandboxShootsTheFirstTurnsMonstersDead) {
+    thornvale::test::TempDir dir;
+    const std::string data = (dir.Path() / "data").string();
+    auto run = [&](int frame) {
+        std::string png = (dir.Path() / ("sandbox" + std::to_string(frame) + ".png")).string();
+        std::string cmd = std::string(THORNVALE_BIN_DIR) +
+                          "/thornvale --developer --scene battle-sandbox --headless --frames " +
+                          std::to_string(frame) + " --screenshot " + png + " --data-dir " + data +
+                          " > /dev/null 2>&1";
+        EXPECT_EQ(std::system(cmd.c_str()), 0);
+        return png;
+    };
+    EXPECT_GT(PixelsNear(run(60), 140, 242, 255), 150);  // bullets
+    EXPECT_GT(PixelsNear(run(200), 230, 89, 77), 100);   // a label of 0 hit points
+}
+
+}  // namespace

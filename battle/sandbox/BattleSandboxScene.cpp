@@ -1,0 +1,333 @@
+#include "battle/sandbox/BattleSandboxScene.h"
+
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "battle/bullet/NormalBullet.h"
+#include "battle/live/BattleLayers.h"
+#include "battle/live/DamageExtension.h"
+#include "battle/live/DamageableBase.h"
+#include "battle/live/DealDamageWhenTouch.h"
+#include "battle/sandbox/TestMonster.h"
+#include "battle/spawner/MonsterSpawner.h"
+#include "battle/wave/AdventureBattleDI.h"
+#include "foundation/behaviours/EventStateNode.h"
+#include "platform/ai/StateMachine.h"
+#include "platform/animation/ParticleSystem.h"
+#include "platform/camera/Camera.h"
+#include "platform/core/World.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/CircleCollider2D.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/SpriteLibrary.h"
+
+namespace BattleSandbox {
+
+using namespace platform;
+
+namespace {
+
+constexpr const char* kBulletTemplate = "Bullet/sandbox bullet";
+constexpr const char* kEffectGround = "Effect/sandbox spawn ground";
+constexpr const char* kEffectAir = "Effect/sandbox spawn air";
+
+// The living monsters of the scene.
+std::vector<LiveComponents*> LivingMonsters(World& world) {
+    std::vector<LiveComponents*> out;
+    for (LiveComponents* c : world.FindObjectsOfType<LiveComponents>()) {
+        LiveInfo* info = c->info.Get();
+        LiveAttributes* attributes = c->attributes.Get();
+        if (info && info->type != LiveObjectType::Character && info->Status() == LiveStatus::Live &&
+            attributes && attributes->remainingHP > 0)
+            out.push_back(c);
+    }
+    return out;
+}
+
+Vec3 BodyCentre(const LiveComponents& c) {
+    return c.bodyBound ? c.bodyBound->Position() : c.transform().Position();
+}
+
+// Shoots a bullet at the nearest living monster every m_interval seconds.
+class SandboxTurret : public Component {
+public:
+    float m_interval = 0.45f;
+    Vec3 m_muzzle{0.6f, 0.4f, 0};
+
+    void Start() override { StartRoutine(Fire()); }
+
+private:
+    Routine Fire() {
+        while (true) {
+            co_await Seconds(m_interval);
+            Shoot();
+        }
+    }
+
+    void Shoot() {
+        auto* self = gameObject().GetComponent<LiveComponents>();
+        Template* bullet = world().resources().Load(kBulletTemplate);
+        if (!self || !bullet) return;
+        Vec3 from = transform().TransformPoint(m_muzzle);
+        LiveComponents* target = nullptr;
+        float best = Mathf::Infinity;
+        for (LiveComponents* monster : LivingMonsters(world())) {
+            float d = Vec3::Distance(BodyCentre(*monster), from);
+            // Still growing in: not worth a bullet yet.
+            if (monster->transform().LocalScale().x < 0.8f || d >= best) continue;
+            best = d;
+            target = monster;
+        }
+        if (!target) return;
+        GameObject* shot = world().Instantiate(*bullet);
+        if (auto* normal = shot ? shot->GetComponent<NormalBullet>() : nullptr)
+            normal->Shoot(DamageExtension::GenerateDamageInfo(&gameObject(), self->attributes.Get()), from,
+                          BodyCentre(*target) - from);
+    }
+};
+
+// Feeds the spawner the first turn of chapter 0, level 0, and again once it is cleared.
+class SandboxWaves : public Component {
+public:
+    void Start() override { StartRoutine(Run()); }
+
+private:
+    Routine Run() {
+        const std::vector<StageData> stages = AdventureBattleDI::GetListStage(0, 0, 0);
+        const TurnData turn = stages.at(0).GetTurnData(0);
+        while (true) {
+            std::vector<RoutineHandle> entries;
+            for (const auto& entry : turn.listEnemyData()) {
+                if (MonsterSpawner* spawner = MonsterSpawner::Instance())
+                    entries.push_back(spawner->SpawnFromEnemyData(kDoorLeftX, kDoorRightX, entry));
+                co_await Seconds(0.1f);
+            }
+            for (auto& entry : entries) co_await entry;
+            while (!LivingMonsters(world()).empty()) co_await Seconds(0.3f);
+            co_await Seconds(1.5f);
+        }
+    }
+};
+
+// A line of hit points over every fighter, kept beside the fighters rather than under them so that
+// it never turns with them.
+class SandboxHpLabels : public Component {
+public:
+    void LateUpdate() override {
+        for (LiveComponents* fighter : world().FindObjectsOfType<LiveComponents>()) {
+            auto& label = labels_[fighter->InstanceId()];
+            if (!label.label) {
+                GameObject* go = world().CreateGameObject("HP " + fighter->gameObject().Name());
+                auto* text = go->AddComponent<TextRenderer>();
+                text->characterSize = 0.38f;
+                text->bold = true;
+                text->sortingLayerName = "UI";
+                label = {fighter, text};
+            }
+        }
+        for (auto it = labels_.begin(); it != labels_.end();) {
+            LiveComponents* fighter = it->second.fighter.Get();
+            TextRenderer* text = it->second.label.Get();
+            if (!fighter || !text) {
+                if (text) world().Destroy(text->gameObject());
+                it = labels_.erase(it);
+                continue;
+            }
+            LiveAttributes* attributes = fighter->attributes.Get();
+            float hp = attributes ? attributes->remainingHP : 0;
+            float total = attributes ? attributes->totalHP.Value() : 0;
+            text->text = std::to_string(static_cast<int>(std::ceil(hp))) + " / " +
+                         std::to_string(static_cast<int>(std::ceil(total)));
+            text->color = hp > 0 ? Color{0.95f, 0.95f, 0.85f, 1} : Color{0.9f, 0.35f, 0.3f, 1};
+            float top = fighter->bodyBound ? fighter->bodyBound->Size().y * 0.5f *
+                                                 Mathf::Abs(fighter->transform().LossyScale().y)
+                                           : 1.0f;
+            text->transform().SetPosition(BodyCentre(*fighter) + Vec3{0, top + 0.35f, 0});
+            ++it;
+        }
+    }
+
+private:
+    struct Label {
+        Ref<LiveComponents> fighter;
+        Ref<TextRenderer> label;
+    };
+    std::map<uint64_t, Label> labels_;
+};
+
+void BuildBullet(GameObject& root) {
+    root.SetLayer(BattleLayers::CharacterAttack);
+    auto* body = root.AddComponent<Rigidbody2D>();
+    body->SetBodyType(RigidbodyType2D::Kinematic);
+    auto* trigger = root.AddComponent<CircleCollider2D>();
+    trigger->SetIsTrigger(true);
+    trigger->SetRadius(0.15f);
+    auto* sprite = root.AddComponent<SpriteRenderer>();
+    sprite->sprite = "sandbox bullet";
+    sprite->size = {0.45f, 0.2f};
+    sprite->color = {0.55f, 0.95f, 1, 1};
+    sprite->sortingLayerName = "Effect";
+
+    GameObject* spark = root.world().CreateGameObject("Spark", &root);
+    auto* effect = spark->AddComponent<ParticleSystem>();
+    effect->main.playOnAwake = false;
+    effect->main.loop = false;
+    effect->main.duration = 0.4f;
+    effect->main.startLifetime = 0.3f;
+    effect->main.startSpeed = 3;
+    effect->main.startSize = 0.12f;
+    effect->main.startColor = {1, 0.75f, 0.3f, 1};
+    effect->main.worldSpace = true;
+    effect->emission.rateOverTime = 0;
+    effect->emission.bursts = {{0, 10}};
+    effect->shape.angle = 180;
+    effect->sortingLayerName = "Effect";
+
+    auto* bullet = root.AddComponent<NormalBullet>();
+    bullet->m_speed = 9;
+    bullet->m_renderer = sprite;
+    bullet->m_body = body;
+    bullet->m_effectOnTouch = effect;
+    bullet->m_sfx = "hit";
+}
+
+void BuildSpawnEffect(GameObject& root, Color color, float angle) {
+    auto* effect = root.AddComponent<ParticleSystem>();
+    effect->main.loop = false;
+    effect->main.duration = 0.6f;
+    effect->main.startLifetime = 0.6f;
+    effect->main.startSpeed = 2.5f;
+    effect->main.startSize = 0.18f;
+    effect->main.endSizeMultiplier = 0.2f;
+    effect->main.startColor = color;
+    effect->main.worldSpace = true;
+    effect->emission.rateOverTime = 0;
+    effect->emission.bursts = {{0, 24}};
+    effect->shape.radius = 0.5f;
+    effect->shape.angle = angle;
+    effect->sortingLayerName = "Effect";
+}
+
+void BuildTurret(World& world) {
+    GameObject* root = world.CreateGameObject("Turret");
+    root->SetTag("Player");
+    root->SetLayer(BattleLayers::Character);
+    root->transform().SetPosition({-7, 1, 0});
+
+    auto* info = root->AddComponent<LiveInfo>();
+    info->id = "turret";
+    info->type = LiveObjectType::Character;
+    auto* attributes = root->AddComponent<LiveAttributes>();
+    attributes->ImportFrom({{"p_dmg", 20}, {"hp", 5000}, {"p_def", 2}, {"m_def", 2}}, true);
+    auto* components = root->AddComponent<LiveComponents>();
+    root->AddComponent<BoxCollider2D>()->SetSize({1, 2});
+
+    GameObject* bound = world.CreateGameObject("Body Bound", root);
+    auto* rect = bound->UseTransform<RectTransform>();
+    rect->SetSizeDelta({1, 2});
+    auto* sprite = root->AddComponent<SpriteRenderer>();
+    sprite->sprite = "sandbox turret";
+    sprite->size = {1, 2};
+    sprite->color = {0.55f, 0.62f, 0.75f, 1};
+    sprite->sortingLayerName = "Character";
+
+    auto* machine = root->AddComponent<StateMachine>();
+    auto* guard = root->AddComponent<EventStateNode>();
+    auto* damageable = root->AddComponent<DamageableBase>();
+    damageable->m_invulnerableTime = 0.5f;
+    machine->AddState("Guard", guard);
+    machine->AddAlwaysOnNode(*damageable);
+    root->AddComponent<SandboxTurret>();
+
+    components->info = info;
+    components->bodyBound = rect;
+    components->renderer = sprite;
+    components->attributes = attributes;
+    components->damageable = damageable;
+
+    // Thorns in front of the turret, its own: they hurt monsters inside once a second.
+    GameObject* thorns = world.CreateGameObject("Thorn Patch", root);
+    thorns->SetLayer(BattleLayers::CharacterAttack);
+    thorns->transform().SetLocalPosition({3.5f, -0.4f, 0});
+    auto* zone = thorns->AddComponent<BoxCollider2D>();
+    zone->SetIsTrigger(true);
+    zone->SetSize({2.2f, 1.2f});
+    auto* look = thorns->AddComponent<SpriteRenderer>();
+    look->sprite = "sandbox thorns";
+    look->size = {2.2f, 1.2f};
+    look->color = {0.75f, 0.25f, 0.35f, 0.45f};
+    look->sortingLayerName = "Ground";
+    auto* hurt = thorns->AddComponent<DealDamageWhenTouchPerSecond>();
+    hurt->m_ratioPhysicDamage = 0.5f;
+    hurt->m_dealDamagePerSeconds = 1;
+    hurt->m_collider = zone;
+}
+
+// Plain shapes tinted by their renderers, without the placeholders' labels.
+void RegisterSprites(World& world) {
+    auto& sprites = world.Service<SpriteLibrary>();
+    const std::pair<const char*, PlaceholderShape> plain[] = {
+        {"sandbox ground", PlaceholderShape::Box},
+        {"sandbox thorns", PlaceholderShape::Box},
+        {"sandbox turret", PlaceholderShape::RoundedBox},
+        {"sandbox bullet", PlaceholderShape::Circle}};
+    for (const auto& [name, shape] : plain) {
+        SpriteInfo info;
+        info.name = name;
+        info.color = Color::White();
+        info.shape = shape;
+        sprites.Register(info);
+    }
+}
+
+void BuildScene(World& world) {
+    BattleLayers::Apply(world);
+    RegisterSprites(world);
+
+    auto* cam = world.CreateGameObject("Main Camera");
+    cam->SetTag("MainCamera");
+    cam->transform().SetPosition({0, 3, -10});
+    auto* camera = cam->AddComponent<Camera>();
+    camera->orthographicSize = 5;
+    camera->backgroundColor = {0.10f, 0.12f, 0.16f, 1};
+
+    GameObject* ground = world.CreateGameObject("Ground");
+    ground->SetLayer(BattleLayers::Ground);
+    ground->transform().SetPosition({0, -1, 0});
+    ground->AddComponent<BoxCollider2D>()->SetSize({40, 2});
+    auto* soil = ground->AddComponent<SpriteRenderer>();
+    soil->sprite = "sandbox ground";
+    soil->size = {40, 2};
+    soil->color = {0.24f, 0.33f, 0.20f, 1};
+    soil->sortingLayerName = "Ground";
+
+    auto* spawner = world.CreateGameObject("Monster Spawner")->AddComponent<MonsterSpawner>();
+    spawner->m_listEffectSpawn = {{MoveType::Ground, world.resources().Load(kEffectGround)},
+                                  {MoveType::Fly, world.resources().Load(kEffectAir)},
+                                  {MoveType::IdleAir, world.resources().Load(kEffectAir)}};
+
+    BuildTurret(world);
+    world.CreateGameObject("Waves")->AddComponent<SandboxWaves>();
+    world.CreateGameObject("Hit Points")->AddComponent<SandboxHpLabels>();
+}
+
+}  // namespace
+
+void Register(World& world) {
+    world.resources().Register(kBulletTemplate, BuildBullet);
+    world.resources().Register(kEffectGround, [](GameObject& root) {
+        BuildSpawnEffect(root, {0.75f, 0.6f, 0.35f, 1}, 35);
+    });
+    world.resources().Register(kEffectAir, [](GameObject& root) {
+        BuildSpawnEffect(root, {0.6f, 0.75f, 0.95f, 1}, 180);
+    });
+    world.scenes().Register(kSceneName, [](World& w, Scene&) {
+        // The monsters come from the game data, read when the scene is built.
+        TestMonster::RegisterAll(w);
+        BuildScene(w);
+    });
+}
+
+}  // namespace BattleSandbox
