@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <any>
 #include <limits>
+#include <string>
 
 #include "foundation/events/EventID.h"
 #include "platform/core/Log.h"
@@ -46,6 +47,8 @@ void EnergyManager::Awake() {
     m_action = m_persistentBus->RegisterListener(EventID::Inventory::OnEnergyChanged, listener);
 
     if (!RecoverDuePeriods(false)) OnEnergyChanged(EnergyDI::EnergyMax(), EnergyDI::Energy());
+    platform::Log::Info("Energy " + std::to_string(EnergyDI::Energy()) + "/" +
+                        std::to_string(EnergyDI::EnergyMax()));
 }
 
 void EnergyManager::OnDestroy() {

@@ -3,7 +3,8 @@
 // maximum it gives m_amountEnergyPerRecovery. At its start it makes up for the time the game was closed:
 // every whole period that fell due counts (up to the maximum), and the clock moves on by whole periods
 // only, so a part-period is never lost. The first manager becomes the instance and survives scene loads;
-// a second one destroys itself. It runs at most one timer, and none at or above the maximum.
+// a second one destroys itself. It runs at most one timer, and none at or above the maximum. Its start logs
+// the energy ("Energy 30/30").
 
 #include <cstdint>
 
