@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "progress/character/CharacterDI.h"
 #include "progress/character/CharacterLevelDI.h"
+#include "progress/common/LevelBand.h"
 #include "progress/common/ProgressStore.h"
 #include "storage/datasystem/GameData.h"
 
@@ -100,11 +101,10 @@ void DiemThuocTinhDI::PlusDiemTuDo(const std::string& characterID, int amount) {
 }
 
 int DiemThuocTinhDI::GetDiemThuocTinhOfLevel(int level) {
-    if (level < 20) return 2;
-    if (level < 50) return 3;
-    if (level < 100) return 5;
-    platform::Log::Info("Chưa code level này");
-    return 6;
+    static constexpr int kPoints[] = {2, 3, 5, 6};
+    int band = LevelBand::Of(level);
+    if (band == 3) platform::Log::Info("Chưa code level này");
+    return kPoints[band];
 }
 
 AttributeDict DiemThuocTinhDI::GetDictAttribute(const std::string& characterID) {

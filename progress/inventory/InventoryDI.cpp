@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <limits>
 
 #include "foundation/events/EventDispatcher.h"
@@ -44,9 +45,18 @@ int WholePart(float amount) {
         std::clamp<double>(std::trunc(amount), 0, static_cast<double>(std::numeric_limits<int>::max())));
 }
 
+// The record of a material row. Its only field is the row's own resource id, so data that no longer
+// parses is read from the row instead of making the whole inventory unreadable.
 NguyenLieuData DataOf(RowUR row) {
-    NguyenLieuData data =
-        row.GetData<NguyenLieuData>().value_or(NguyenLieuData{row.resourceID, std::nullopt});
+    std::optional<NguyenLieuData> stored;
+    try {
+        stored = row.GetData<NguyenLieuData>();
+    } catch (const std::exception& e) {
+        platform::Log::Warning("<color=red>The material row " + std::to_string(row.id) +
+                               " holds data that does not parse (" + e.what() +
+                               "); its resource id is used</color>");
+    }
+    NguyenLieuData data = stored.value_or(NguyenLieuData{row.resourceID, std::nullopt});
     data.rowUR = std::move(row);
     return data;
 }

@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 #include "progress/character/CharacterDI.h"
 #include "progress/character/CharacterLevelDI.h"
+#include "progress/common/LevelBand.h"
 #include "progress/common/ProgressStore.h"
 
 namespace {
@@ -79,9 +80,8 @@ bool CharacterSkillPointDI::IsBuyLimited() {
 }
 
 int CharacterSkillPointDI::GetDiemKyNangCuaLevel(int level) {
-    if (level < 20) return 1;
-    if (level < 50) return 2;
-    if (level < 100) return 3;
-    platform::Log::Info("chưa code level này");
-    return 4;
+    static constexpr int kPoints[] = {1, 2, 3, 4};
+    int band = LevelBand::Of(level);
+    if (band == 3) platform::Log::Info("chưa code level này");
+    return kPoints[band];
 }

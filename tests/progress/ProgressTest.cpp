@@ -5,6 +5,8 @@
 #include "foundation/events/EventDispatcher.h"
 #include "platform/core/World.h"
 #include "progress/character/CharacterDI.h"
+#include "progress/character/CharacterLevelDI.h"
+#include "progress/common/ProgressStore.h"
 #include "storage/db/DatabasePacker.h"
 #include "storage/savegame/SaveGame.h"
 
@@ -82,6 +84,10 @@ void ProgressTest::Follow(EventKey key, const std::string& name, bool persistent
 void ProgressTest::StartAsVuro() {
     ASSERT_TRUE(CharacterDI::UnlockCharacter("vuro"));
     ASSERT_TRUE(CharacterDI::SelectedCharacter("vuro"));
+}
+
+void ProgressTest::SetLevel(int level) {
+    ProgressStore::Save("vuro/Character Level", CharacterLevelDM{CharacterLevelDI::GetExpOfLevel(level)});
 }
 
 }  // namespace thornvale::test

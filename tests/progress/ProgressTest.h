@@ -37,6 +37,8 @@ protected:
 
     // Unlocks and selects "vuro", as the intro does.
     void StartAsVuro();
+    // Puts vuro at the start of the level, without the level-up grants.
+    static void SetLevel(int level);
 
     TempDir resourcesDir_;
     platform::LogCapture logs_;

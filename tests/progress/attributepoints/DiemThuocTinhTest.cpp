@@ -3,8 +3,6 @@
 
 #include "foundation/events/EventID.h"
 #include "progress/attributepoints/DiemThuocTinhDI.h"
-#include "progress/character/CharacterLevelDI.h"
-#include "progress/common/ProgressStore.h"
 #include "storage/datasystem/GameData.h"
 #include "storage/savegame/DatabaseAPI.h"
 #include "tests/progress/ProgressTest.h"
@@ -17,9 +15,6 @@ namespace {
 class AttributePoints : public ProgressTest {
 protected:
     void SetUp() override { StartAsVuro(); }
-    static void SetLevel(int level) {
-        ProgressStore::Save("vuro/Character Level", CharacterLevelDM{CharacterLevelDI::GetExpOfLevel(level)});
-    }
 };
 
 TEST_F(AttributePoints, EachLevelBandGrantsItsPoints) {

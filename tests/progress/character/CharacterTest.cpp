@@ -182,11 +182,10 @@ protected:
                  {EventID::UserData::OnCharacterLevelUp, "LevelUp"}})
             Follow(key, name);
     }
-    static void SetExp(int exp) { ProgressStore::Save("vuro/Character Level", CharacterLevelDM{exp}); }
 };
 
 TEST_F(LevelUp, EveryLevelCrossedGrantsItsOwnAmountsInOrderAfterOneExperienceEvent) {
-    SetExp(CharacterLevelDI::GetExpOfLevel(18));
+    SetLevel(18);
     CharacterLevelDI::PlusExp(CharacterLevelDI::GetExpOfLevel(20) - CharacterLevelDI::GetExpOfLevel(18) + 5);
 
     EXPECT_EQ(CharacterLevelDI::GetLevel(), 20);
@@ -208,7 +207,7 @@ TEST_F(LevelUp, AGainWithinALevelOnlySavesAndAnnouncesTheExperience) {
 }
 
 TEST_F(LevelUp, ReachingLevel100CapsTheExperienceAndLaterGainsChangeNothing) {
-    SetExp(CharacterLevelDI::GetExpOfLevel(99));
+    SetLevel(99);
     CharacterLevelDI::PlusExp(50'000'000);
     EXPECT_EQ(CharacterLevelDI::GetLevel(), 100);
     EXPECT_EQ(CharacterLevelDI::Load("vuro").exp, CharacterLevelDI::GetExpOfLevel(101) - 1);

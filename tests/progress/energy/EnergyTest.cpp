@@ -153,17 +153,20 @@ TEST_F(EnergyRecovery, SpendingRestartsThePeriodAndNeverLeavesTwoTimers) {
     EXPECT_EQ(EnergyDI::Energy(), 10);
 }
 
-TEST_F(EnergyRecovery, AGrantAboveTheMaximumStopsTheTimer) {
+TEST_F(EnergyRecovery, AGrantReachingTheMaximumStopsTheTimerAndAPackMayGoBeyond) {
     Store(20, 0);
     EnergyManager* manager = StartManager();
     ASSERT_TRUE(EnergyDI::MinusEnergy(5));
     EXPECT_TRUE(manager->IsTimerRunning());
-    EnergyDI::PlusEnergy(55);
-    EXPECT_EQ(EnergyDI::Energy(), 70);
+    EnergyDI::PlusEnergy(5);
     EXPECT_FALSE(manager->IsTimerRunning());
+    EnergyDI::PlusEnergy(50);
+    EXPECT_EQ(EnergyDI::Energy(), 70);
     ASSERT_TRUE(EnergyDI::MinusEnergy(5));
     EXPECT_EQ(EnergyDI::Energy(), 65);
     EXPECT_FALSE(manager->IsTimerRunning());
+    world().RunFor(600);
+    EXPECT_EQ(EnergyDI::Energy(), 65);
 }
 
 TEST_F(EnergyRecovery, ASecondManagerDestroysItselfAndTheFirstOutlivesSceneLoads) {

@@ -54,6 +54,11 @@ TEST_F(Materials, GrantsStackPerMaterialAndCharacter) {
     MoneyDI::PlusCoin(5);
     EXPECT_FALSE(InventoryDI::GetNguyenLieuData(ProgressStore::GetRow("Money", "coin")->id));
     EXPECT_FALSE(InventoryDI::GetNguyenLieuData(987654));
+
+    // A stack whose record no longer parses still lists under its own id.
+    row->dataJson = "{broken";
+    ASSERT_TRUE(row->Commit());
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"bot cuong hoa=7"}));
 }
 
 TEST_F(Materials, ACoinGrantGoesToTheBalanceAndAnnouncesMoneyThenMaterials) {

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "foundation/events/EventID.h"
-#include "progress/character/CharacterLevelDI.h"
 #include "progress/common/ProgressStore.h"
 #include "progress/inventory/MoneyDI.h"
 #include "progress/skill/CharacterSkillDI.h"
@@ -20,9 +19,6 @@ namespace {
 class SkillFixture : public ProgressTest {
 protected:
     void SetUp() override { StartAsVuro(); }
-    static void SetLevel(int level) {
-        ProgressStore::Save("vuro/Character Level", CharacterLevelDM{CharacterLevelDI::GetExpOfLevel(level)});
-    }
     // Unlocks the skill and raises it to the level without paying.
     static void Give(const std::string& skillID, int level) {
         if (!CharacterSkillDI::IsSkillUnlocked(skillID)) {
