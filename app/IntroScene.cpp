@@ -22,6 +22,9 @@ namespace thornvale {
 
 namespace {
 
+// The character every new player starts with.
+constexpr const char* kFirstCharacter = "vuro";
+
 // The player's progress as every later scene expects it: the save game logged in, the first character
 // owned and selected, the stored language, volumes and frame rate applied, and the energy clock running.
 void StartPlayerProgress(platform::World& world) {

@@ -8,9 +8,6 @@ class World;
 
 namespace thornvale {
 
-// The character every new player starts with.
-inline constexpr const char* kFirstCharacter = "vuro";
-
 struct IntroOptions {
     // The language to show the game in; empty keeps the default one.
     std::string language;
