@@ -131,6 +131,10 @@ bool PumpEvents(World& world, SdlRenderBackend& backend, std::vector<SDL_GameCon
                 }
                 break;
             }
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.SetWindowFocused(false);
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) input.SetWindowFocused(true);
+                break;
             case SDL_MOUSEWHEEL:
                 input.AddMouseScroll(static_cast<float>(e.wheel.y));
                 break;

@@ -1,0 +1,76 @@
+#include "platform/input/GameButtons.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "tests/support/TestWorld.h"
+
+using namespace platform;
+using thornvale::test::WorldTest;
+
+namespace {
+
+struct NamedButtonCase {
+    const char* button;
+    Key key;
+    PadButton pad;
+};
+
+class NamedButtons : public WorldTest, public ::testing::WithParamInterface<NamedButtonCase> {
+protected:
+    Input& input() { return world().Service<Input>(); }
+    // Which of the named buttons read pressed in the frame after the change.
+    std::string Pressed() {
+        world().Step(1.0 / 60.0);
+        std::string out;
+        for (const char* name : {"Skill 1", "Skill 2", "Skill 3", "Skill 4", "Item 1", "Item 2", "Pause",
+                                 "Attack", "Dash", "Jump"})
+            if (input().GetButtonDown(name)) out += out.empty() ? name : std::string(", ") + name;
+        return out;
+    }
+};
+
+// Each named button answers its key and its controller button, and nothing else answers them.
+TEST_P(NamedButtons, TheKeyAndTheControllerButtonPressItAlone) {
+    input().SetKey(GetParam().key, true);
+    EXPECT_EQ(Pressed(), GetParam().button);
+    input().SetKey(GetParam().key, false);
+    EXPECT_EQ(Pressed(), "");
+    input().SetPadButton(GetParam().pad, true);
+    EXPECT_EQ(Pressed(), GetParam().button);
+    EXPECT_TRUE(input().GetButton(GetParam().button));
+    input().SetPadButton(GetParam().pad, false);
+    EXPECT_EQ(Pressed(), "");
+    EXPECT_FALSE(input().GetButton(GetParam().button));
+}
+
+INSTANTIATE_TEST_SUITE_P(Battle, NamedButtons,
+                         ::testing::Values(NamedButtonCase{"Skill 1", Key::U, PadButton::North},
+                                           NamedButtonCase{"Skill 2", Key::I, PadButton::LeftShoulder},
+                                           NamedButtonCase{"Skill 3", Key::O, PadButton::RightShoulder},
+                                           NamedButtonCase{"Skill 4", Key::P, PadButton::Back},
+                                           NamedButtonCase{"Item 1", Key::Num1, PadButton::DpadUp},
+                                           NamedButtonCase{"Item 2", Key::Num2, PadButton::DpadDown},
+                                           NamedButtonCase{"Pause", Key::Escape, PadButton::Start}),
+                         [](const ::testing::TestParamInfo<NamedButtonCase>& info) {
+                             std::string name = info.param.button;
+                             name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
+                             return name;
+                         });
+
+class NamedButtonsBinding : public WorldTest {};
+
+TEST_F(NamedButtonsBinding, ABindingCanBeReplaced) {
+    auto& input = world().Service<Input>();
+    input.BindButton(GameButtons::kPause, {Key::F1}, {});
+    input.SetKey(Key::Escape, true);
+    world().Step(1.0 / 60.0);
+    EXPECT_FALSE(input.GetButtonDown(GameButtons::kPause));
+    input.SetKey(Key::F1, true);
+    world().Step(1.0 / 60.0);
+    EXPECT_TRUE(input.GetButtonDown(GameButtons::kPause));
+}
+
+}  // namespace
