@@ -1,27 +1,37 @@
 #include "battle/sandbox/BattleSandboxScene.h"
 
 #include <cmath>
+#include <exception>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "battle/bullet/NormalBullet.h"
+#include "battle/hero/vuro/VuroTemplate.h"
+#include "battle/hud/BattleControls.h"
 #include "battle/live/BattleLayers.h"
 #include "battle/live/DamageExtension.h"
 #include "battle/live/DamageableBase.h"
 #include "battle/live/DealDamageWhenTouch.h"
 #include "battle/sandbox/TestMonster.h"
+#include "battle/spawner/CharacterSpawner.h"
 #include "battle/spawner/MonsterSpawner.h"
 #include "battle/wave/AdventureBattleDI.h"
 #include "foundation/behaviours/EventStateNode.h"
 #include "platform/ai/StateMachine.h"
 #include "platform/animation/ParticleSystem.h"
+#include "platform/audio/SoundManager.h"
 #include "platform/camera/Camera.h"
+#include "platform/camera/CameraController2D.h"
+#include "platform/camera/CameraNumericBounds.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteLibrary.h"
+#include "progress/character/CharacterDI.h"
+#include "storage/savegame/SaveGame.h"
+#include "storage/security/PasswordManager.h"
 
 namespace BattleSandbox {
 
@@ -32,6 +42,8 @@ namespace {
 constexpr const char* kBulletTemplate = "Bullet/sandbox bullet";
 constexpr const char* kEffectGround = "Effect/sandbox spawn ground";
 constexpr const char* kEffectAir = "Effect/sandbox spawn air";
+constexpr const char* kHeroSound = "sandbox hero spawn";
+constexpr const char* kFirstCharacter = "vuro";
 
 // The living monsters of the scene.
 std::vector<LiveComponents*> LivingMonsters(World& world) {
@@ -212,9 +224,8 @@ void BuildSpawnEffect(GameObject& root, Color color, float angle) {
 
 void BuildTurret(World& world) {
     GameObject* root = world.CreateGameObject("Turret");
-    root->SetTag("Player");
     root->SetLayer(BattleLayers::Character);
-    root->transform().SetPosition({-7, 1, 0});
+    root->transform().SetPosition({-4, 1, 0});
 
     auto* info = root->AddComponent<LiveInfo>();
     info->id = "turret";
@@ -282,6 +293,51 @@ void RegisterSprites(World& world) {
     }
 }
 
+// The player's progress as the battle expects it when the scene starts without the title scene: the
+// save game logged in and the first character owned and selected. False (logged) when the save game
+// cannot be opened.
+bool StartPlayerProgress() {
+    using Kovalt::SaveGame::SaveGame;
+    try {
+        if (!SaveGame::IsLogged() &&
+            !SaveGame::Login("guest", Code::DataSystem::PasswordManager::GetSaveGamePassword())) {
+            Log::Error("The save game cannot be opened: the sandbox has no hero");
+            return false;
+        }
+        if (!CharacterDI::IsCharacterUnlocked(kFirstCharacter)) CharacterDI::UnlockCharacter(kFirstCharacter);
+        if (!CharacterDI::GetCharacterIDSelected()) CharacterDI::SelectedCharacter(kFirstCharacter);
+        return true;
+    } catch (const std::exception& e) {
+        Log::Error(std::string("The sandbox's hero could not be made: ") + e.what());
+        return false;
+    }
+}
+
+// The hero, its camera and its controls; the hero grows in on the ground half a second in.
+void BuildHero(World& world, Camera& camera) {
+    auto* follow = camera.gameObject().AddComponent<CameraController2D>();
+    follow->horizontalSmoothness = 0.2f;
+    auto* bounds = camera.gameObject().AddComponent<CameraNumericBounds>();
+    bounds->useLeftBoundary = bounds->useRightBoundary = true;
+    bounds->leftBoundary = -20;
+    bounds->rightBoundary = 20;
+
+    BattleControls::Built controls = BattleControls::Build(world);
+    if (!StartPlayerProgress()) return;
+
+    GameObject* puff = world.CreateGameObject("Hero Spawn Puff");
+    BuildSpawnEffect(*puff, {0.85f, 0.9f, 1, 1}, 60);
+    auto* effect = puff->GetComponent<ParticleSystem>();
+    effect->main.playOnAwake = false;
+
+    auto* spawner = world.CreateGameObject("Character Spawner")->AddComponent<CharacterSpawner>();
+    spawner->m_whatIsGround = 1u << BattleLayers::Ground;
+    spawner->m_effectSpawn = effect;
+    spawner->m_cameraOffset = {0, 2.2f};
+    spawner->m_soundSFX = kHeroSound;
+    spawner->m_characterInputUIManager = controls.binder;
+}
+
 void BuildScene(World& world) {
     BattleLayers::Apply(world);
     RegisterSprites(world);
@@ -309,6 +365,7 @@ void BuildScene(World& world) {
                                   {MoveType::IdleAir, world.resources().Load(kEffectAir)}};
 
     BuildTurret(world);
+    BuildHero(world, *camera);
     world.CreateGameObject("Waves")->AddComponent<SandboxWaves>();
     world.CreateGameObject("Hit Points")->AddComponent<SandboxHpLabels>();
 }
@@ -316,6 +373,8 @@ void BuildScene(World& world) {
 }  // namespace
 
 void Register(World& world) {
+    VuroTemplate::Register(world);
+    world.Service<SoundManager>().RegisterEntry({kHeroSound, "hit", AudioGroup::SFX, 0.8f, 0.6f, false});
     world.resources().Register(kBulletTemplate, BuildBullet);
     world.resources().Register(kEffectGround, [](GameObject& root) {
         BuildSpawnEffect(root, {0.75f, 0.6f, 0.35f, 1}, 35);

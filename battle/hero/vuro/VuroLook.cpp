@@ -189,9 +189,8 @@ std::shared_ptr<const platform::AnimatorController> Controller() {
         Posed(c->AddState("Attack On Air", 0.3f, true), spin);
 
         // Dead: falls onto the back and lies still, eyes shut.
-        const Pose lying{{kHips, Move(0, -0.43f, 90)}, {kArmFront, Turn(150)},
-                         {kArmBack, Turn(120)},        {kLegFront, Turn(-20)},
-                         {kLegBack, Turn(-10)},        {kSword, Move(0.2f, -0.2f, 40)},
+        const Pose lying{{kHips, Move(0, -0.39f, 90)}, {kArmFront, Turn(150)},       {kArmBack, Turn(120)},
+                         {kLegFront, Turn(-20)},       {kLegBack, Turn(-10)},        {kSword, Turn(125)},
                          {kCape, Turn(-10)},           {kEye, {.scale = {1, 0.15f}}}};
         Posed(c->AddState("Dead", 0.8f, false), {{0, {}}, {0.6f, lying}, {1, lying}});
 

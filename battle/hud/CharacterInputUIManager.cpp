@@ -1,0 +1,52 @@
+#include "battle/hud/CharacterInputUIManager.h"
+
+#include "battle/skill/SkillStateNodeBase.h"
+#include "battle/spawner/CharacterProgress.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Guarded.h"
+#include "platform/core/Log.h"
+
+void CharacterInputUIManager::ApplyInputUIForCharacter(CharacterComponents& hero) {
+    platform::RunGuarded("InitButtonUseSkill", gameObject().Name(), [&] { InitButtonUseSkill(hero); });
+    platform::RunGuarded("InitButtonUseItem", gameObject().Name(), [&] { InitButtonUseItem(hero); });
+}
+
+void CharacterInputUIManager::InitButtonUseSkill(CharacterComponents& hero) {
+    for (auto& button : m_listButtonUseSkill)
+        if (button) button->SetActive(false);
+    for (SkillStateNodeBase* node : hero.gameObject().GetComponents<SkillStateNodeBase>()) {
+        const int index = node->m_equipIndex;
+        if (index < 0) continue;
+        ButtonUseSkill* button = index < static_cast<int>(m_listButtonUseSkill.size())
+                                     ? m_listButtonUseSkill[index].Get()
+                                     : nullptr;
+        if (!button) {
+            platform::Log::Warning(
+                "No skill button for slot " + std::to_string(index) + " of " + node->m_skillID,
+                gameObject().Name());
+            continue;
+        }
+        button->SetActive(true);
+        button->SetSkillID(node->m_skillID);
+    }
+}
+
+void CharacterInputUIManager::InitButtonUseItem(CharacterComponents& hero) {
+    for (auto& button : m_listButtonUseItem)
+        if (button) button->SetActive(false);
+    InitButtonUseItem(hero, CharacterProgress::GetListVatPhamChuDongDaChon());
+}
+
+void CharacterInputUIManager::InitButtonUseItem(CharacterComponents& hero,
+                                                const std::vector<std::string>& itemIDs) {
+    for (size_t i = 0; i < itemIDs.size(); ++i) {
+        ButtonUseItem* button = i < m_listButtonUseItem.size() ? m_listButtonUseItem[i].Get() : nullptr;
+        if (!button) {
+            platform::Log::Warning("No item button for the chosen item " + itemIDs[i], gameObject().Name());
+            continue;
+        }
+        button->SetActive(true);
+        button->SetUser(&hero);
+        button->SetItemID(itemIDs[i]);
+    }
+}
