@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "tests/support/TestWorld.h"
@@ -88,6 +90,66 @@ TEST(HeadlessRun, TheFoundationDemoShowsAQuestionAndThenTheLoadingPanel) {
     int status = std::system(cmd.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 2);
+}
+
+}  // namespace
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    std::string output;
+};
+
+// Runs the game's executable headless in the foundation demo with an input script.
+Outcome RunScript(const thornvale::test::TempDir& dir, const std::string& name, const std::string& script) {
+    const auto file = dir.Path() / (name + ".txt");
+    {
+        std::ofstream out(file);
+        out << script;
+    }
+    const auto log = dir.Path() / (name + ".log");
+    std::string cmd = std::string(THORNVALE_BIN_DIR) +
+                      "/thornvale --developer --scene foundation-demo --headless --input " + file.string() +
+                      " --data-dir " + (dir.Path() / "data").string() + " > " + log.string() + " 2>&1";
+    Outcome o;
+    int status = std::system(cmd.c_str());
+    o.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream in(log);
+    std::stringstream text;
+    text << in.rdbuf();
+    o.output = text.str();
+    return o;
+}
+
+// A script plays the demo as a player would: the popup's close button, the question's answer and the
+// loading panel into the next scene, with pictures on the way; the run ends with the script.
+TEST(HeadlessRun, AnInputScriptPlaysTheGameAndChecksWhatItShows) {
+    thornvale::test::TempDir dir;
+    const std::string shot = (dir.Path() / "shots" / "arrived.png").string();
+    Outcome ok = RunScript(dir, "play",
+                           "wait 0.6\n"
+                           "expect-text \"Popup Foundation Demo\"\n"
+                           "press \"popup foundation demo/Panel/Button Close\"\n"
+                           "wait 3.5\n"
+                           "expect-text \"This scene was loaded behind the loading panel\"\n"
+                           "screenshot " +
+                               shot + "\n");
+    EXPECT_EQ(ok.status, 0) << ok.output;
+    EXPECT_TRUE(std::filesystem::exists(shot));
+    EXPECT_NE(ok.output.find("Headless run ended after"), std::string::npos);
+
+    Outcome missing = RunScript(dir, "missing",
+                                "wait 0.6\nexpect-text \"Popup Foundation Demo\"\n"
+                                "expect-text \"A line nobody wrote\"\n");
+    EXPECT_EQ(missing.status, 3) << missing.output;
+    EXPECT_NE(missing.output.find("input script line 3: no visible label shows \"A line nobody wrote\""),
+              std::string::npos)
+        << missing.output;
+
+    Outcome broken = RunScript(dir, "broken", "wait 0.5\nwiat 2\n");
+    EXPECT_EQ(broken.status, 2) << broken.output;
+    EXPECT_NE(broken.output.find("line 2: unknown command 'wiat'"), std::string::npos) << broken.output;
 }
 
 }  // namespace
