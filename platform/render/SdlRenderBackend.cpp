@@ -82,7 +82,8 @@ SDL_Surface* CopyPixels(const SpritePixels& p) {
 // An SVG file rasterised at a size; nullptr (logged once per file) when it cannot be read.
 SDL_Surface* LoadVector(const std::string& file, int size) {
     SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
-    SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, size, size) : nullptr;
+    // Only what looks like SVG is parsed (the library's parser leaks on files of other kinds).
+    SDL_Surface* s = rw && IMG_isSVG(rw) ? IMG_LoadSizedSVG_RW(rw, size, size) : nullptr;
     if (rw) SDL_RWclose(rw);
     if (!s) Log::Warning("The picture " + file + " cannot be read; its sprite keeps its placeholder");
     return s;
