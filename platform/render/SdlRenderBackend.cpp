@@ -383,11 +383,16 @@ void SdlRenderBackend::DrawGeometry(const GeometryCommand& g, SDL_Texture* tex) 
         const Vertex& br = g.vertices[g.indices[i] + 2];
         SDL_FRect dst{tl.position.x, tl.position.y, br.position.x - tl.position.x,
                       br.position.y - tl.position.y};
+        // Whole pixels from rounded edges: rectangles that meet (the pieces of a sliced picture)
+        // share their edge instead of leaving a gap where position and size round apart.
+        const int x0 = static_cast<int>(std::lround(dst.x)), y0 = static_cast<int>(std::lround(dst.y));
+        const SDL_Rect whole{x0, y0, static_cast<int>(std::lround(dst.x + dst.w)) - x0,
+                             static_cast<int>(std::lround(dst.y + dst.h)) - y0};
         SDL_Color c = ToSdl(tl.color);
         if (!tex) {
             if (!FillOffscreen(dst, c)) {
                 SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-                SDL_RenderFillRectF(renderer_, &dst);
+                SDL_RenderFillRect(renderer_, &whole);
             }
         } else {
             float u0 = std::min(tl.uv.x, br.uv.x), u1 = std::max(tl.uv.x, br.uv.x);
@@ -399,9 +404,9 @@ void SdlRenderBackend::DrawGeometry(const GeometryCommand& g, SDL_Texture* tex) 
                 (tl.uv.x > br.uv.x ? SDL_FLIP_HORIZONTAL : 0) | (tl.uv.y > br.uv.y ? SDL_FLIP_VERTICAL : 0);
             SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
             SDL_SetTextureAlphaMod(tex, c.a);
-            if (src.w > 0 && src.h > 0)
-                SDL_RenderCopyExF(renderer_, tex, &src, &dst, 0, nullptr,
-                                  static_cast<SDL_RendererFlip>(flip));
+            if (src.w > 0 && src.h > 0 && whole.w > 0 && whole.h > 0)
+                SDL_RenderCopyEx(renderer_, tex, &src, &whole, 0, nullptr,
+                                 static_cast<SDL_RendererFlip>(flip));
             SDL_SetTextureColorMod(tex, 255, 255, 255);
             SDL_SetTextureAlphaMod(tex, 255);
         }
