@@ -14,6 +14,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/UiSystem.h"
@@ -379,27 +380,51 @@ bool InputScript::PressButton(const Command& c) {
     return true;
 }
 
+namespace {
+
+// The screen rectangle (pixels, origin bottom left) of an interface rectangle.
+Rect ScreenRect(const RectTransform& rect) {
+    Vec3 c[4];
+    rect.GetWorldCorners(c);
+    float x0 = std::min(c[0].x, c[2].x), x1 = std::max(c[0].x, c[2].x);
+    float y0 = std::min(c[0].y, c[2].y), y1 = std::max(c[0].y, c[2].y);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+}
+
+// Whether a label of a screen canvas can be seen: faded in, on the screen and inside every mask
+// above it (a list scrolled past it hides it).
+bool Visible(const Label& label, Vec2 screen) {
+    float alpha = label.color.a;
+    const Rect own = ScreenRect(label.rectTransform());
+    if (!Overlap(own, {0, 0, screen.x, screen.y})) return false;
+    bool groupsDone = false;
+    for (const GameObject* g = &label.gameObject(); g && alpha > 0; g = g->Parent()) {
+        auto* group = g->GetComponent<CanvasGroup>();
+        if (group && group->Enabled() && !groupsDone) {
+            alpha *= group->alpha;
+            groupsDone = group->ignoreParentGroups;
+        }
+        auto* mask = g->GetComponent<RectMask>();
+        auto* rect = dynamic_cast<const RectTransform*>(&g->transform());
+        if (mask && mask->Enabled() && rect && g != &label.gameObject() && !Overlap(own, ScreenRect(*rect)))
+            return false;
+    }
+    return alpha >= 0.02f;
+}
+
+}  // namespace
+
 bool InputScript::LabelShows(const std::string& text) const {
     Vec2 screen = world_->Service<RenderService>().ScreenSize();
     for (Label* label : world_->FindObjectsOfType<Label>()) {
         if (!label->IsActiveAndEnabled()) continue;
         Canvas* canvas = label->GetCanvas();
         if (!canvas || !canvas->IsActiveAndEnabled()) continue;
-        float alpha = label->color.a;
-        for (GameObject* g = &label->gameObject(); g && alpha > 0; g = g->Parent()) {
-            auto* group = g->GetComponent<CanvasGroup>();
-            if (!group || !group->Enabled()) continue;
-            alpha *= group->alpha;
-            if (group->ignoreParentGroups) break;
-        }
-        if (alpha < 0.02f) continue;
-        if (canvas->IsScreenSpace()) {
-            Vec3 c[4];
-            label->rectTransform().GetWorldCorners(c);
-            float x0 = std::min(c[0].x, c[2].x), x1 = std::max(c[0].x, c[2].x);
-            float y0 = std::min(c[0].y, c[2].y), y1 = std::max(c[0].y, c[2].y);
-            if (x1 <= 0 || y1 <= 0 || x0 >= screen.x || y0 >= screen.y) continue;  // off the screen
-        }
+        if (canvas->IsScreenSpace() ? !Visible(*label, screen) : label->color.a < 0.02f) continue;
         if (RichText::PlainText(label->text).find(text) != std::string::npos) return true;
     }
     return false;

@@ -10,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RectMask.h"
 #include "tests/platform/ui/UiTestWorld.h"
 
 using namespace platform;
@@ -118,6 +119,12 @@ protected:
         faded->gameObject().AddComponent<CanvasGroup>()->alpha = 0;
         ui::AddLabel(faded, "Words", ui::Place::At(ui::Anchor::Top, {0, -700}, {900, 80}), "Faded words");
         ui::AddLabel(canvas, "Away", ui::Place::At(ui::Anchor::Top, {0, 900}, {900, 80}), "Off screen words");
+        // A list whose mask shows its top only: its second row is scrolled out of view.
+        auto* list =
+            ui::AddRect(canvas, "List", ui::Place::At(ui::Anchor::BottomLeft, {1400, 100}, {400, 100}));
+        list->gameObject().AddComponent<RectMask>();
+        ui::AddLabel(list, "Row 1", ui::Place::At(ui::Anchor::Top, {0, 0}, {400, 80}), "First row");
+        ui::AddLabel(list, "Row 2", ui::Place::At(ui::Anchor::Top, {0, -200}, {400, 80}), "Scrolled row");
         watcher = world().CreateGameObject("Watcher")->AddComponent<KeyWatcher>();
     }
     // Plays a script to its end (or 30 s of frames).
@@ -168,7 +175,9 @@ TEST_F(PlayedScripts, WaitsRunOnSimulatedTimeAndTheClockRunsOnFromWhereItWasSet)
 }
 
 TEST_F(PlayedScripts, TextThatNoVisibleLabelShowsEndsTheRunWithStatusThree) {
-    for (const char* hidden : {"Hidden words", "Faded words", "Off screen words", "Goodbye"}) {
+    EXPECT_EQ(Play("frames 1\nexpect-text \"First row\"\n").Failure(), 0);
+    for (const char* hidden :
+         {"Hidden words", "Faded words", "Off screen words", "Scrolled row", "Goodbye"}) {
         InputScript& s = Play(std::string("frames 1\nexpect-text \"") + hidden + "\"\nclick 960 540\n");
         EXPECT_EQ(s.Failure(), InputScript::kExpectationFailed) << hidden;
         EXPECT_EQ(s.FailureMessage(),
