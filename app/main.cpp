@@ -1,13 +1,16 @@
 // thornvale: the game's executable. Parses the command line, builds the world, registers the game's
 // scenes and templates and runs it in a window or headless.
 
+#include <climits>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
 #include "app/FoundationDemoScene.h"
+#include "app/InputScript.h"
 #include "app/IntroScene.h"
 #include "battle/sandbox/BattleSandboxScene.h"
 #include "platform/core/World.h"
@@ -27,6 +30,15 @@ int main(int argc, char** argv) {
     if (options->help) {
         std::printf("%s", thornvale::Usage(options->developer).c_str());
         return 0;
+    }
+
+    std::optional<thornvale::InputScript> script;
+    if (!options->input.empty()) {
+        script = thornvale::InputScript::Load(options->input, error);
+        if (!script) {
+            std::fprintf(stderr, "thornvale: %s\n", error.c_str());
+            return thornvale::InputScript::kScriptMistake;
+        }
     }
 
     platform::WorldOptions worldOptions;
@@ -65,5 +77,25 @@ int main(int argc, char** argv) {
     run.frames = options->frames;
     run.screenshotPath = options->screenshot;
     run.screenshotFrame = options->screenshotFrame;
-    return platform::RunGame(world, run);
+    run.width = options->width;
+    run.height = options->height;
+    if (!script) return platform::RunGame(world, run);
+
+    // The script decides how long the run lasts (--frames still caps it).
+    if (run.frames < 0) run.frames = INT_MAX - 1;
+    run.offscreen = script->TakesScreenshots();
+    script->Start(world);
+    int status = platform::RunGame(world, run);
+    if (status != 0) return status;
+    if (script->Failure() != 0) {
+        std::fprintf(stderr, "thornvale: %s\n", script->FailureMessage().c_str());
+        return script->Failure();
+    }
+    if (!script->Finished()) {
+        std::fprintf(stderr,
+                     "thornvale: the run stopped after %d frames, before the input script's line %d\n",
+                     run.frames, script->CurrentLine());
+        return 1;
+    }
+    return 0;
 }

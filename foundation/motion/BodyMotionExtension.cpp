@@ -5,14 +5,6 @@
 using platform::Vec2;
 
 namespace BodyMotionExtension {
-namespace {
-Vec2 ClampMagnitude(Vec2 v, float max) {
-    if (v.SqrMagnitude() <= max * max) return v;
-    float length = v.Magnitude();
-    return length > 0 ? v * (max / length) : v;
-}
-}  // namespace
-
 void SetVelocityX(platform::Rigidbody2D& body, float x) {
     body.SetVelocity({x, body.Velocity().y});
 }
@@ -22,7 +14,8 @@ void SetVelocityY(platform::Rigidbody2D& body, float y) {
 }
 
 void AddForceLimitVelocity(platform::Rigidbody2D& body, Vec2 force, float maxVelocity) {
-    body.SetVelocity(ClampMagnitude(body.Velocity() + force * platform::Time::DeltaTime(), maxVelocity));
+    body.SetVelocity(
+        Vec2::ClampMagnitude(body.Velocity() + force * platform::Time::DeltaTime(), maxVelocity));
 }
 
 void AddExplosionForce(platform::Rigidbody2D& body, float explosionForce, Vec2 explosionPosition,
@@ -49,7 +42,7 @@ void FollowTarget(platform::Rigidbody2D& body, const platform::Transform& target
     Vec2 dir = toTarget.Magnitude() < restrictRadius ? Vec2{} : toTarget;
     Vec2 force = dir.Normalized() * maxFollowSpeed;
     if (AngleAbove45(dir, v)) force += -v * brakeMulti;
-    body.SetVelocity(ClampMagnitude(v + force * platform::Time::DeltaTime(), maxFollowSpeed));
+    body.SetVelocity(Vec2::ClampMagnitude(v + force * platform::Time::DeltaTime(), maxFollowSpeed));
 }
 
 void VelocityYTowards(platform::Rigidbody2D& body, float velY, float maxDelta) {

@@ -76,6 +76,7 @@ PopupTemplate::Frame PopupTemplate::MakeScreenPopup(GameObject& root, const Popu
     auto* canvas = root.GetComponent<Canvas>();
     if (!canvas) canvas = root.AddComponent<Canvas>();
     canvas->sortingOrder = layout.sortingOrder;
+    skin::Install(root.world());
     if (layout.backdrop.a > 0) ui::AddImage(&root, "Backdrop", ui::Place::Fill(), {}, layout.backdrop);
     RectTransform* panel;
     if (layout.panelBorder.a > 0) {
@@ -86,10 +87,12 @@ PopupTemplate::Frame PopupTemplate::MakeScreenPopup(GameObject& root, const Popu
         panel = &border->rectTransform();
         auto* face = ui::AddImage(panel, "Face", ui::Place::Fill(4), layout.panelSprite, layout.panelColor);
         face->raycastTarget = false;
+        if (!layout.panelSprite.empty()) face->type = Image::Type::Sliced;
     } else {
         auto* image =
             ui::AddImage(&root, kPanelName, ui::Place::At(ui::Anchor::Center, {0, 0}, layout.panelSize),
                          layout.panelSprite, layout.panelColor);
+        if (!layout.panelSprite.empty()) image->type = Image::Type::Sliced;
         panel = &image->rectTransform();
     }
     (void)rt;

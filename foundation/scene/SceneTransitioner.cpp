@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "foundation/popup/PopupTemplate.h"
+#include "foundation/ui/skin/Skin.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/SingleInstance.h"
@@ -246,16 +247,16 @@ void SceneTransitioner::RegisterDefaultTemplate(World& world) {
         ui::UseRect(root, ui::Place::Fill());
         root.AddComponent<Canvas>()->sortingOrder = 1000;
         auto* content = ui::AddRect(&root, "Content", ui::Place::Fill());
-        auto* background =
-            ui::AddImage(content, "Background", ui::Place::Fill(), {}, {0.07f, 0.08f, 0.12f, 1});
+        auto* background = skin::Backdrop(content, "Background");
         ui::AddImage(content, "Shade", ui::Place::StretchBottom(360), {}, {0, 0, 0, 0.35f})->raycastTarget =
             false;
-        ui::AddLabel(content, "Title", ui::Place::At(ui::Anchor::Center, {0, 120}, {1400, 160}), "THORNVALE",
-                     110, TextAnchor::MiddleCenter, {0.93f, 0.80f, 0.48f, 1});
-        auto* hint = ui::AddLabel(content, "Hint", ui::Place::At(ui::Anchor::Bottom, {0, 230}, {1500, 130}),
-                                  "", 38, TextAnchor::MiddleCenter, {0.86f, 0.88f, 0.93f, 1});
-        auto* bar = ui::AddProgressBar(content, "Progress Bar",
-                                       ui::Place::At(ui::Anchor::Bottom, {0, 130}, {1200, 26}));
+        skin::Text(content, "Title", ui::Place::At(ui::Anchor::Center, {0, 120}, {1400, 160}), "THORNVALE",
+                   110, TextAnchor::MiddleCenter, skin::colors::kGold);
+        auto* hint = skin::Text(content, "Hint", ui::Place::At(ui::Anchor::Bottom, {0, 230}, {1500, 130}), "",
+                                skin::fonts::kBody, TextAnchor::MiddleCenter, skin::colors::kText);
+        auto* bar = skin::ProgressBar(content, "Progress Bar",
+                                      ui::Place::At(ui::Anchor::Bottom, {0, 130}, {1200, 34}), 0,
+                                      skin::colors::kGold);
         bar->speed = 2.5f;
 
         OpenLook look;

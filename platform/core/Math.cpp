@@ -2,6 +2,44 @@
 
 namespace platform {
 
+namespace {
+// One critically damped spring step for a float or a point: `clamp` limits the change to the target
+// by the speed limit, `passed` tells whether the step went past the target (where it then stops).
+template <class T, class Clamp, class Passed>
+T SpringStep(T current, T target, T& velocity, float smoothTime, float maxSpeed, float deltaTime, Clamp clamp,
+             Passed passed) {
+    smoothTime = std::max(0.0001f, smoothTime);
+    const float omega = 2 / smoothTime;
+    const float x = omega * deltaTime;
+    const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);  // close to exp(-x)
+    const T goal = target;
+    const T change = clamp(current - target, maxSpeed * smoothTime);
+    target = current - change;
+    const T temp = (velocity + change * omega) * deltaTime;
+    velocity = (velocity - temp * omega) * decay;
+    T output = target + (change + temp) * decay;
+    if (passed(goal - current, output - goal)) {
+        output = goal;
+        velocity = T{};
+    }
+    return output;
+}
+}  // namespace
+
+float Mathf::SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed,
+                        float deltaTime) {
+    return SpringStep(
+        current, target, velocity, smoothTime, maxSpeed, deltaTime,
+        [](float change, float max) { return Clamp(change, -max, max); },
+        [](float toGoal, float beyond) { return (toGoal > 0) == (beyond > 0); });
+}
+
+Vec2 Vec2::SmoothDamp(Vec2 current, Vec2 target, Vec2& velocity, float smoothTime, float maxSpeed,
+                      float deltaTime) {
+    return SpringStep(current, target, velocity, smoothTime, maxSpeed, deltaTime, &Vec2::ClampMagnitude,
+                      [](Vec2 toGoal, Vec2 beyond) { return Dot(toGoal, beyond) > 0; });
+}
+
 Quat Quat::AngleAxis(float degrees, Vec3 axis) {
     Vec3 n = axis.Normalized();
     if (n.SqrMagnitude() == 0.0f) return Identity();

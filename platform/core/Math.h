@@ -69,6 +69,11 @@ inline int FloorToInt(float v) {
 inline int CeilToInt(float v) {
     return static_cast<int>(std::ceil(v));
 }
+// One step of a critically damped spring from `current` towards `target`: `currentVelocity` carries
+// the spring's speed from call to call, `smoothTime` is roughly the time to arrive, `maxSpeed` limits
+// the speed (Infinity: no limit). It never overshoots the target.
+float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime, float maxSpeed,
+                 float deltaTime);
 }  // namespace Mathf
 
 struct Vec2 {
@@ -125,6 +130,19 @@ struct Vec2 {
     static float SignedAngle(Vec2 a, Vec2 b) {
         return std::atan2(a.x * b.y - a.y * b.x, a.x * b.x + a.y * b.y) * Mathf::Rad2Deg;
     }
+    // Unsigned angle in degrees between a and b (0 to 180; 0 when either is zero).
+    static float Angle(Vec2 a, Vec2 b) { return std::fabs(SignedAngle(a, b)); }
+    // The vector, shortened to `maxLength` when longer.
+    static Vec2 ClampMagnitude(Vec2 v, float maxLength) {
+        float sqr = v.SqrMagnitude();
+        if (sqr <= maxLength * maxLength) return v;
+        float length = std::sqrt(sqr);
+        return length > 0 ? v * (maxLength / length) : v;
+    }
+    // Mathf::SmoothDamp for a point: the spring moves along the line to the target, and `maxSpeed`
+    // limits the speed of the whole vector.
+    static Vec2 SmoothDamp(Vec2 current, Vec2 target, Vec2& currentVelocity, float smoothTime, float maxSpeed,
+                           float deltaTime);
 };
 inline constexpr Vec2 operator*(float s, Vec2 v) {
     return v * s;

@@ -24,4 +24,15 @@ float Random::RangeExclusive(float min, float max) {
     return r >= max && max > min ? std::nextafter(max, min) : r;
 }
 
+Vec2 Random::OnUnitCircle() {
+    float angle = RangeExclusive(0.0f, 2 * Mathf::PI);
+    return {std::cos(angle), std::sin(angle)};
+}
+
+Vec2 Random::InsideUnitCircle() {
+    // The square root of the radius keeps the density even: a plain radius would crowd the centre.
+    Vec2 direction = OnUnitCircle();
+    return direction * std::sqrt(RangeExclusive(0.0f, 1.0f));
+}
+
 }  // namespace platform

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <random>
 
+#include "platform/core/Math.h"
+
 namespace platform {
 
 class Random {
@@ -25,6 +27,10 @@ public:
     float Value() { return Range(0.0f, 1.0f); }
     bool Chance(float probability01) { return RangeExclusive(0.0f, 1.0f) < probability01; }
     uint32_t NextUInt() { return static_cast<uint32_t>(engine_()); }
+    // A point spread evenly over the disc of radius 1.
+    Vec2 InsideUnitCircle();
+    // A point of the circle of radius 1, in an even direction.
+    Vec2 OnUnitCircle();
 
 private:
     std::mt19937_64 engine_;

@@ -30,6 +30,9 @@ void DrawList::Mesh(const std::string& sprite, const Vertex* vertices, int verte
     }
     int base = static_cast<int>(target->vertices.size());
     target->vertices.insert(target->vertices.end(), vertices, vertices + vertexCount);
+    if (opacity_ != 1)
+        for (size_t i = static_cast<size_t>(base); i < target->vertices.size(); ++i)
+            target->vertices[i].color.a *= opacity_;
     for (int i = 0; i < indexCount; ++i) target->indices.push_back(base + indices[i]);
 }
 
@@ -38,7 +41,13 @@ void DrawList::FilledRect(Rect r, Color color) {
     Quad(c, color);
 }
 
+void DrawList::Text(TextCommand text) {
+    text.color.a *= opacity_;
+    commands_.emplace_back(std::move(text));
+}
+
 void DrawList::Lines(std::vector<Vec2> points, Color color, float width, bool closed) {
+    color.a *= opacity_;
     commands_.emplace_back(LineCommand{std::move(points), color, width, closed});
 }
 

@@ -70,14 +70,19 @@ public:
     // Triangles of one sprite (or plain colour); consecutive meshes of the same sprite and mode batch.
     void Mesh(const std::string& sprite, const Vertex* vertices, int vertexCount, const int* indices,
               int indexCount, bool greyscale = false);
-    void Text(TextCommand text) { commands_.emplace_back(std::move(text)); }
+    void Text(TextCommand text);
     void Lines(std::vector<Vec2> points, Color color, float width = 1, bool closed = false);
     void Geometry(GeometryCommand g) { commands_.emplace_back(std::move(g)); }
     void PushClip(Rect r);
     void PopClip();
+    // Multiplies the opacity of everything appended from now on (a faded interface group drawing
+    // renderers that know nothing of it); 1 ends it.
+    void SetOpacity(float opacity) { opacity_ = opacity; }
+    float Opacity() const { return opacity_; }
 
 private:
     std::vector<DrawCommand> commands_;
+    float opacity_ = 1;
     std::vector<Rect> clipStack_;
 };
 

@@ -67,7 +67,8 @@ void RenderService::DrawWorld(DrawContext& ctx) {
     std::vector<Renderer*> live;
     live.reserve(renderers_.size());
     for (auto& ref : renderers_)
-        if (Renderer* r = ref.Get(); r && r->IsActiveAndEnabled()) live.push_back(r);
+        if (Renderer* r = ref.Get(); r && r->IsActiveAndEnabled() && !(interfaceOwns_ && interfaceOwns_(*r)))
+            live.push_back(r);
     std::vector<std::pair<int, Renderer*>> keyed;
     keyed.reserve(live.size());
     for (Renderer* r : live) keyed.emplace_back(SortingLayerOrder(r->sortingLayerName), r);

@@ -26,13 +26,20 @@ struct DrawContext {
     DrawList& list;
     Vec2 screenSize;
     Rect view;  // visible world rectangle
+    // Set while a screen canvas draws the renderers of its tree: their world space is then the
+    // canvas's, screen pixels with the origin at the bottom left, whatever the camera shows.
+    bool screenCanvas = false;
 
     // Screen pixels, origin top left.
     Vec2 WorldToScreen(Vec3 p) const {
+        if (screenCanvas) return {p.x, screenSize.y - p.y};
         return {(p.x - view.x) / view.width * screenSize.x,
                 (1.0f - (p.y - view.y) / view.height) * screenSize.y};
     }
-    float PixelsPerUnit() const { return view.height > 0 ? screenSize.y / view.height : 1.0f; }
+    float PixelsPerUnit() const {
+        if (screenCanvas) return 1.0f;
+        return view.height > 0 ? screenSize.y / view.height : 1.0f;
+    }
 };
 
 // Draw-source orders used by the platform.
@@ -73,6 +80,9 @@ public:
     // World renderers (SpriteRenderer, TextRenderer, ...) register while enabled.
     void AddRenderer(Renderer& r);
     void RemoveRenderer(Renderer& r);
+    // Renderers that the interface draws inside its canvases (in their tree's order, through the
+    // canvas's mapping) and the world pass therefore leaves out; the interface system sets it.
+    void SetInterfaceOwner(std::function<bool(const Renderer&)> owns) { interfaceOwns_ = std::move(owns); }
 
 private:
     void DrawWorld(DrawContext& ctx);
@@ -94,6 +104,7 @@ private:
     std::map<std::string, int> sortingLayers_;
     std::vector<Ref<Renderer>> renderers_;
     uint64_t registrations_ = 0;
+    std::function<bool(const Renderer&)> interfaceOwns_;
 };
 
 }  // namespace platform

@@ -36,6 +36,12 @@ public:
     // Blends the sprite towards its greyscale look (0 to 1), as the grey effect of locked things asks.
     float greyAmount = 0;
 
+    // Accessors the tween helpers use (Tweens::Fade, Tweens::ColorTo), as on interface images.
+    Color GetColor() const { return color; }
+    void SetColor(Color c) { color = c; }
+    float Alpha() const { return color.a; }
+    void SetAlpha(float a) { color.a = a; }
+
     void Draw(DrawContext& ctx) override;
     Vec2 DrawSize() const;
 };

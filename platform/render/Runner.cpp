@@ -167,7 +167,7 @@ int RunHeadless(World& world, const RunOptions& o) {
     render.SetDrawEveryFrame(false);
     int frames = o.frames >= 0 ? o.frames : 600;
     int shotFrame = o.screenshotFrame > 0 ? o.screenshotFrame : frames;
-    if (!o.screenshotPath.empty()) {
+    if (!o.screenshotPath.empty() || o.offscreen) {
         auto backend = SdlRenderBackend::CreateOffscreen(o.width, o.height, world.Service<TextEngine>(),
                                                          world.Service<SpriteLibrary>(),
                                                          world.resources().Folder().string());

@@ -13,6 +13,7 @@ struct RunOptions {
     int frames = -1;  // stop after this many frames; -1: until the player quits (headless: 600)
     std::string screenshotPath;
     int screenshotFrame = -1;  // frame number (1 = the first frame) of the screenshot; -1: the last
+    bool offscreen = false;    // headless: draw into an off-screen surface (screenshots taken in the run)
     int width = 1280;
     int height = 720;
     std::string title = "Thornvale";

@@ -1,5 +1,6 @@
 #pragma once
-// The running game as a whole: quitting, the target frame rate, and what kind of run this is.
+// The running game as a whole: quitting, the target frame rate, what kind of run this is, and the
+// game's version.
 
 namespace platform {
 
@@ -14,6 +15,8 @@ public:
     void SetHeadless(bool h) { headless_ = h; }
     bool DeveloperMode() const { return developer_; }
     void SetDeveloperMode(bool d) { developer_ = d; }
+    // The version of this build of the game (the project's version in the build files), e.g. "0.1".
+    static const char* Version();
 
 private:
     bool quitRequested_ = false;

@@ -6,6 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/render/RenderService.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/render/TextEngine.h"
 #include "platform/ui/Canvas.h"
@@ -47,6 +48,18 @@ Rect Intersect(const Rect& a, const Rect& b) {
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
+// Skeletons, particles and sprites inside an interface tree draw in its order: through the canvas's
+// own mapping (screen pixels for a screen canvas, the camera for a world canvas), under its clips and
+// faded with its groups.
+void DrawRenderer(Renderer& r, float alpha, Walk& w) {
+    DrawContext sub = w.ctx;
+    sub.screenCanvas = w.screen;
+    float opacity = w.ctx.list.Opacity();
+    w.ctx.list.SetOpacity(opacity * alpha);
+    w.ctx.world.Guarded(r, "Draw", [&] { r.Draw(sub); });
+    w.ctx.list.SetOpacity(opacity);
+}
+
 void Visit(GameObject& go, const Matrix4x4& parent, Quat parentRotation, float alpha, Walk& w) {
     if (!go.ActiveSelf() || go.DestroyRequested()) return;
     Transform& t = go.transform();
@@ -77,6 +90,10 @@ void Visit(GameObject& go, const Matrix4x4& parent, Quat parentRotation, float a
     if (alpha > 1e-4f && !(clipped && (w.clips.back().width <= 0 || w.clips.back().height <= 0))) {
         bool turned = (rotation * Vec3::Forward()).z < -1e-4f;
         for (auto& c : go.Components()) {
+            if (auto* r = dynamic_cast<Renderer*>(c.get())) {
+                if (r->Enabled() && !r->DestroyRequested()) DrawRenderer(*r, alpha, w);
+                continue;
+            }
             auto* g = dynamic_cast<Graphic*>(c.get());
             if (!g || !g->Enabled() || g->DestroyRequested() || !rt) continue;
             if (turned && g->hideWhenTurned) continue;

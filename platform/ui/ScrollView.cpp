@@ -23,24 +23,6 @@ float RubberDelta(float overStretching, float viewSize) {
            Mathf::Sign(overStretching);
 }
 
-// A critically damped spring towards the target (the elastic return).
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
-    smoothTime = std::max(0.0001f, smoothTime);
-    float omega = 2 / smoothTime;
-    float x = omega * dt;
-    float exp = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
-    float change = current - target;
-    float temp = (velocity + omega * change) * dt;
-    velocity = (velocity - omega * temp) * exp;
-    float output = target + (change + temp) * exp;
-    // No overshoot past the target.
-    if ((target - current > 0) == (output > target)) {
-        output = target;
-        velocity = dt > 0 ? (output - target) / dt : 0;
-    }
-    return output;
-}
-
 }  // namespace
 
 RectTransform& ScrollView::ViewRect() const {
@@ -186,7 +168,8 @@ void ScrollView::LateUpdate() {
             if (movementType == MovementType::Elastic && Axis(offset, a) != 0) {
                 float smooth = scrolling_ ? elasticity * 3 : elasticity;
                 float p = Axis(position, a);
-                SetAxis(position, a, SmoothDamp(p, p + Axis(offset, a), v, smooth, dt));
+                SetAxis(position, a,
+                        Mathf::SmoothDamp(p, p + Axis(offset, a), v, smooth, Mathf::Infinity, dt));
                 if (std::fabs(v) < 1) v = 0;
             } else if (inertia) {
                 v *= std::pow(decelerationRate, dt);

@@ -6,6 +6,7 @@
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/render/RenderService.h"
+#include "platform/render/Renderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasDrawer.h"
 #include "platform/ui/CanvasRaycaster.h"
@@ -72,12 +73,19 @@ UiSystem::UiSystem(World& world)
         FramePhase::Draw, [this] { UpdateLayout(); }, -100);
     screenSource_ = render.AddDrawSource(DrawOrder::Canvas, [this](DrawContext& ctx) { DrawScreen(ctx); });
     worldSource_ = render.AddDrawSource(DrawOrder::World + 100, [this](DrawContext& ctx) { DrawWorld(ctx); });
+    // A renderer anywhere below a canvas is part of the interface: the canvas draws it.
+    render.SetInterfaceOwner([](const Renderer& r) {
+        for (const GameObject* g = &r.gameObject(); g; g = g->Parent())
+            if (g->GetComponent<Canvas>()) return true;
+        return false;
+    });
 }
 
 UiSystem::~UiSystem() {
     world_.RemoveSystem(inputSystem_);
     world_.RemoveSystem(layoutSystem_);
     if (auto* render = world_.TryService<RenderService>()) {
+        render->SetInterfaceOwner(nullptr);
         render->RemoveDrawSource(screenSource_);
         render->RemoveDrawSource(worldSource_);
     }

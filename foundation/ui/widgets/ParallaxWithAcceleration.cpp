@@ -25,18 +25,16 @@ void ParallaxWithAcceleration::Start() {
     m_startReading = m_useFixedAcceleration ? m_fixedAcceleration : Reading();
 }
 
-Vec3 ParallaxWithAcceleration::SmoothDampFromRest(Vec3 current, Vec3 target, float smoothTime, float dt) {
-    smoothTime = std::max(0.0001f, smoothTime);
-    const float omega = 2 / smoothTime;
-    const float x = omega * dt;
-    const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
-    const Vec3 change = current - target;
-    const Vec3 temp = change * (omega * dt);  // the velocity starts at zero
-    Vec3 out = target + (change + temp) * decay;
-    // Never past the target.
-    if (Vec3::Dot(target - current, out - target) > 0) out = target;
-    return out;
+namespace {
+// One step of the smooth damp towards the goal, starting at rest every frame as the layers always have.
+Vec3 DampFromRest(Vec3 current, Vec3 goal, float smoothTime, float dt) {
+    Vec2 velocity{};
+    float velocityZ = 0;
+    Vec2 xy =
+        Vec2::SmoothDamp({current.x, current.y}, {goal.x, goal.y}, velocity, smoothTime, Mathf::Infinity, dt);
+    return {xy.x, xy.y, Mathf::SmoothDamp(current.z, goal.z, velocityZ, smoothTime, Mathf::Infinity, dt)};
 }
+}  // namespace
 
 void ParallaxWithAcceleration::Update() {
     const Vec2 reading = Reading();
@@ -55,6 +53,6 @@ void ParallaxWithAcceleration::Update() {
         float k = m_maxDistance != 0 ? m_listTarget[i].distance / m_maxDistance : 0;
         if (m_reverseDistanceEffect) k = 1 - k;
         const Vec3 goal = m_listPositionOriginal[i] + Vec3{tx * k, ty * k, 0};
-        move->SetPosition(SmoothDampFromRest(move->Position(), goal, m_smoothTime, dt));
+        move->SetPosition(DampFromRest(move->Position(), goal, m_smoothTime, dt));
     }
 }

@@ -33,10 +33,6 @@ public:
     void Start() override;
     void Update() override;
 
-    // One step of a critically damped spring from `current` towards `target`, starting at rest.
-    static platform::Vec3 SmoothDampFromRest(platform::Vec3 current, platform::Vec3 target, float smoothTime,
-                                             float deltaTime);
-
 private:
     platform::Vec2 Reading() const;
 

@@ -6,6 +6,7 @@
 #include "platform/render/SdlRenderBackend.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/render/TextEngine.h"
+#include "platform/tween/Tweens.h"
 #include "tests/support/TestWorld.h"
 
 using namespace platform;
@@ -76,6 +77,26 @@ TEST_F(Drawing, MirroredSpriteSwapsItsTextureCoordinates) {
     auto& g = std::get<GeometryCommand>(cmds[0]);
     // The first corner (u = 0) now lies on the right of the screen.
     EXPECT_GT(g.vertices[0].position.x, g.vertices[1].position.x);
+}
+
+// Sprites fade with the same tween helper as interface images; a faded-out sprite draws nothing.
+TEST_F(Drawing, SpriteRenderersFadeByTheirAlpha) {
+    auto* s = Box("ghost", {0, 0, 0}, {0.2f, 0.6f, 1, 1}, "Default", 0);
+    Tweens::Fade(*s, 0, 1).SetEase(Ease::Linear);
+    world().RunFor(0.5);
+    EXPECT_NEAR(s->Alpha(), 0.5f, 0.05f);
+    EXPECT_FLOAT_EQ(s->GetColor().b, 1);  // only the alpha moves
+    render().DrawNow();
+    ASSERT_EQ(render().LastDrawList().Size(), 1u);
+    EXPECT_NEAR(std::get<GeometryCommand>(render().LastDrawList().Commands()[0]).vertices[0].color.a,
+                s->Alpha(), 1e-6f);
+    world().RunFor(0.6);
+    EXPECT_FLOAT_EQ(s->Alpha(), 0);
+    render().DrawNow();
+    EXPECT_EQ(render().LastDrawList().Size(), 0u);
+    s->SetAlpha(1);
+    render().DrawNow();
+    EXPECT_EQ(render().LastDrawList().Size(), 1u);
 }
 
 TEST_F(Drawing, TextIsDrawnWithTheDefaultFont) {

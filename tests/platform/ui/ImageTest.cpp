@@ -6,7 +6,9 @@
 
 #include "platform/core/World.h"
 #include "platform/render/RenderService.h"
+#include "platform/render/SdlRenderBackend.h"
 #include "platform/render/SpriteLibrary.h"
+#include "platform/render/TextEngine.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Polyline.h"
@@ -140,6 +142,47 @@ TEST_F(Images, SlicedKeepsItsBorders) {
     img->rectTransform().SetSizeDelta({20, 100});
     d = Draw("frame");
     EXPECT_NEAR(d.vertices[1].position.x - d.vertices[0].position.x, 10, 1e-3f);
+}
+
+// At a window size that is no whole fraction of the reference screen the nine pieces of a sliced
+// picture land on fractional pixels; drawn, they still close up, with nothing of what lies under
+// them showing between the pieces.
+TEST_F(Images, SlicedPicturesLeaveNoSeamsAtAnySize) {
+    SetScreen(1280, 720);
+    auto& render = world().Service<RenderService>();
+    render.SetBackend(SdlRenderBackend::CreateOffscreen(1280, 720, world().Service<TextEngine>(),
+                                                        world().Service<SpriteLibrary>(), dataDir_.Str()));
+    ASSERT_NE(render.Backend(), nullptr);
+    SpriteInfo info;
+    info.name = "white box";
+    info.width = info.height = 24;
+    for (float& b : info.border) b = 7;
+    auto pixels = std::make_shared<SpritePixels>();
+    pixels->width = pixels->height = 24;
+    pixels->rgba.assign(24 * 24 * 4, 255);
+    info.pixels = pixels;
+    world().Service<SpriteLibrary>().Register(info);
+    ui::AddImage(canvas, "Under", ui::Place::Fill(), {}, {1, 0, 0, 1});
+    for (float x : {101.3f, 433.7f, 760.1f}) {
+        auto* img = ui::AddImage(
+            canvas, "Box", ui::Place::At(ui::Anchor::BottomLeft, {x, 300.4f}, {301.3f, 211.7f}), "white box");
+        img->type = Image::Type::Sliced;
+    }
+    ui().UpdateLayout();
+    render.DrawNow();
+    int red = 0;
+    for (float x : {101.3f, 433.7f, 760.1f}) {
+        // Inside each box, a pixel clear of its rounded-off outline, on screen (2/3 of the reference).
+        const int left = static_cast<int>(x * 2 / 3) + 2, right = static_cast<int>((x + 301.3f) * 2 / 3) - 2;
+        const int top = 720 - static_cast<int>((300.4f + 211.7f) * 2 / 3) + 2,
+                  bottom = 720 - static_cast<int>(300.4f * 2 / 3) - 2;
+        for (int px = left; px < right; ++px)
+            for (int py : {top, (top + bottom) / 2, bottom})
+                if (render.Backend()->ReadPixel(px, py).g < 0.9f) ++red;
+        for (int py = top; py < bottom; ++py)
+            if (render.Backend()->ReadPixel((left + right) / 2, py).g < 0.9f) ++red;
+    }
+    EXPECT_EQ(red, 0);
 }
 
 TEST_F(Images, GreyEffectBlendsTowardsGreyscale) {
