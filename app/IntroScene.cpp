@@ -1,20 +1,59 @@
 #include "app/IntroScene.h"
 
+#include <exception>
+#include <string>
+
+#include "platform/audio/SoundManager.h"
 #include "platform/camera/Camera.h"
+#include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiBuilder.h"
+#include "progress/character/CharacterDI.h"
+#include "progress/energy/EnergyManager.h"
+#include "progress/settings/SettingDI.h"
 #include "storage/language/ElementLanguage.h"
 #include "storage/language/LanguageManager.h"
+#include "storage/savegame/SaveGame.h"
+#include "storage/security/PasswordManager.h"
 
 namespace thornvale {
+
+namespace {
+
+// The character every new player starts with.
+constexpr const char* kFirstCharacter = "vuro";
+
+// The player's progress as every later scene expects it: the save game logged in, the first character
+// owned and selected, the stored language, volumes and frame rate applied, and the energy clock running.
+void StartPlayerProgress(platform::World& world) {
+    using Kovalt::SaveGame::SaveGame;
+    try {
+        if (!SaveGame::Login("guest", Code::DataSystem::PasswordManager::GetSaveGamePassword())) {
+            platform::Log::Error("The save game cannot be opened; the player's progress is not loaded");
+            return;
+        }
+        if (!CharacterDI::IsCharacterUnlocked(kFirstCharacter)) CharacterDI::UnlockCharacter(kFirstCharacter);
+        if (!CharacterDI::GetCharacterIDSelected()) CharacterDI::SelectedCharacter(kFirstCharacter);
+        SettingDI::LoadSettingLanguage();
+        SettingDI::LoadSettingSound(platform::SoundManager::Instance().Mixer());
+        SettingDI::LoadSettingFPS();
+        // It makes up for the time the game was closed and logs the energy once it wakes up.
+        world.CreateGameObject("Energy Manager")->AddComponent<EnergyManager>();
+    } catch (const std::exception& e) {
+        platform::Log::Error(std::string("The player's progress could not be started: ") + e.what());
+    }
+}
+
+}  // namespace
 
 void RegisterIntroScene(platform::World& world, IntroOptions options) {
     using namespace platform;
     world.scenes().Register("Intro", [options](World& w, Scene&) {
-        // The long-lived language manager starts in the default language and switches to the chosen one;
-        // a language the database does not offer is logged and the default stays.
+        StartPlayerProgress(w);
+        // A language chosen on the command line wins over the stored one for this run; a language the
+        // database does not offer is logged and the current one stays.
         auto& language = Kovalt::Language::LanguageManager::Instance();
         if (!options.language.empty() && options.language != language.CurrentLanguage())
             language.ChangeLanguage(options.language);
