@@ -54,6 +54,10 @@ public:
     // The parent's rectangle in the parent's local space (empty at the origin without a parent rectangle).
     Rect ParentRect() const;
 
+    // A root screen canvas is laid out in screen pixels wherever it hangs: neither its parent's
+    // transform nor its parent's rectangle counts.
+    Transform* SpaceParent() const override;
+
 protected:
     void OnTransformChanged() override;
     // Keeping the world position re-reads the anchored position in the new parent; otherwise the
@@ -62,6 +66,7 @@ protected:
 
 private:
     RectTransform* ParentRectTransform() const;
+    bool IsRootScreenCanvas() const;
     Vec2 AnchorReference(const Rect& parent) const;
     bool Stretches() const { return anchorMin_.x != anchorMax_.x || anchorMin_.y != anchorMax_.y; }
     // Writes the local position that the anchored position gives in the current parent rectangle.
