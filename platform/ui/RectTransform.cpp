@@ -6,7 +6,7 @@
 namespace platform {
 
 bool RectTransform::IsRootScreenCanvas() const {
-    auto* canvas = gameObject().GetComponent<Canvas>();
+    Canvas* canvas = canvas_.Get();
     return canvas && canvas->IsScreenSpace() && canvas->IsRootCanvas();
 }
 

@@ -15,6 +15,8 @@
 
 namespace platform {
 
+class Canvas;
+
 class RectTransform : public Transform {
 public:
     enum class Axis { Horizontal = 0, Vertical = 1 };
@@ -65,6 +67,7 @@ protected:
     void OnParentChanged(bool worldPositionStays) override;
 
 private:
+    friend class Canvas;
     RectTransform* ParentRectTransform() const;
     bool IsRootScreenCanvas() const;
     Vec2 AnchorReference(const Rect& parent) const;
@@ -80,6 +83,8 @@ private:
     Vec2 pivot_{0.5f, 0.5f};
     Vec2 anchored_{0, 0};
     Vec2 sizeDelta_{100, 100};
+
+    Ref<Canvas> canvas_;  // the canvas on this object, once it has woken
 
     // Bookkeeping that tells our own position writes from outside ones.
     Vec3 appliedLocal_{};
