@@ -58,8 +58,9 @@ float Rigidbody2D::AngularVelocity() const {
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
     if (!std::isfinite(degreesPerSecond)) return;
-    angularVelocity_ = degreesPerSecond;
-    if (body_) body_->SetAngularVelocity(degreesPerSecond * Mathf::Deg2Rad);
+    // Box2D's fixed rotation only takes the inertia away: a spin given to it would still turn it.
+    angularVelocity_ = FreezesRotation() ? 0.0f : degreesPerSecond;
+    if (body_) body_->SetAngularVelocity(angularVelocity_ * Mathf::Deg2Rad);
 }
 
 void Rigidbody2D::SetMass(float mass) {
@@ -87,6 +88,7 @@ void Rigidbody2D::SetAngularDrag(float drag) {
 
 void Rigidbody2D::SetConstraints(uint32_t constraints) {
     constraints_ = constraints & RigidbodyConstraints2D::FreezeAll;
+    if (FreezesRotation()) angularVelocity_ = 0;
     if (!body_) return;
     body_->SetFixedRotation(FreezesRotation());
     physics_->ApplyMass(*this);

@@ -151,6 +151,40 @@ TEST_F(Bodies, RotationFollowsTheBodyAndAMirroredBodyStaysMirrored) {
     EXPECT_NEAR(go->transform().Right().x, -1, 1e-4f);
 }
 
+// A frozen rotation holds against a spin given in code, whenever the spin and the freeze come.
+TEST_F(Bodies, FreezingRotationHoldsAgainstASpinSetInCode) {
+    enum class Order { SpinAfterFreeze, SpinBeforeFreeze, BothBeforeTheBodyExists, NotFrozen };
+    struct Case {
+        const char* name;
+        Order order;
+        float turned;  // degrees after half a second at 180 degrees a second
+    } cases[] = {
+        {"spin after the freeze", Order::SpinAfterFreeze, 0},
+        {"spin before the freeze", Order::SpinBeforeFreeze, 0},
+        {"both before the body exists", Order::BothBeforeTheBodyExists, 0},
+        {"not frozen", Order::NotFrozen, 90},
+    };
+    for (const auto& c : cases) {
+        Restart();
+        world().time().SetFixedDeltaTime(1.0f / 60.0f);
+        auto* go = Object("boulder", {0, 0});
+        bool early = c.order == Order::BothBeforeTheBodyExists;
+        if (early) go->SetActive(false);
+        Box(go, {1, 1});
+        auto* rb = Body(go);
+        rb->SetGravityScale(0);
+        rb->SetAngularDrag(0);
+        if (c.order == Order::SpinBeforeFreeze) rb->SetAngularVelocity(180);
+        if (c.order != Order::NotFrozen) rb->SetConstraints(RigidbodyConstraints2D::FreezeRotation);
+        if (c.order != Order::SpinBeforeFreeze) rb->SetAngularVelocity(180);
+        if (early) go->SetActive(true);
+        world().RunFor(0.5);
+        EXPECT_NEAR(rb->Rotation(), c.turned, 0.5f) << c.name;
+        EXPECT_NEAR(go->transform().EulerAngles().z, c.turned, 0.5f) << c.name;
+        EXPECT_NEAR(rb->AngularVelocity(), c.order == Order::NotFrozen ? 180 : 0, 1e-3f) << c.name;
+    }
+}
+
 TEST_F(Bodies, ValuesSetBeforeTheBodyExistsAreKept) {
     auto* go = world().CreateGameObject("built");
     go->SetActive(false);
