@@ -60,10 +60,12 @@ void DrawRenderer(Renderer& r, float alpha, Walk& w) {
     w.ctx.list.SetOpacity(opacity);
 }
 
-void Visit(GameObject& go, const Matrix4x4& parent, Quat parentRotation, float alpha, Walk& w) {
+void Visit(GameObject& go, const Matrix4x4& parent, Quat parentRotation, float alpha, Walk& w,
+           bool mirrorBack = false) {
     if (!go.ActiveSelf() || go.DestroyRequested()) return;
     Transform& t = go.transform();
     Matrix4x4 m = parent * Matrix4x4::TRS(t.LocalPosition(), t.LocalRotation(), t.LocalScale());
+    if (mirrorBack) m = m * Matrix4x4::TRS({0, 0, 0}, Quat::Identity(), {-1, 1, 1});
     Quat rotation = parentRotation * t.LocalRotation();
 
     GraphicDraw d{w.ctx.list, w.text, w.sprites, w.ctx.world, {}, {}, {}};
@@ -117,12 +119,14 @@ void CanvasDrawer::Draw(Canvas& canvas, DrawContext& ctx) {
     Walk w{ctx, world.Service<TextEngine>(), world.Service<SpriteLibrary>(), canvas.IsScreenSpace(), {}};
     GameObject& root = canvas.gameObject();
     // A root screen canvas starts from screen pixels; a world canvas follows what it hangs from.
-    // Turning over is judged within the canvas alone: a bar on a fighter that faces left by a half
-    // turn is mirrored with it, never hidden.
+    // Turning over is judged within the canvas alone, so a bar on a fighter that faces left by a half
+    // turn is never hidden; and it is mirrored back about the canvas's origin, so its numbers read
+    // the right way round and its fill drains from the same side whichever way the fighter faces.
     Transform* space = root.transform().SpaceParent();
     Matrix4x4 base = space ? space->LocalToWorldMatrix() : Matrix4x4{};
+    bool mirrored = !w.screen && base.m[0][0] * base.m[1][1] - base.m[0][1] * base.m[1][0] < 0;
     Quat rotation = Quat::Identity();
-    Visit(root, base, rotation, 1.0f, w);
+    Visit(root, base, rotation, 1.0f, w, mirrored);
 }
 
 }  // namespace platform

@@ -230,8 +230,8 @@ TEST_F(Images, HiddenByGroupsMasksAndTurning) {
 }
 
 // A fighter carries its hit-point bar on a world canvas of its own and faces left by a half turn
-// about the vertical axis (or a mirroring scale). The bar stays drawn over it; only a turn made
-// inside the canvas (a card showing its back) hides a graphic.
+// about the vertical axis (or a mirroring scale). The bar stays drawn over it, reading the right way
+// round; only a turn made inside the canvas (a card showing its back) hides a graphic.
 TEST_F(Images, AWorldCanvasBarStaysDrawnWhenItsFighterTurns) {
     struct Case {
         const char* name;
@@ -265,6 +265,9 @@ TEST_F(Images, AWorldCanvasBarStaysDrawnWhenItsFighterTurns) {
             EXPECT_NEAR(b.x + b.width / 2, 960 + 2 * 108, 0.1f) << c.name;
             EXPECT_NEAR(b.y + b.height / 2, 540 - 108, 0.1f) << c.name;
             EXPECT_NEAR(b.width, 216, 0.1f) << c.name;
+            // It reads the right way round: the picture's left edge is drawn on the left.
+            for (const Vertex& v : d.vertices)
+                EXPECT_EQ(v.position.x < b.x + b.width / 2, v.uv.x < 0.5f) << c.name;
         } else {
             EXPECT_TRUE(d.vertices.empty()) << c.name;
         }
