@@ -9,9 +9,9 @@
 #include "app/CommandLine.h"
 #include "app/FoundationDemoScene.h"
 #include "app/IntroScene.h"
+#include "app/Runner.h"
 #include "platform/core/World.h"
 #include "platform/physics/PhysicsDebugView.h"
-#include "platform/render/Runner.h"
 #include "platform/services/Application.h"
 #include "platform/ui/TestServiceOverlays.h"
 
@@ -56,10 +56,10 @@ int main(int argc, char** argv) {
     }
     world.scenes().LoadScene(start);
 
-    platform::RunOptions run;
+    thornvale::RunOptions run;
     run.headless = options->headless;
     run.frames = options->frames;
     run.screenshotPath = options->screenshot;
     run.screenshotFrame = options->screenshotFrame;
-    return platform::RunGame(world, run);
+    return thornvale::RunGame(world, run);
 }
