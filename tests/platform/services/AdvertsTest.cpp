@@ -35,9 +35,9 @@ struct FakeOverlay : Component, AdvertOverlay {
     }
 };
 
-class AdvertsTest : public WorldTest {
+class RewardedAdverts : public WorldTest {
 protected:
-    AdvertsTest() {
+    RewardedAdverts() {
         listener = world().CreateGameObject("Ads Manager")->AddComponent<AdsLog>();
         ads().AddListener(listener);
     }
@@ -46,7 +46,7 @@ protected:
     AdsLog* listener;
 };
 
-TEST_F(AdvertsTest, NotInitialisedMeansNotReady) {
+TEST_F(RewardedAdverts, NotInitialisedMeansNotReady) {
     EXPECT_FALSE(ads().IsInitialized());
     EXPECT_FALSE(ads().IsReady("rewardedVideo"));
     ads().Initialize("1234567", true);
@@ -58,7 +58,7 @@ TEST_F(AdvertsTest, NotInitialisedMeansNotReady) {
     EXPECT_FALSE(ads().IsReady("video"));
 }
 
-TEST_F(AdvertsTest, ScriptedResultsArriveInALaterFrameInOrder) {
+TEST_F(RewardedAdverts, ScriptedResultsArriveInALaterFrameInOrder) {
     ads().Initialize("id", false);
     store().ScriptResult(AdvertResult::Skipped);
     store().ScriptResult(AdvertResult::Finished, 1.0f);
@@ -83,7 +83,7 @@ TEST_F(AdvertsTest, ScriptedResultsArriveInALaterFrameInOrder) {
                                         "start rewardedVideo", "finish rewardedVideo Finished"}));
 }
 
-TEST_F(AdvertsTest, ShowingWhatCannotBeShownFails) {
+TEST_F(RewardedAdverts, ShowingWhatCannotBeShownFails) {
     std::vector<AdvertResult> results;
     auto note = [&](AdvertResult r) { results.push_back(r); };
     ads().Show("video", note);  // not initialised
@@ -100,7 +100,7 @@ TEST_F(AdvertsTest, ShowingWhatCannotBeShownFails) {
     EXPECT_EQ(results.back(), AdvertResult::Failed);
 }
 
-TEST_F(AdvertsTest, TheOverlayDecidesAndAnswersOnce) {
+TEST_F(RewardedAdverts, TheOverlayDecidesAndAnswersOnce) {
     auto* overlay = world().CreateGameObject("Test Advert")->AddComponent<FakeOverlay>();
     store().SetOverlay(overlay);
     store().countdownSeconds = 3;
@@ -124,7 +124,7 @@ TEST_F(AdvertsTest, TheOverlayDecidesAndAnswersOnce) {
     EXPECT_FALSE(ads().IsShowing());
 }
 
-TEST_F(AdvertsTest, ACallbackThatFailsIsLoggedAndTheListenersStillHear) {
+TEST_F(RewardedAdverts, ACallbackThatFailsIsLoggedAndTheListenersStillHear) {
     ads().Initialize("id", false);
     store().ScriptResult(AdvertResult::Finished);
     ads().Show("rewardedVideo", [](AdvertResult) { throw std::runtime_error("reward failed"); });
@@ -137,7 +137,7 @@ TEST_F(AdvertsTest, ACallbackThatFailsIsLoggedAndTheListenersStillHear) {
     EXPECT_TRUE(heard);
 }
 
-TEST_F(AdvertsTest, DestroyedListenersAreSkipped) {
+TEST_F(RewardedAdverts, DestroyedListenersAreSkipped) {
     ads().Initialize("id", false);
     world().Destroy(listener->gameObject());
     world().RunFrames(1);

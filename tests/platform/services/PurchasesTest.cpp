@@ -23,7 +23,7 @@ struct FakeConfirm : Component, PurchaseOverlay {
     }
 };
 
-class PurchasesTest : public WorldTest {
+class CashPurchases : public WorldTest {
 protected:
     Purchases& shop() { return world().Service<Purchases>(); }
     TestStoreProvider& store() { return dynamic_cast<TestStoreProvider&>(shop().Provider()); }
@@ -34,7 +34,7 @@ protected:
     Product ruby{"ruby_pack_1", "100 Ruby", "$0.99"};
 };
 
-TEST_F(PurchasesTest, OnlyAPurchasedAnswerSucceeds) {
+TEST_F(CashPurchases, OnlyAPurchasedAnswerSucceeds) {
     for (auto outcome : {PurchaseOutcome::Purchased, PurchaseOutcome::Cancelled, PurchaseOutcome::Failed}) {
         replies.clear();
         store().ScriptOutcome(outcome);
@@ -49,7 +49,7 @@ TEST_F(PurchasesTest, OnlyAPurchasedAnswerSucceeds) {
     }
 }
 
-TEST_F(PurchasesTest, WithoutAnyoneToConfirmNothingIsPurchased) {
+TEST_F(CashPurchases, WithoutAnyoneToConfirmNothingIsPurchased) {
     Buy(ruby);
     world().RunFrames(1);
     ASSERT_EQ(replies.size(), 1u);
@@ -57,7 +57,7 @@ TEST_F(PurchasesTest, WithoutAnyoneToConfirmNothingIsPurchased) {
     EXPECT_FALSE(replies[0].message.empty());
 }
 
-TEST_F(PurchasesTest, ThePlayerConfirmsOrDeclinesTheTestPurchase) {
+TEST_F(CashPurchases, ThePlayerConfirmsOrDeclinesTheTestPurchase) {
     auto* confirm = world().CreateGameObject("Test Purchase")->AddComponent<FakeConfirm>();
     store().SetOverlay(confirm);
     Buy(ruby);
@@ -87,7 +87,7 @@ TEST_F(PurchasesTest, ThePlayerConfirmsOrDeclinesTheTestPurchase) {
     EXPECT_FALSE(shop().Busy());
 }
 
-TEST_F(PurchasesTest, AProductNeedsAnId) {
+TEST_F(CashPurchases, AProductNeedsAnId) {
     store().ScriptOutcome(PurchaseOutcome::Purchased);
     Buy(Product{"", "Nameless", "$1"});
     world().RunFrames(1);
