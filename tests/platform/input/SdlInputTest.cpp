@@ -16,9 +16,9 @@ constexpr float kScreenHeight = 720;
 // SDL events made by hand and fed to the translation, read back through the frame's snapshot.
 class SdlEvents : public WorldTest {
 protected:
-    Input& input() { return world().Service<Input>(); }
+    Input& GetInput() { return GetWorld().Service<Input>(); }
     bool Feed(const SDL_Event& e) { return sdl_.Handle(e, kScreenHeight); }
-    void Frame() { world().Step(1.0 / 60.0); }
+    void Frame() { GetWorld().Step(1.0 / 60.0); }
 
     static SDL_Event KeyEvent(SDL_Scancode code, bool down, bool repeat = false) {
         SDL_Event e{};
@@ -49,7 +49,7 @@ protected:
         return e;
     }
 
-    SdlInput sdl_{input()};
+    SdlInput sdl_{GetInput()};
 };
 
 TEST_F(SdlEvents, KeysArriveByScancodeAndRepeatsAreIgnored) {
@@ -75,20 +75,20 @@ TEST_F(SdlEvents, KeysArriveByScancodeAndRepeatsAreIgnored) {
         SCOPED_TRACE(SDL_GetScancodeName(c.code));
         EXPECT_TRUE(Feed(KeyEvent(c.code, true)));
         Frame();
-        EXPECT_TRUE(input().GetKeyDown(c.key));
+        EXPECT_TRUE(GetInput().GetKeyDown(c.key));
         Feed(KeyEvent(c.code, false));
         Frame();
-        EXPECT_TRUE(input().GetKeyUp(c.key));
+        EXPECT_TRUE(GetInput().GetKeyUp(c.key));
         // A held key's repeats are no new presses.
         Feed(KeyEvent(c.code, true, /*repeat=*/true));
         Frame();
-        EXPECT_FALSE(input().GetKey(c.key));
+        EXPECT_FALSE(GetInput().GetKey(c.key));
     }
     // A key without a name of its own reaches none of the named ones.
     Feed(KeyEvent(SDL_SCANCODE_F13, true));
     Frame();
-    EXPECT_FALSE(input().GetKey(Key::F12));
-    EXPECT_FALSE(input().GetKey(Key::A));
+    EXPECT_FALSE(GetInput().GetKey(Key::F12));
+    EXPECT_FALSE(GetInput().GetKey(Key::A));
 }
 
 TEST_F(SdlEvents, MouseButtonsAndThePointerCountedFromTheBottom) {
@@ -100,12 +100,12 @@ TEST_F(SdlEvents, MouseButtonsAndThePointerCountedFromTheBottom) {
         SCOPED_TRACE(c.index);
         EXPECT_TRUE(Feed(MouseButton(c.button, true, 100, 20)));
         Frame();
-        EXPECT_TRUE(input().GetMouseButtonDown(c.index));
-        EXPECT_EQ(input().MousePosition(), Vec2(100, kScreenHeight - 20));
+        EXPECT_TRUE(GetInput().GetMouseButtonDown(c.index));
+        EXPECT_EQ(GetInput().MousePosition(), Vec2(100, kScreenHeight - 20));
         Feed(MouseButton(c.button, false, 300, 700));
         Frame();
-        EXPECT_TRUE(input().GetMouseButtonUp(c.index));
-        EXPECT_EQ(input().MousePosition(), Vec2(300, kScreenHeight - 700));
+        EXPECT_TRUE(GetInput().GetMouseButtonUp(c.index));
+        EXPECT_EQ(GetInput().MousePosition(), Vec2(300, kScreenHeight - 700));
     }
     SDL_Event motion{};
     motion.type = SDL_MOUSEMOTION;
@@ -113,8 +113,8 @@ TEST_F(SdlEvents, MouseButtonsAndThePointerCountedFromTheBottom) {
     motion.motion.y = 710;
     Feed(motion);
     Frame();
-    EXPECT_EQ(input().MousePosition(), Vec2(5, 10));
-    EXPECT_FALSE(input().GetMouseButton(0));
+    EXPECT_EQ(GetInput().MousePosition(), Vec2(5, 10));
+    EXPECT_FALSE(GetInput().GetMouseButton(0));
 }
 
 TEST_F(SdlEvents, WheelStepsAddUpWithinAFrame) {
@@ -125,9 +125,9 @@ TEST_F(SdlEvents, WheelStepsAddUpWithinAFrame) {
     wheel.wheel.y = 2;
     Feed(wheel);
     Frame();
-    EXPECT_FLOAT_EQ(input().MouseScroll(), 3);
+    EXPECT_FLOAT_EQ(GetInput().MouseScroll(), 3);
     Frame();
-    EXPECT_FLOAT_EQ(input().MouseScroll(), 0);
+    EXPECT_FLOAT_EQ(GetInput().MouseScroll(), 0);
 }
 
 TEST_F(SdlEvents, ControllerButtonsByPosition) {
@@ -153,15 +153,15 @@ TEST_F(SdlEvents, ControllerButtonsByPosition) {
         SCOPED_TRACE(SDL_GameControllerGetStringForButton(c.sdl));
         EXPECT_TRUE(Feed(PadButtonEvent(c.sdl, true)));
         Frame();
-        EXPECT_TRUE(input().GetPadButtonDown(c.pad));
+        EXPECT_TRUE(GetInput().GetPadButtonDown(c.pad));
         Feed(PadButtonEvent(c.sdl, false));
         Frame();
-        EXPECT_FALSE(input().GetPadButton(c.pad));
+        EXPECT_FALSE(GetInput().GetPadButton(c.pad));
     }
     // A button without a place in the game's layout presses nothing.
     Feed(PadButtonEvent(SDL_CONTROLLER_BUTTON_GUIDE, true));
     Frame();
-    EXPECT_FALSE(input().AnyKeyDown());
+    EXPECT_FALSE(GetInput().AnyKeyDown());
 }
 
 TEST_F(SdlEvents, ControllerSticksScaleToOne) {
@@ -171,12 +171,12 @@ TEST_F(SdlEvents, ControllerSticksScaleToOne) {
     Feed(PadAxisEvent(SDL_CONTROLLER_AXIS_RIGHTY, 0));
     Feed(PadAxisEvent(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 32767));  // no trigger axis in the game
     Frame();
-    EXPECT_FLOAT_EQ(input().GetPadAxis(PadAxis::LeftX), 1);
-    EXPECT_NEAR(input().GetPadAxis(PadAxis::LeftY), -0.5f, 1e-4f);
-    EXPECT_FLOAT_EQ(input().GetPadAxis(PadAxis::RightX), -1);
-    EXPECT_FLOAT_EQ(input().GetPadAxis(PadAxis::RightY), 0);
-    EXPECT_FLOAT_EQ(input().GetAxis("Horizontal"), 1);
-    EXPECT_NEAR(input().GetAxis("Vertical"), 0.5f, 1e-4f);  // the stick's y grows downwards
+    EXPECT_FLOAT_EQ(GetInput().GetPadAxis(PadAxis::LeftX), 1);
+    EXPECT_NEAR(GetInput().GetPadAxis(PadAxis::LeftY), -0.5f, 1e-4f);
+    EXPECT_FLOAT_EQ(GetInput().GetPadAxis(PadAxis::RightX), -1);
+    EXPECT_FLOAT_EQ(GetInput().GetPadAxis(PadAxis::RightY), 0);
+    EXPECT_FLOAT_EQ(GetInput().GetAxis("Horizontal"), 1);
+    EXPECT_NEAR(GetInput().GetAxis("Vertical"), 0.5f, 1e-4f);  // the stick's y grows downwards
 }
 
 TEST_F(SdlEvents, OtherEventsAreNotInput) {
@@ -189,7 +189,7 @@ TEST_F(SdlEvents, OtherEventsAreNotInput) {
     SDL_strlcpy(e.text.text, "ă", sizeof(e.text.text));
     EXPECT_TRUE(Feed(e));
     Frame();
-    EXPECT_EQ(input().TextThisFrame(), "ă");
+    EXPECT_EQ(GetInput().TextThisFrame(), "ă");
 }
 
 }  // namespace
