@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -14,13 +15,25 @@ namespace thornvale::test {
 // before a digit written "Minus", apostrophes and every other character dropped.
 std::string Identifier(std::string_view words);
 
+template <class Case>
+concept NamedCase = requires(const Case& c) {
+    std::string_view(c.name);
+};
+
 // The generator for tables whose cases carry a `name`:
 // INSTANTIATE_TEST_SUITE_P(Table, Suite, ::testing::Values(...), CaseName{});
 struct CaseName {
-    template <class Case>
+    template <NamedCase Case>
     std::string operator()(const ::testing::TestParamInfo<Case>& info) const {
         return Identifier(info.param.name);
     }
 };
+
+// How GoogleTest prints such a case (in test lists and failures): its name in words, instead of a
+// dump of its bytes. Bring it in beside the case type with `using thornvale::test::PrintTo;`.
+template <NamedCase Case>
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
 
 }  // namespace thornvale::test

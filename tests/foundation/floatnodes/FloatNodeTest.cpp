@@ -15,6 +15,8 @@ using thornvale::test::WorldTest;
 
 namespace {
 
+using thornvale::test::PrintTo;
+
 struct Mod {
     NodeType type;
     float value;

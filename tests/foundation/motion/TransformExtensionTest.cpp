@@ -11,6 +11,8 @@ using thornvale::test::WorldTest;
 
 namespace {
 
+using thornvale::test::PrintTo;
+
 class Facing : public WorldTest {
 protected:
     Transform& Make(const char* name, float x, float y = 0) {

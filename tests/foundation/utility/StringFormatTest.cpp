@@ -13,6 +13,8 @@ using thornvale::test::CaseName;
 
 namespace {
 
+using thornvale::test::PrintTo;
+
 struct NumberCase {
     const char* name;
     const char* format;

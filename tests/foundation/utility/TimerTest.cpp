@@ -13,6 +13,8 @@ using thornvale::test::WorldTest;
 
 namespace {
 
+using thornvale::test::PrintTo;
+
 struct Host : Component {};
 
 class Timers : public WorldTest {

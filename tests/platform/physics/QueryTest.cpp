@@ -16,6 +16,8 @@ using thornvale::test::PhysicsTest;
 
 namespace {
 
+using thornvale::test::PrintTo;
+
 class Queries : public PhysicsTest {
 protected:
     std::vector<std::string> Names(const std::vector<Collider2D*>& cs) {
