@@ -1,0 +1,60 @@
+#include "enemies/nodes/MonsterNode.h"
+
+#include "battle/live/DamageExtension.h"
+#include "foundation/motion/BodyMotionExtension.h"
+#include "platform/physics/Physics2D.h"
+
+namespace MonsterNode {
+
+platform::Ref<LiveComponents> FindBundle(const platform::Component& node) {
+    if (auto* monster = node.gameObject().GetComponent<MonsterComponents>()) return monster;
+    return node.gameObject().GetComponent<LiveComponents>();
+}
+
+void SetTrigger(const LiveComponents* bundle, std::string_view trigger) {
+    if (platform::Animator* animator = bundle ? bundle->animator.Get() : nullptr)
+        animator->SetTrigger(trigger);
+}
+
+void SetAnimationSpeed(const LiveComponents* bundle, float speed) {
+    if (platform::Animator* animator = bundle ? bundle->animator.Get() : nullptr) animator->SetSpeed(speed);
+}
+
+void SetVelocityX(const LiveComponents* bundle, float x) {
+    if (platform::Rigidbody2D* body = bundle ? bundle->body.Get() : nullptr)
+        BodyMotionExtension::SetVelocityX(*body, x);
+}
+
+float MoveSpeed(const LiveComponents* bundle) {
+    LiveAttributes* attributes = bundle ? bundle->attributes.Get() : nullptr;
+    return attributes ? attributes->move_speed.Value() : 0;
+}
+
+float AttackSpeed(const LiveComponents* bundle) {
+    LiveAttributes* attributes = bundle ? bundle->attributes.Get() : nullptr;
+    return attributes ? attributes->atk_speed.Value() : 0;
+}
+
+float FacingX(const platform::Component& node) {
+    return node.transform().Right().x;
+}
+
+platform::Vec2 Position2D(const platform::Component& node) {
+    return platform::Vec2(node.transform().Position());
+}
+
+DamageInfo CurrentDamage(const platform::Component& node, const LiveComponents* bundle) {
+    LiveAttributes* attributes = bundle ? bundle->attributes.Get() : nullptr;
+    return DamageExtension::GenerateDamageInfo(&node.gameObject(), attributes);
+}
+
+bool AnyInRect(const platform::RectTransform& rect, uint32_t mask) {
+    return platform::Physics2D::OverlapBox(platform::Vec2(rect.Position()), rect.Size(), 0, mask) != nullptr;
+}
+
+std::vector<DamageResult> HitRect(const platform::Component& node, const LiveComponents* bundle,
+                                  const platform::RectTransform& rect, uint32_t mask) {
+    return DamageExtension::DealDamageArea(CurrentDamage(node, bundle), rect, mask, 0);
+}
+
+}  // namespace MonsterNode
