@@ -9,7 +9,7 @@ void DeadBase::Awake() {
 }
 
 void DeadBase::ListReferences(ReferenceList& refs) const {
-    refs.RequireBundle(m_cComp, {BundlePart::Info});
+    refs.RequireBundle(*this, m_cComp, {BundlePart::Info});
 }
 
 void DeadBase::OnStateBegin() {

@@ -9,7 +9,7 @@ void GroundMove::OnAwake() {
 }
 
 void GroundMove::ListReferences(ReferenceList& refs) const {
-    refs.RequireBundle(m_cComp, {BundlePart::Body, BundlePart::Animator, BundlePart::Attributes});
+    refs.RequireBundle(*this, m_cComp, {BundlePart::Body, BundlePart::Animator, BundlePart::Attributes});
 }
 
 void GroundMove::OnStart() {
@@ -41,6 +41,10 @@ NodeStatus FixedSpeedMove::OnExecute() {
 void GatedMove::OnStart() {
     GroundMove::OnStart();
     m_move = false;
+    // The clip must play for its StartMove to come: on a first run (no last speed yet) it plays at
+    // the live move speed rather than standing still for good.
+    if (m_moveSpeed == 0)
+        MonsterNode::SetAnimationSpeed(m_cComp.Get(), MonsterNode::MoveSpeed(m_cComp.Get()));
 }
 
 NodeStatus GatedMove::OnExecute() {

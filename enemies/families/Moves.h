@@ -6,7 +6,8 @@
 //     last tick's speed, which the next start plays at until its first tick).
 //   FixedSpeedMove: at the template's m_moveSpeed.
 //   GatedMove: the ground move, only between the clip's StartMove and EndMove events; in between
-//     the body keeps whatever velocity it has.
+//     the body keeps whatever velocity it has. Its first run plays the clip at the live move speed
+//     (a last speed of 0 would hold the clip, and with it the StartMove, for ever).
 
 #include "battle/live/LiveComponents.h"
 #include "enemies/nodes/TemplateReferences.h"

@@ -15,7 +15,7 @@ void TimedAttack::OnAwake() {
 }
 
 void TimedAttack::ListReferences(ReferenceList& refs) const {
-    refs.RequireBundle(m_cComp, {BundlePart::Body, BundlePart::Animator, BundlePart::Attributes});
+    refs.RequireBundle(*this, m_cComp, {BundlePart::Body, BundlePart::Animator, BundlePart::Attributes});
 }
 
 float TimedAttack::CycleSpeed() {

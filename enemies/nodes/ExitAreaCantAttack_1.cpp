@@ -11,7 +11,7 @@ void ExitAreaCantAttack_1::OnAwake() {
 
 void ExitAreaCantAttack_1::ListReferences(ReferenceList& refs) const {
     refs.Require("m_enemy", !m_enemy.Name().empty());
-    refs.RequireBundle(m_cComp, {BundlePart::Body, BundlePart::Animator, BundlePart::Attributes});
+    refs.RequireBundle(*this, m_cComp, {BundlePart::Body, BundlePart::Animator, BundlePart::Attributes});
 }
 
 void ExitAreaCantAttack_1::OnStart() {

@@ -15,7 +15,7 @@ void FlyToAttackPosition::OnAwake() {
 void FlyToAttackPosition::ListReferences(ReferenceList& refs) const {
     refs.Require("m_attackPos", !m_attackPos.Name().empty());
     refs.Require("m_enemy", !m_enemy.Name().empty());
-    refs.RequireBundle(m_cComp, {BundlePart::Body, BundlePart::Attributes});
+    refs.RequireBundle(*this, m_cComp, {BundlePart::Body, BundlePart::Attributes});
 }
 
 void FlyToAttackPosition::OnStart() {

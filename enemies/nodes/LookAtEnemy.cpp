@@ -13,7 +13,7 @@ void LookAtEnemy::OnAwake() {
 
 void LookAtEnemy::ListReferences(ReferenceList& refs) const {
     refs.Require("m_enemy", !m_enemy.Name().empty());
-    if (!m_triggerAnim.empty()) refs.RequireBundle(m_cComp, {BundlePart::Animator});
+    if (!m_triggerAnim.empty()) refs.RequireBundle(*this, m_cComp, {BundlePart::Animator});
 }
 
 void LookAtEnemy::OnUpdate() {
@@ -52,7 +52,7 @@ void LookAtEnemyAction::OnAwake() {
 }
 
 void LookAtEnemyAction::ListReferences(ReferenceList& refs) const {
-    if (!m_triggerAnim.empty()) refs.RequireBundle(m_cComp, {BundlePart::Animator});
+    if (!m_triggerAnim.empty()) refs.RequireBundle(*this, m_cComp, {BundlePart::Animator});
 }
 
 void LookAtEnemyAction::OnStart() {

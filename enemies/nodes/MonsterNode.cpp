@@ -12,8 +12,16 @@ platform::Ref<LiveComponents> FindBundle(const platform::Component& node) {
 }
 
 void SetTrigger(const LiveComponents* bundle, std::string_view trigger) {
-    if (platform::Animator* animator = bundle ? bundle->animator.Get() : nullptr)
-        animator->SetTrigger(trigger);
+    platform::Animator* animator = bundle ? bundle->animator.Get() : nullptr;
+    if (!animator) return;
+    // Of "Idle", "Run" and "Attack" the last one fired wins: one fired earlier and not yet taken
+    // (in the same frame, or while its state was already playing) would otherwise pull the monster
+    // straight back out of the state asked for now.
+    const platform::AnimatorController* controller = animator->Controller();
+    for (const char* other : {kIdle, kRun, kAttack})
+        if (trigger != other && controller && controller->FindParameter(other) >= 0)
+            animator->ResetTrigger(other);
+    animator->SetTrigger(trigger);
 }
 
 void SetAnimationSpeed(const LiveComponents* bundle, float speed) {

@@ -29,7 +29,8 @@ inline constexpr const char* kOnAttack = "OnAttack";
 // The monster's bundle: its MonsterComponents, else any LiveComponents of the node's object.
 platform::Ref<LiveComponents> FindBundle(const platform::Component& node);
 
-// Each does nothing without the bundle or the part it needs.
+// Each does nothing without the bundle or the part it needs. Of the moving triggers ("Idle",
+// "Run", "Attack") the last fired wins: firing one resets the two others.
 void SetTrigger(const LiveComponents* bundle, std::string_view trigger);
 void SetAnimationSpeed(const LiveComponents* bundle, float speed);
 // The body's horizontal velocity; the vertical one is kept.

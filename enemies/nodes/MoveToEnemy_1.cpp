@@ -13,7 +13,7 @@ void MoveToEnemy_1::OnAwake() {
 
 void MoveToEnemy_1::ListReferences(ReferenceList& refs) const {
     refs.Require("m_enemyParam", !m_enemyParam.Name().empty());
-    refs.RequireBundle(m_cComp, {BundlePart::Body, BundlePart::Animator, BundlePart::Attributes});
+    refs.RequireBundle(*this, m_cComp, {BundlePart::Body, BundlePart::Animator, BundlePart::Attributes});
 }
 
 void MoveToEnemy_1::OnStart() {

@@ -14,7 +14,7 @@ void OngAttack::ListReferences(ReferenceList& refs) const {
     refs.Require("m_rectAttack", static_cast<bool>(m_rectAttack));
     refs.Require("m_enemyLayer", m_enemyLayer != 0);
     refs.Require("m_enemy", !m_enemy.Name().empty());
-    refs.RequireBundle(m_cComp, {BundlePart::Animator, BundlePart::Attributes});
+    refs.RequireBundle(*this, m_cComp, {BundlePart::Animator, BundlePart::Attributes});
 }
 
 void OngAttack::OnStart() {

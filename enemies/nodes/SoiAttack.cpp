@@ -9,7 +9,7 @@ void SoiAttack::OnAwake() {
 void SoiAttack::ListReferences(ReferenceList& refs) const {
     refs.Require("m_attackRect", static_cast<bool>(m_attackRect));
     refs.Require("m_enemyLayer", m_enemyLayer != 0);
-    refs.RequireBundle(m_cComp, {BundlePart::Animator, BundlePart::Attributes});
+    refs.RequireBundle(*this, m_cComp, {BundlePart::Animator, BundlePart::Attributes});
 }
 
 void SoiAttack::OnStart() {

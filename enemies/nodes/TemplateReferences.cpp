@@ -6,6 +6,7 @@
 #include <memory>
 #include <typeinfo>
 
+#include "enemies/nodes/MonsterNode.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
@@ -14,9 +15,10 @@ void ReferenceList::Require(const char* field, bool set) {
     if (!set) m_missing.emplace_back(field);
 }
 
-void ReferenceList::RequireBundle(const platform::Ref<LiveComponents>& bundle,
+void ReferenceList::RequireBundle(const platform::Component& node,
+                                  const platform::Ref<LiveComponents>& bundle,
                                   std::initializer_list<BundlePart> parts) {
-    const LiveComponents* c = bundle.Get();
+    const LiveComponents* c = bundle ? bundle.Get() : MonsterNode::FindBundle(node).Get();
     if (!c) {
         m_missing.emplace_back("m_cComp");
         return;

@@ -7,7 +7,7 @@
 // clang-format off
 //   void ListReferences(ReferenceList& refs) const override {
 //       refs.Require("m_rectAttack", m_rectAttack);
-//       refs.RequireBundle(m_cComp, {BundlePart::Body, BundlePart::Animator});
+//       refs.RequireBundle(*this, m_cComp, {BundlePart::Body, BundlePart::Animator});
 //   }
 // clang-format on
 
@@ -24,8 +24,10 @@ class ReferenceList {
 public:
     // `set` is whether the field holds what it must (a handle that is not empty, a mask that is not 0).
     void Require(const char* field, bool set);
-    // The bundle itself and the parts of it the node uses.
-    void RequireBundle(const platform::Ref<LiveComponents>& bundle, std::initializer_list<BundlePart> parts);
+    // The bundle and the parts of it the node uses: the one set in m_cComp, else the one the node
+    // finds on its object when it wakes.
+    void RequireBundle(const platform::Component& node, const platform::Ref<LiveComponents>& bundle,
+                       std::initializer_list<BundlePart> parts);
     // A template path that must be registered.
     void RequireTemplate(const char* field, const std::string& path);
     const std::vector<std::string>& Missing() const { return m_missing; }

@@ -30,7 +30,7 @@ void AttackAction_OBS::OnAwake() {
 
 void AttackAction_OBS::ListReferences(ReferenceList& refs) const {
     refs.Require("m_enemy", !m_enemy.Name().empty());
-    refs.RequireBundle(m_cComp, {BundlePart::Body});
+    refs.RequireBundle(*this, m_cComp, {BundlePart::Body});
 }
 
 void AttackAction_OBS::OnStart() {
