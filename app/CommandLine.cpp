@@ -38,7 +38,8 @@ std::string Usage(bool developer) {
             "Developer options (with --developer):\n"
             "  --scene NAME         start in that scene instead of Intro (foundation-demo: popups,\n"
             "                       a yes/no question, toasts and a scene transition; battle-sandbox:\n"
-            "                       monsters of the first turn against a turret and a thorn patch)\n";
+            "                       monsters of the first turn against a turret and a thorn patch;\n"
+            "                       monster-gallery: every monster in its lane against a dummy hero)\n";
     return text;
 }
 

@@ -464,7 +464,7 @@ void BuildOng(GameObject& root) {
         bt::Repeat(0, bt::Sequence(bt::Invert(bt::Action(*fly)), bt::Action(*sting)).With(*place))));
     // A bee is simply gone.
     auto* dead = r.Add<DeadBase>();
-    r.SetDead(*dead);
+    r.SetDead(*dead, {r.animator});
     dead->m_listObjectToDeactive = {&r.skeleton->gameObject()};
     dead->m_destroyAfter = 0.5f;
 }
@@ -512,7 +512,7 @@ void BuildNamDoc(GameObject& root) {
     blast->AddComponent<RemoveWhenShown>()->m_after = 2;
     blast->SetActive(false);
     dead->m_explosionEffect = blast;
-    r.SetDead(*dead);
+    r.SetDead(*dead, {r.animator});
 }
 
 struct Entry {

@@ -122,7 +122,9 @@ DeadWithExplosionSkeletonPart& MonsterRig::BurstOnDeath(float force, float up) {
     burst->m_upForce = up;
     auto* dead = Add<DeadWithExplosionSkeletonPart>();
     dead->m_explosionSkeletonParts = burst;
-    SetDead(*dead);
+    // The parts fly where the pose left them, and no clip plays on (a looping bite would go on
+    // hitting).
+    SetDead(*dead, {animator});
     return *dead;
 }
 
