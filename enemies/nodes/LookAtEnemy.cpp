@@ -25,17 +25,8 @@ platform::Routine LookAtEnemy::DelayedTurn() {
     m_waitingTurn = true;
     m_OnStartWaitTurn.Invoke();
     if (!m_triggerAnim.empty()) MonsterNode::SetTrigger(m_cComp.Get(), m_triggerAnim);
-    const float delay = m_rangeDelay.Random();
-    const double start = world().time().Time();
-    while (true) {
-        GameObject* enemy = m_enemy.Value();
-        if (!enemy || world().time().Time() - start > delay ||
-            TransformExtension::IsXLookAt(transform(), *enemy))
-            break;
-        co_await platform::NextFrame();
-    }
-    // An enemy gone meanwhile leaves no side to turn to.
-    if (GameObject* enemy = m_enemy.Value()) TransformExtension::SetXLookAt(transform(), *enemy);
+    platform::Routine turn = MonsterNode::TurnToEnemyAfter(*this, m_enemy, m_rangeDelay.Random());
+    co_await turn;
     m_waitingTurn = false;
     m_OnEndWaitTurn.Invoke();
 }

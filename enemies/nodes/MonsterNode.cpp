@@ -2,6 +2,8 @@
 
 #include "battle/live/DamageExtension.h"
 #include "foundation/motion/BodyMotionExtension.h"
+#include "foundation/motion/TransformExtension.h"
+#include "platform/core/World.h"
 #include "platform/physics/Physics2D.h"
 
 namespace MonsterNode {
@@ -63,6 +65,21 @@ bool AnyInRect(const platform::RectTransform& rect, uint32_t mask) {
 std::vector<DamageResult> HitRect(const platform::Component& node, const LiveComponents* bundle,
                                   const platform::RectTransform& rect, uint32_t mask) {
     return DamageExtension::DealDamageArea(CurrentDamage(node, bundle), rect, mask, 0);
+}
+
+platform::Routine TurnToEnemyAfter(const platform::Component& node,
+                                   const platform::BBParameter<platform::GameObject*>& enemy, float delay) {
+    platform::World& world = node.world();
+    const double start = world.time().Time();
+    while (true) {
+        platform::GameObject* target = enemy.Value();
+        if (!target || world.time().Time() - start > delay ||
+            TransformExtension::IsXLookAt(node.transform(), *target))
+            break;
+        co_await platform::NextFrame();
+    }
+    if (platform::GameObject* target = enemy.Value())
+        TransformExtension::SetXLookAt(node.transform(), *target);
 }
 
 }  // namespace MonsterNode

@@ -12,9 +12,11 @@
 
 #include "battle/live/DamageInfo.h"
 #include "battle/live/LiveComponents.h"
+#include "platform/ai/BBParameter.h"
 #include "platform/animation/AnimationEvent.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Routine.h"
 #include "platform/ui/RectTransform.h"
 
 namespace MonsterNode {
@@ -53,5 +55,11 @@ bool AnyInRect(const platform::RectTransform& rect, uint32_t mask);
 // The monster's current damages dealt to every fighter of the mask's layers in the rectangle.
 std::vector<DamageResult> HitRect(const platform::Component& node, const LiveComponents* bundle,
                                   const platform::RectTransform& rect, uint32_t mask);
+
+// The delayed turn: waits, checking once per frame, until more than `delay` seconds of game time
+// have passed or the monster faces the enemy again, then turns toward it. An enemy gone meanwhile
+// ends the wait and leaves no side to turn to. Awaited inside the node's own routine.
+platform::Routine TurnToEnemyAfter(const platform::Component& node,
+                                   const platform::BBParameter<platform::GameObject*>& enemy, float delay);
 
 }  // namespace MonsterNode

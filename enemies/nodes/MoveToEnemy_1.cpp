@@ -26,16 +26,8 @@ platform::Routine MoveToEnemy_1::Turn() {
     MonsterNode::SetAnimationSpeed(m_cComp.Get(), 1);
     MonsterNode::SetTrigger(m_cComp.Get(), MonsterNode::kIdle);
     m_animationRun = false;
-    const float delay = m_delayTurnRange.Random();
-    const double start = world().time().Time();
-    while (true) {
-        GameObject* enemy = m_enemyParam.Value();
-        if (!enemy || world().time().Time() - start > delay ||
-            TransformExtension::IsXLookAt(transform(), *enemy))
-            break;
-        co_await platform::NextFrame();
-    }
-    if (GameObject* enemy = m_enemyParam.Value()) TransformExtension::SetXLookAt(transform(), *enemy);
+    platform::Routine turn = MonsterNode::TurnToEnemyAfter(*this, m_enemyParam, m_delayTurnRange.Random());
+    co_await turn;
     m_turning = false;
     m_routineTurn = {};
 }
