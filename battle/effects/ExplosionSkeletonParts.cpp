@@ -26,12 +26,13 @@ void ExplosionSkeletonParts::Explosive() {
     if (!separator) return;
     separator->SetEnabled(true);
     for (platform::SkeletonPartRenderer* part : separator->PartRenderers()) {
-        platform::GameObject& piece = part->gameObject();
+        platform::GameObject& piece = part->GetGameObject();
         piece.SetParent(nullptr, true);
         auto* body = piece.AddComponent<platform::Rigidbody2D>();
         body->SetGravityScale(m_gravityScale);
-        body->AddForce(InsideUnitCircle(world().random()) * m_explosionForce + platform::Vec2{0, m_upForce},
-                       platform::ForceMode2D::Impulse);
-        world().Destroy(piece, m_destroyPartAfter);
+        body->AddForce(
+            InsideUnitCircle(GetWorld().GetRandom()) * m_explosionForce + platform::Vec2{0, m_upForce},
+            platform::ForceMode2D::Impulse);
+        GetWorld().Destroy(piece, m_destroyPartAfter);
     }
 }

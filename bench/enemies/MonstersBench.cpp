@@ -22,7 +22,7 @@ void MakeHero(platform::World& world) {
     GameObject* root = world.CreateGameObject("Hero");
     root->SetTag("Player");
     root->SetLayer(BattleLayers::Character);
-    root->transform().SetPosition({0, 1, 0});
+    root->GetTransform().SetPosition({0, 1, 0});
     auto* info = root->AddComponent<LiveInfo>();
     info->type = LiveObjectType::Character;
     info->m_postEvent = false;
@@ -48,7 +48,7 @@ void Monsters(benchmark::State& state) {
     EnemyTemplates::Register(world);
     GameObject* ground = world.CreateGameObject("Ground");
     ground->SetLayer(BattleLayers::Ground);
-    ground->transform().SetPosition({0, -1, 0});
+    ground->GetTransform().SetPosition({0, -1, 0});
     ground->AddComponent<platform::BoxCollider2D>()->SetSize({200, 2});
     MakeHero(world);
 
@@ -59,7 +59,7 @@ void Monsters(benchmark::State& state) {
         const bool flying = link == "qua" || link == "ong";
         const float side = i % 2 == 0 ? 1.0f : -1.0f;
         const float x = side * (3 + 0.6f * static_cast<float>(i / 2));
-        platform::Template* t = world.resources().Load("Enemy/" + link);
+        platform::Template* t = world.GetResources().Load("Enemy/" + link);
         GameObject* monster = world.Instantiate(*t, nullptr, {x, flying ? 4.5f : 1.5f, 0});
         monster->GetComponent<LiveAttributes>()->ImportFrom(
             {{"p_dmg", 5}, {"hp", 1e9f}, {"atk_speed", 1}, {"move_speed", 2}}, true);

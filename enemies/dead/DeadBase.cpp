@@ -27,7 +27,7 @@ void DeadBase::Die() {
         info->OnKilled();
     else
         ReferencesReady(*this);
-    if (m_destroy) world().Destroy(gameObject(), m_destroyAfter);
+    if (m_destroy) GetWorld().Destroy(GetGameObject(), m_destroyAfter);
 }
 
 void DeadWithAnimation::Die() {
@@ -56,7 +56,7 @@ void NamDocDead::ListReferences(ReferenceList& refs) const {
 }
 
 void NamDocDead::Explosion() {
-    auto* bundle = gameObject().GetComponent<MonsterComponents>();
+    auto* bundle = GetGameObject().GetComponent<MonsterComponents>();
     if (platform::RectTransform* range = m_rangeExplosion.Get())
         DamageExtension::DealDamageArea(MonsterNode::CurrentDamage(*this, bundle), *range, m_enemyLayer, 0);
     else

@@ -18,6 +18,6 @@ void DistanceDecorator::OnStart() {
 bool DistanceDecorator::Condition() {
     platform::GameObject* enemy = m_enemy.Value();
     if (!enemy) return false;
-    return platform::Mathf::Abs(enemy->transform().Position().x - transform().Position().x) >
+    return platform::Mathf::Abs(enemy->GetTransform().Position().x - GetTransform().Position().x) >
            m_distanceAttack;
 }

@@ -26,7 +26,7 @@ float TimedAttack::CycleSpeed() {
         platform::Log::Warning("<color=red>atk_speed " + std::to_string(speed) +
                                    " is not positive: the attack counts " +
                                    std::to_string(kLowestAttackSpeed) + "</color>",
-                               gameObject().Name());
+                               GetGameObject().Name());
     }
     return kLowestAttackSpeed;
 }
@@ -102,16 +102,16 @@ void TimedRangedAttack::OnAttack(const platform::AnimationEvent&) {
 
 void TimedRangedAttack::Fire(const DamageInfo& request) {
     platform::GameObject* enemy = m_enemy.Value();
-    platform::Template* bullet = world().resources().Load(m_bullet);
+    platform::Template* bullet = GetWorld().GetResources().Load(m_bullet);
     platform::Transform* point = m_attackPoint.Get();
     if (!enemy || !bullet || !point) return;
     const platform::Vec3 from = point->Position();
-    const platform::Vec3 direction = enemy->transform().Position() - from;
-    platform::GameObject* copy = world().Instantiate(*bullet);
+    const platform::Vec3 direction = enemy->GetTransform().Position() - from;
+    platform::GameObject* copy = GetWorld().Instantiate(*bullet);
     Bullet* shot = copy ? copy->GetComponent<Bullet>() : nullptr;
     if (!shot) {
-        if (copy) world().Destroy(*copy);
-        platform::Log::Error("<color=red>" + m_bullet + " has no Bullet</color>", gameObject().Name());
+        if (copy) GetWorld().Destroy(*copy);
+        platform::Log::Error("<color=red>" + m_bullet + " has no Bullet</color>", GetGameObject().Name());
         return;
     }
     shot->Shoot(request, from, direction);

@@ -40,7 +40,7 @@ Vec2 LaneGround(const LaneSpec& spec) {
 GameObject* Block(platform::World& world, const std::string& name, Vec2 centre, Vec2 size, Color color) {
     GameObject* go = world.CreateGameObject(name);
     go->SetLayer(BattleLayers::Ground);
-    go->transform().SetPosition({centre.x, centre.y, 0});
+    go->GetTransform().SetPosition({centre.x, centre.y, 0});
     go->AddComponent<platform::BoxCollider2D>()->SetSize(size);
     if (color.a > 0) {
         auto* look = go->AddComponent<platform::SpriteRenderer>();
@@ -57,7 +57,7 @@ GameObject* Block(platform::World& world, const std::string& name, Vec2 centre, 
 GameObject* Dummy(platform::World& world, Vec2 ground, MonsterGalleryDirector& director, size_t lane) {
     GameObject* root = world.CreateGameObject("Dummy Hero");
     root->SetLayer(BattleLayers::Character);
-    root->transform().SetPosition({ground.x + kDummyOffset, ground.y + 1, 0});
+    root->GetTransform().SetPosition({ground.x + kDummyOffset, ground.y + 1, 0});
     auto* info = root->AddComponent<LiveInfo>();
     info->type = LiveObjectType::Character;
     info->m_postEvent = false;
@@ -101,7 +101,7 @@ void BuildScene(platform::World& world) {
 
     GameObject* cam = world.CreateGameObject("Main Camera");
     cam->SetTag("MainCamera");
-    cam->transform().SetPosition({0, 9.5f, -10});
+    cam->GetTransform().SetPosition({0, 9.5f, -10});
     auto* camera = cam->AddComponent<platform::Camera>();
     camera->orthographicSize = 12;
     camera->backgroundColor = {0.10f, 0.12f, 0.16f, 1};
@@ -126,7 +126,7 @@ void BuildScene(platform::World& world) {
         lane.dummy = Dummy(world, lane.ground, *director, i);
         GameObject* label = world.CreateGameObject("Label " + lane.spec.enemyId);
         // Under the lane's own ground, in the gap above the row below.
-        label->transform().SetPosition({lane.ground.x, lane.ground.y - 1.5f, 0});
+        label->GetTransform().SetPosition({lane.ground.x, lane.ground.y - 1.5f, 0});
         auto* text = label->AddComponent<platform::TextRenderer>();
         text->characterSize = 0.55f;
         text->bold = true;
@@ -159,7 +159,7 @@ const std::vector<LaneSpec>& Lanes() {
 }
 
 void Register(platform::World& world) {
-    world.scenes().Register(kSceneName, [](platform::World& w, platform::Scene&) { BuildScene(w); });
+    world.Scenes().Register(kSceneName, [](platform::World& w, platform::Scene&) { BuildScene(w); });
 }
 
 }  // namespace MonsterGallery
@@ -192,7 +192,7 @@ void MonsterGalleryDirector::SpawnAll() {
     for (auto& lane : lanes) {
         if (lane.monster) continue;
         const bool flying = lane.spec.enemyId == "qua" || lane.spec.enemyId == "ong";
-        platform::Template* t = world().resources().Load("Enemy/" + lane.spec.enemyId);
+        platform::Template* t = GetWorld().GetResources().Load("Enemy/" + lane.spec.enemyId);
         LiveComponents* prototype = t ? t->PrototypeComponent<LiveComponents>() : nullptr;
         const float half = prototype && prototype->bodyBound ? prototype->bodyBound->Size().y * 0.5f : 0.5f;
         const Vec3 at{lane.ground.x + MonsterGallery::kDummyOffset + lane.spec.distance,
@@ -229,11 +229,11 @@ std::string MonsterGalleryDirector::StateOf(const Lane& lane) const {
 void MonsterGalleryDirector::Hit(size_t lane) {
     if (lane >= lanes.size()) return;
     ++lanes[lane].hits;
-    lanes[lane].lastHit = world().time().Time();
+    lanes[lane].lastHit = GetWorld().GetTime().Time();
 }
 
 void MonsterGalleryDirector::LateUpdate() {
-    const double now = world().time().Time();
+    const double now = GetWorld().GetTime().Time();
     for (auto& lane : lanes) {
         if (platform::TextRenderer* text = lane.label.Get()) {
             const std::string state = StateOf(lane);

@@ -29,11 +29,11 @@ NodeStatus DetectEnemyAction::OnExecute() {
     const bool right = MonsterNode::AnyInRect(*m_radarRight, m_enemyLayer);
     if (!left && !right) return NodeStatus::Running;
     if (right && !left) {
-        transform().SetRotation(platform::Quat::Identity());
+        GetTransform().SetRotation(platform::Quat::Identity());
         m_radarLeft = m_originalRadarLeft;
         m_radarRight = m_originalRadarRight;
     } else if (left && !right) {
-        transform().SetRotation(platform::Quat::Euler(0, 180, 0));
+        GetTransform().SetRotation(platform::Quat::Euler(0, 180, 0));
         m_radarLeft = m_originalRadarRight;
         m_radarRight = m_originalRadarLeft;
     }
@@ -62,7 +62,7 @@ void GrowUp::OnStateBegin() {
             if (!node) return;
             node->m_grown = true;
             // A flower taken out while growing (a kill-all) stays out.
-            LiveInfo* info = node->gameObject().GetComponent<LiveInfo>();
+            LiveInfo* info = node->GetGameObject().GetComponent<LiveInfo>();
             if (info && info->Status() != LiveStatus::Live) return;
             if (platform::Collider2D* collider = node->m_colliderTakeDamage.Get()) collider->SetEnabled(true);
             if (platform::BehaviourTree* tree = node->m_behaviourTree.Get()) tree->StartBehaviour();

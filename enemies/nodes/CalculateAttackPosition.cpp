@@ -27,7 +27,7 @@ platform::Routine CalculateAttackPosition::OffsetLoop() {
 }
 
 Vec3 CalculateAttackPosition::AttackPosition(Vec3 enemy) const {
-    const float dx = enemy.x - transform().Position().x;
+    const float dx = enemy.x - GetTransform().Position().x;
     Vec3 position{dx > 0 ? enemy.x - m_offsetX : enemy.x + m_offsetX, enemy.y + m_offsetY, 0};
     if (m_useLimitHeight && position.y > m_heightLimit) position.y = m_heightLimit;
     return position;
@@ -36,5 +36,5 @@ Vec3 CalculateAttackPosition::AttackPosition(Vec3 enemy) const {
 void CalculateAttackPosition::OnUpdate() {
     if (!ReferencesReady(*this)) return;
     if (platform::GameObject* enemy = m_enemy.Value())
-        m_attackPos.SetValue(AttackPosition(enemy->transform().Position()));
+        m_attackPos.SetValue(AttackPosition(enemy->GetTransform().Position()));
 }

@@ -29,5 +29,5 @@ NodeStatus ExitAreaCantAttack_1::OnExecute() {
 void ExitAreaCantAttack_1::OnEnd(bool) {
     MonsterNode::SetAnimationSpeed(m_cComp.Get(), 1);
     MonsterNode::SetTrigger(m_cComp.Get(), MonsterNode::kIdle);
-    if (platform::GameObject* enemy = m_enemy.Value()) TransformExtension::SetXLookAt(transform(), *enemy);
+    if (platform::GameObject* enemy = m_enemy.Value()) TransformExtension::SetXLookAt(GetTransform(), *enemy);
 }

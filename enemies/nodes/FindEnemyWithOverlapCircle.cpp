@@ -28,7 +28,7 @@ platform::Collider2D* FindEnemyWithOverlapCircle::Nearest() const {
     for (platform::Collider2D* collider :
          platform::Physics2D::OverlapCircleAll(here, m_radius, m_enemyLayer)) {
         const float distance =
-            Vec2::Distance(here, Vec2(collider->gameObject().Root()->transform().Position()));
+            Vec2::Distance(here, Vec2(collider->GetGameObject().Root()->GetTransform().Position()));
         if (distance < best) {
             best = distance;
             kept = collider;
@@ -39,7 +39,7 @@ platform::Collider2D* FindEnemyWithOverlapCircle::Nearest() const {
 
 platform::Routine FindEnemyWithOverlapCircle::Scan() {
     while (true) {
-        if (platform::Collider2D* kept = Nearest()) m_enemy.SetValue(&kept->gameObject());
+        if (platform::Collider2D* kept = Nearest()) m_enemy.SetValue(&kept->GetGameObject());
         co_await platform::Seconds(m_refreshPerSecond);
     }
 }

@@ -33,7 +33,7 @@ platform::GameObject* FindEnemyWithRaycast::Scan() const {
     } else if (left) {
         taken = &left;
     }
-    return taken ? taken->collider->gameObject().Root() : nullptr;
+    return taken ? taken->collider->GetGameObject().Root() : nullptr;
 }
 
 platform::NodeStatus FindEnemyWithRaycast::OnExecute() {

@@ -26,12 +26,13 @@ void FlyToAttackPosition::Steer() {
     platform::Rigidbody2D* body = m_cComp ? m_cComp->body.Get() : nullptr;
     if (!body) return;
     SteeringFlight::Step(*body, MonsterNode::Position2D(*this), Vec2(m_attackPos.Value()),
-                         MonsterNode::MoveSpeed(m_cComp.Get()), m_brakeMulti, world().time().DeltaTime());
+                         MonsterNode::MoveSpeed(m_cComp.Get()), m_brakeMulti,
+                         GetWorld().GetTime().DeltaTime());
 }
 
 bool FlyToAttackPosition::FaceAndArrive(const platform::GameObject& enemy) {
-    if (!TransformExtension::IsXLookAt(transform(), enemy))
-        TransformExtension::SetXLookAt(transform(), enemy);
+    if (!TransformExtension::IsXLookAt(GetTransform(), enemy))
+        TransformExtension::SetXLookAt(GetTransform(), enemy);
     return Vec2::Distance(Vec2(m_attackPos.Value()), MonsterNode::Position2D(*this)) <
            m_approximationAttackPos;
 }

@@ -35,7 +35,7 @@ namespace Monster::LookAtEnemy {
 
 bool FacesAwayFromEnemy(const platform::Component& node, const platform::BBParameter<GameObject*>& enemy) {
     GameObject* target = enemy.Value();
-    return target && !TransformExtension::IsXLookAt(node.transform(), *target);
+    return target && !TransformExtension::IsXLookAt(node.GetTransform(), *target);
 }
 
 void LookAtEnemyAction::OnAwake() {
@@ -49,12 +49,12 @@ void LookAtEnemyAction::ListReferences(ReferenceList& refs) const {
 void LookAtEnemyAction::OnStart() {
     m_delayTime = m_rangeDelay.Random();
     if (!m_triggerAnim.empty()) MonsterNode::SetTrigger(m_cComp.Get(), m_triggerAnim);
-    m_startTime = world().time().Time();
+    m_startTime = GetWorld().GetTime().Time();
 }
 
 NodeStatus LookAtEnemyAction::OnExecute() {
-    if (world().time().Time() - m_startTime <= m_delayTime) return NodeStatus::Running;
-    TransformExtension::FlipX(transform());
+    if (GetWorld().GetTime().Time() - m_startTime <= m_delayTime) return NodeStatus::Running;
+    TransformExtension::FlipX(GetTransform());
     return NodeStatus::Success;
 }
 

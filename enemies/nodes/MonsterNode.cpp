@@ -9,8 +9,8 @@
 namespace MonsterNode {
 
 platform::Ref<LiveComponents> FindBundle(const platform::Component& node) {
-    if (auto* monster = node.gameObject().GetComponent<MonsterComponents>()) return monster;
-    return node.gameObject().GetComponent<LiveComponents>();
+    if (auto* monster = node.GetGameObject().GetComponent<MonsterComponents>()) return monster;
+    return node.GetGameObject().GetComponent<LiveComponents>();
 }
 
 void SetTrigger(const LiveComponents* bundle, std::string_view trigger) {
@@ -46,16 +46,16 @@ float AttackSpeed(const LiveComponents* bundle) {
 }
 
 float FacingX(const platform::Component& node) {
-    return node.transform().Right().x;
+    return node.GetTransform().Right().x;
 }
 
 platform::Vec2 Position2D(const platform::Component& node) {
-    return platform::Vec2(node.transform().Position());
+    return platform::Vec2(node.GetTransform().Position());
 }
 
 DamageInfo CurrentDamage(const platform::Component& node, const LiveComponents* bundle) {
     LiveAttributes* attributes = bundle ? bundle->attributes.Get() : nullptr;
-    return DamageExtension::GenerateDamageInfo(&node.gameObject(), attributes);
+    return DamageExtension::GenerateDamageInfo(&node.GetGameObject(), attributes);
 }
 
 bool AnyInRect(const platform::RectTransform& rect, uint32_t mask) {
@@ -69,17 +69,17 @@ std::vector<DamageResult> HitRect(const platform::Component& node, const LiveCom
 
 platform::Routine TurnToEnemyAfter(const platform::Component& node,
                                    const platform::BBParameter<platform::GameObject*>& enemy, float delay) {
-    platform::World& world = node.world();
-    const double start = world.time().Time();
+    platform::World& world = node.GetWorld();
+    const double start = world.GetTime().Time();
     while (true) {
         platform::GameObject* target = enemy.Value();
-        if (!target || world.time().Time() - start > delay ||
-            TransformExtension::IsXLookAt(node.transform(), *target))
+        if (!target || world.GetTime().Time() - start > delay ||
+            TransformExtension::IsXLookAt(node.GetTransform(), *target))
             break;
         co_await platform::NextFrame();
     }
     if (platform::GameObject* target = enemy.Value())
-        TransformExtension::SetXLookAt(node.transform(), *target);
+        TransformExtension::SetXLookAt(node.GetTransform(), *target);
 }
 
 }  // namespace MonsterNode

@@ -36,7 +36,7 @@ NodeStatus MoveToEnemy_1::OnExecute() {
     if (!ReferencesReady(*this)) return NodeStatus::Running;
     GameObject* enemy = m_enemyParam.Value();
     if (!enemy) return NodeStatus::Failure;
-    if (!TransformExtension::IsXLookAt(transform(), *enemy) && !m_turning)
+    if (!TransformExtension::IsXLookAt(GetTransform(), *enemy) && !m_turning)
         m_routineTurn = StartRoutine(Turn());
     if (m_turning) return NodeStatus::Running;
     if (!m_animationRun) {

@@ -24,7 +24,7 @@ void OngAttack::OnStart() {
     m_noEnemy = !enemy;
     if (!enemy) return;
     MonsterNode::SetTrigger(m_cComp.Get(), MonsterNode::kAttack);
-    platform::Tweens::Move(transform(), enemy->transform().Position(), kDashDuration);
+    platform::Tweens::Move(GetTransform(), enemy->GetTransform().Position(), kDashDuration);
     platform::Ref<OngAttack> self = this;
     const uint64_t dash = m_dash;
     IEUtility::StartTimer(

@@ -46,7 +46,7 @@ void ReferenceList::RequireBundle(const platform::Component& node,
 
 void ReferenceList::RequireTemplate(const char* field, const std::string& path) {
     platform::World* world = platform::World::CurrentOrNull();
-    Require(field, !path.empty() && world && world->resources().IsRegistered(path));
+    Require(field, !path.empty() && world && world->GetResources().IsRegistered(path));
 }
 
 std::vector<std::string> TemplateReferences::MissingReferences() const {
@@ -66,7 +66,7 @@ bool TemplateReferences::ReferencesReady(const platform::Component& node) const 
         m_reported = true;
         platform::Log::Error("<color=red>" + TemplateCheck::NodeName(*this) + ": " + refs.Missing().front() +
                                  " is not set in the template</color>",
-                             node.gameObject().Name());
+                             node.GetGameObject().Name());
     }
     return false;
 }

@@ -412,7 +412,7 @@ void BuildQua(GameObject& root) {
     dive->m_timeOut = 2.5f;
     dive->m_enemy = kEnemy;
     // Its beak hurts what it touches and ends a dive.
-    GameObject* beak = root.world().CreateGameObject("Beak", &root);
+    GameObject* beak = root.GetWorld().CreateGameObject("Beak", &root);
     beak->SetLayer(BattleLayers::MonsterAttack);
     auto* trigger = beak->AddComponent<platform::CircleCollider2D>();
     trigger->SetIsTrigger(true);
@@ -465,7 +465,7 @@ void BuildOng(GameObject& root) {
     // A bee is simply gone.
     auto* dead = r.Add<DeadBase>();
     r.SetDead(*dead, {r.animator});
-    dead->m_listObjectToDeactive = {&r.skeleton->gameObject()};
+    dead->m_listObjectToDeactive = {&r.skeleton->GetGameObject()};
     dead->m_destroyAfter = 0.5f;
 }
 
@@ -494,7 +494,7 @@ void BuildNamDoc(GameObject& root) {
     auto* dead = r.Add<NamDocDead>();
     dead->m_rangeExplosion = r.Rect("Blast Range", {0, 0.2f}, {3.2f, 2.2f});
     dead->m_enemyLayer = kEnemyMask;
-    GameObject* blast = root.world().CreateGameObject("Poison Blast", &root);
+    GameObject* blast = root.GetWorld().CreateGameObject("Poison Blast", &root);
     auto* cloud = blast->AddComponent<platform::ParticleSystem>();
     cloud->main.loop = false;
     cloud->main.duration = 0.6f;
@@ -554,7 +554,7 @@ const std::vector<std::string>& LinkTemplates() {
 
 void Register(platform::World& world) {
     MonsterLooks::RegisterSprites(world);
-    auto& resources = world.resources();
+    auto& resources = world.GetResources();
     resources.Register(kNhimSpine, [](GameObject& root) {
         BuildBullet(root, {0.35f, 0.25f, 0.15f, 1}, {0.5f, 0.14f}, 6);
     });

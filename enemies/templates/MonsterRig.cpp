@@ -36,7 +36,7 @@ const Made& MadeFor(const RigSpec& spec) {
 }  // namespace
 
 MonsterRig Rig(GameObject& root, const RigSpec& spec) {
-    platform::World& world = root.world();
+    platform::World& world = root.GetWorld();
     MonsterRig r;
     r.root = &root;
     r.size = spec.body;
@@ -82,7 +82,7 @@ MonsterRig Rig(GameObject& root, const RigSpec& spec) {
 }
 
 platform::RectTransform* MonsterRig::Rect(const std::string& name, Vec2 localPosition, Vec2 rectSize) const {
-    GameObject* go = root->world().CreateGameObject(name, root);
+    GameObject* go = root->GetWorld().CreateGameObject(name, root);
     auto* rect = go->UseTransform<platform::RectTransform>();
     rect->SetSizeDelta(rectSize);
     rect->SetLocalPosition({localPosition.x, localPosition.y, 0});
@@ -90,9 +90,9 @@ platform::RectTransform* MonsterRig::Rect(const std::string& name, Vec2 localPos
 }
 
 platform::Transform* MonsterRig::Point(const std::string& name, Vec2 localPosition) const {
-    GameObject* go = root->world().CreateGameObject(name, root);
-    go->transform().SetLocalPosition({localPosition.x, localPosition.y, 0});
-    return &go->transform();
+    GameObject* go = root->GetWorld().CreateGameObject(name, root);
+    go->GetTransform().SetLocalPosition({localPosition.x, localPosition.y, 0});
+    return &go->GetTransform();
 }
 
 platform::RectTransform* MonsterRig::FrontRect(const std::string& name, float reach) const {

@@ -3,5 +3,5 @@
 #include "platform/core/World.h"
 
 void RemoveWhenShown::OnEnable() {
-    world().Destroy(gameObject(), m_after);
+    GetWorld().Destroy(GetGameObject(), m_after);
 }

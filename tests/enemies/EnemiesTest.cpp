@@ -11,17 +11,17 @@ using platform::GameObject;
 using platform::Vec2;
 
 std::optional<DamageResult> RecordingReceiver::TakeDamage(const DamageInfo& damage) {
-    requests.push_back({damage, world().time().Time()});
+    requests.push_back({damage, GetWorld().GetTime().Time()});
     DamageResult result;
     result.sender = damage.sender;
-    result.receiver = &gameObject();
+    result.receiver = &GetGameObject();
     result.physicDamage = damage.physicDamage;
     result.magicDamage = damage.magicDamage;
     return result;
 }
 
 platform::RectTransform* TestMonster::Rect(const std::string& name, Vec2 localPosition, Vec2 size) const {
-    GameObject* go = root->world().CreateGameObject(name, root);
+    GameObject* go = root->GetWorld().CreateGameObject(name, root);
     auto* rect = go->UseTransform<platform::RectTransform>();
     rect->SetSizeDelta(size);
     rect->SetLocalPosition({localPosition.x, localPosition.y, 0});
@@ -29,9 +29,9 @@ platform::RectTransform* TestMonster::Rect(const std::string& name, Vec2 localPo
 }
 
 platform::Transform* TestMonster::Point(const std::string& name, Vec2 localPosition) const {
-    GameObject* go = root->world().CreateGameObject(name, root);
-    go->transform().SetLocalPosition({localPosition.x, localPosition.y, 0});
-    return &go->transform();
+    GameObject* go = root->GetWorld().CreateGameObject(name, root);
+    go->GetTransform().SetLocalPosition({localPosition.x, localPosition.y, 0});
+    return &go->GetTransform();
 }
 
 std::string TestMonster::State() const {
@@ -41,7 +41,7 @@ std::string TestMonster::State() const {
 
 EnemiesTest::EnemiesTest() {
     platform::Log::SetConsole(false);
-    BattleLayers::Apply(world());
+    BattleLayers::Apply(GetWorld());
 }
 
 std::shared_ptr<const platform::AnimatorController> EnemiesTest::Controller(float attackLength) {
@@ -64,11 +64,11 @@ std::shared_ptr<const platform::AnimatorController> EnemiesTest::Controller(floa
 
 TestHero EnemiesTest::MakeHero(Vec2 position, Vec2 size) {
     TestHero h;
-    world().BeginConstruction();
-    h.root = world().CreateGameObject("Hero");
+    GetWorld().BeginConstruction();
+    h.root = GetWorld().CreateGameObject("Hero");
     h.root->SetTag("Player");
     h.root->SetLayer(BattleLayers::Character);
-    h.root->transform().SetPosition({position.x, position.y, 0});
+    h.root->GetTransform().SetPosition({position.x, position.y, 0});
     auto* info = h.root->AddComponent<LiveInfo>();
     info->type = LiveObjectType::Character;
     auto* attributes = h.root->AddComponent<LiveAttributes>();
@@ -76,22 +76,22 @@ TestHero EnemiesTest::MakeHero(Vec2 position, Vec2 size) {
     h.components = h.root->AddComponent<LiveComponents>();
     h.box = h.root->AddComponent<platform::BoxCollider2D>();
     h.box->SetSize(size);
-    GameObject* bound = world().CreateGameObject("Body Bound", h.root);
+    GameObject* bound = GetWorld().CreateGameObject("Body Bound", h.root);
     auto* rect = bound->UseTransform<platform::RectTransform>();
     rect->SetSizeDelta(size);
     h.receiver = h.root->AddComponent<RecordingReceiver>();
     h.components->info = info;
     h.components->attributes = attributes;
     h.components->bodyBound = rect;
-    world().EndConstruction();
+    GetWorld().EndConstruction();
     return h;
 }
 
 TestMonster EnemiesTest::BuildMonster(const MonsterSpec& spec) {
     TestMonster m;
-    m.root = world().CreateGameObject("Monster");
+    m.root = GetWorld().CreateGameObject("Monster");
     m.root->SetLayer(BattleLayers::Monster);
-    m.root->transform().SetPosition({spec.position.x, spec.position.y, 0});
+    m.root->GetTransform().SetPosition({spec.position.x, spec.position.y, 0});
     m.info = m.root->AddComponent<LiveInfo>();
     m.attributes = m.root->AddComponent<LiveAttributes>();
     m.attributes->ImportFrom(spec.attributes, true);
@@ -104,7 +104,7 @@ TestMonster EnemiesTest::BuildMonster(const MonsterSpec& spec) {
     m.animator->SetController(Controller(spec.attackLength));
     m.blackboard = m.root->AddComponent<platform::Blackboard>();
     if (spec.withTree) m.tree = m.root->AddComponent<platform::BehaviourTree>();
-    GameObject* bound = world().CreateGameObject("Body Bound", m.root);
+    GameObject* bound = GetWorld().CreateGameObject("Body Bound", m.root);
     auto* rect = bound->UseTransform<platform::RectTransform>();
     rect->SetSizeDelta({1, 1});
     m.components->info = m.info;

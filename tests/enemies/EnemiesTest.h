@@ -43,7 +43,7 @@ struct TestHero {
     platform::BoxCollider2D* box = nullptr;
 
     size_t Hits() const { return receiver->requests.size(); }
-    void MoveTo(platform::Vec2 p) const { root->transform().SetPosition({p.x, p.y, 0}); }
+    void MoveTo(platform::Vec2 p) const { root->GetTransform().SetPosition({p.x, p.y, 0}); }
 };
 
 struct TestMonster {
@@ -65,8 +65,8 @@ struct TestMonster {
                                   platform::Vec2 size) const;
     platform::Transform* Point(const std::string& name, platform::Vec2 localPosition) const;
     std::string State() const;
-    platform::Vec2 Position() const { return platform::Vec2(root->transform().Position()); }
-    float FacingX() const { return root->transform().Right().x; }
+    platform::Vec2 Position() const { return platform::Vec2(root->GetTransform().Position()); }
+    float FacingX() const { return root->GetTransform().Right().x; }
 };
 
 struct MonsterSpec {
@@ -88,10 +88,10 @@ protected:
     // root) before the monster wakes.
     template <class F>
     TestMonster MakeMonster(const MonsterSpec& spec, F&& rig) {
-        world().BeginConstruction();
+        GetWorld().BeginConstruction();
         TestMonster m = BuildMonster(spec);
         rig(m);
-        world().EndConstruction();
+        GetWorld().EndConstruction();
         return m;
     }
     TestMonster MakeMonster(const MonsterSpec& spec = {}) {
@@ -100,8 +100,8 @@ protected:
     // The controller of the test monsters: Idle, Run, Attack (OnAttack at half of it), Dead.
     static std::shared_ptr<const platform::AnimatorController> Controller(float attackLength);
 
-    void Frames(int n) { world().RunFrames(n); }
-    double Now() { return world().time().Time(); }
+    void Frames(int n) { GetWorld().RunFrames(n); }
+    double Now() { return GetWorld().GetTime().Time(); }
 
     static constexpr uint32_t kHeroMask = 1u << BattleLayers::Character;
     platform::LogCapture logs_;
@@ -119,7 +119,7 @@ class Marker : public platform::ActionNode {
 public:
     std::vector<double> times;
     platform::NodeStatus OnExecute() override {
-        times.push_back(world().time().Time());
+        times.push_back(GetWorld().GetTime().Time());
         return platform::NodeStatus::Success;
     }
 };

@@ -21,10 +21,10 @@ protected:
         data->AddPart({"head", "head", {0, 0.6f}, 0, {0.4f, 0.4f}});
         data->AddPart({"body", "body", {0, 0}, 0, {0.5f, 0.8f}});
         data->AddPart({"leg", "leg", {0.1f, -0.6f}, 0, {0.2f, 0.5f}});
-        world().BeginConstruction();
-        fighter = world().CreateGameObject("Fighter");
-        fighter->transform().SetPosition({3, 2, 0});
-        GameObject* look = world().CreateGameObject("Skeleton", fighter);
+        GetWorld().BeginConstruction();
+        fighter = GetWorld().CreateGameObject("Fighter");
+        fighter->GetTransform().SetPosition({3, 2, 0});
+        GameObject* look = GetWorld().CreateGameObject("Skeleton", fighter);
         look->AddComponent<platform::SkeletonAnimation>()->SetSkeleton(data);
         separator = look->AddComponent<platform::SkeletonRenderSeparator>();
         // Off in the template too, so the parts are made where the pose holds them at the burst.
@@ -35,8 +35,8 @@ protected:
         burst->m_upForce = 5;
         burst->m_gravityScale = 0.5f;
         burst->m_destroyPartAfter = 1;
-        world().EndConstruction();
-        world().RunFrames(1);
+        GetWorld().EndConstruction();
+        GetWorld().RunFrames(1);
     }
     GameObject* fighter = nullptr;
     platform::SkeletonRenderSeparator* separator = nullptr;
@@ -51,12 +51,12 @@ TEST_F(SkeletonBurst, TheSeparationStaysOffUntilTheBurst) {
 
 // Switched on by mistake in a template, the separation is switched off when the burst starts.
 TEST_F(BattleTest, AnEnabledSeparatorIsSwitchedOffAtStart) {
-    world().BeginConstruction();
-    GameObject* fighter = world().CreateGameObject("Fighter");
+    GetWorld().BeginConstruction();
+    GameObject* fighter = GetWorld().CreateGameObject("Fighter");
     auto* separator = fighter->AddComponent<platform::SkeletonRenderSeparator>();
     fighter->AddComponent<ExplosionSkeletonParts>()->m_renderSeparator = separator;
-    world().EndConstruction();
-    world().RunFrames(1);
+    GetWorld().EndConstruction();
+    GetWorld().RunFrames(1);
     EXPECT_FALSE(separator->Enabled());
 }
 
@@ -67,7 +67,7 @@ TEST_F(SkeletonBurst, EveryPartFliesOffOnItsOwnAndIsGoneAfterItsTime) {
     ASSERT_EQ(parts.size(), 3u);
     std::vector<Ref<GameObject>> pieces;
     for (auto* part : parts) {
-        GameObject& piece = part->gameObject();
+        GameObject& piece = part->GetGameObject();
         EXPECT_EQ(piece.Parent(), nullptr);
         auto* body = piece.GetComponent<platform::Rigidbody2D>();
         ASSERT_TRUE(body);
@@ -78,12 +78,12 @@ TEST_F(SkeletonBurst, EveryPartFliesOffOnItsOwnAndIsGoneAfterItsTime) {
         pieces.emplace_back(&piece);
     }
     // Where the part was drawn, in the world: the head above the fighter's position.
-    EXPECT_NEAR(parts[0]->transform().Position().x, 3, 1e-4f);
-    EXPECT_NEAR(parts[0]->transform().Position().y, 2.6f, 1e-4f);
-    world().Destroy(*fighter);
-    world().RunFor(0.5);
+    EXPECT_NEAR(parts[0]->GetTransform().Position().x, 3, 1e-4f);
+    EXPECT_NEAR(parts[0]->GetTransform().Position().y, 2.6f, 1e-4f);
+    GetWorld().Destroy(*fighter);
+    GetWorld().RunFor(0.5);
     for (auto& piece : pieces) EXPECT_TRUE(piece);
-    world().RunFor(0.6);
+    GetWorld().RunFor(0.6);
     for (auto& piece : pieces) EXPECT_FALSE(piece);
 }
 

@@ -26,7 +26,7 @@ const std::set<std::string> kPending = {
 
 class EnemyContent : public EnemiesTest {
 protected:
-    EnemyContent() { EnemyTemplates::Register(world()); }
+    EnemyContent() { EnemyTemplates::Register(GetWorld()); }
 };
 
 TEST_F(EnemyContent, EveryLinkTemplateOfTheEnemyTableIsRegisteredOrPending) {
@@ -37,7 +37,7 @@ TEST_F(EnemyContent, EveryLinkTemplateOfTheEnemyTableIsRegisteredOrPending) {
         const std::string& id = row["id"].AsText();
         const std::string& link = row["link_template"].AsText();
         named.insert(link);
-        const bool registered = world().resources().IsRegistered("Enemy/" + link);
+        const bool registered = GetWorld().GetResources().IsRegistered("Enemy/" + link);
         if (kPending.count(link))
             EXPECT_FALSE(registered) << "enemy '" << id << "': Enemy/" << link
                                      << " is registered now: take it off the pending list";

@@ -51,7 +51,7 @@ protected:
             d.damageable->m_dead = d.dead;
             m.components->damageable = d.damageable;
             d.hurtBox = m.root->GetComponent<platform::BoxCollider2D>();
-            d.look = world().CreateGameObject("Look", m.root);
+            d.look = GetWorld().CreateGameObject("Look", m.root);
             d.dead->m_listBehaviourToDisable = {Ref<platform::Component>(d.hurtBox),
                                                 Ref<platform::Component>(m.tree)};
             d.dead->m_listObjectToDeactive = {d.look};
@@ -105,9 +105,9 @@ TEST_P(EveryDeadState, ReportsOneKillAfterItsListsAndRemovesTheMonsterTwoSeconds
     EXPECT_TRUE(d.hurtBox->Enabled());
 
     Ref<GameObject> root = d.monster.root;
-    world().RunFor(1.8);
+    GetWorld().RunFor(1.8);
     EXPECT_TRUE(root);
-    world().RunFor(0.3);
+    GetWorld().RunFor(0.3);
     EXPECT_FALSE(root);
     EXPECT_EQ(kills, 1);
 }
@@ -122,7 +122,7 @@ DeadBase* BurstDead(TestMonster& m) {
     auto skeleton = std::make_shared<platform::SkeletonData>();
     skeleton->AddPart({"head", "head", {0, 0.5f}, 0, {0.5f, 0.5f}});
     skeleton->AddPart({"body", "body", {0, 0}, 0, {0.6f, 0.8f}});
-    GameObject* look = m.root->world().CreateGameObject("Skeleton", m.root);
+    GameObject* look = m.root->GetWorld().CreateGameObject("Skeleton", m.root);
     look->AddComponent<platform::SkeletonAnimation>()->SetSkeleton(skeleton);
     auto* separator = look->AddComponent<platform::SkeletonRenderSeparator>();
     auto* burst = m.Add<ExplosionSkeletonParts>();
@@ -137,7 +137,7 @@ DeadBase* MushroomDead(TestMonster& m) {
     auto* dead = m.Add<NamDocDead>();
     dead->m_rangeExplosion = m.Rect("Blast Range", {0, 0}, {4, 2});
     dead->m_enemyLayer = 1u << BattleLayers::Character;
-    GameObject* blast = m.root->world().CreateGameObject("Blast", m.root);
+    GameObject* blast = m.root->GetWorld().CreateGameObject("Blast", m.root);
     blast->SetActive(false);
     dead->m_explosionEffect = blast;
     return dead;
@@ -158,7 +158,7 @@ TEST_F(DeadStates, WithoutDestroyTheDeadMonsterStays) {
     });
     Kill(d);
     Ref<GameObject> root = d.monster.root;
-    world().RunFor(3);
+    GetWorld().RunFor(3);
     EXPECT_TRUE(root);
     EXPECT_EQ(d.monster.State(), "Dead");
     EXPECT_EQ(kills, 1);
@@ -174,16 +174,16 @@ TEST_F(DeadStates, TheBurstThrowsThePartsOutOfTheMonsterAndTheyOutliveIt) {
     ASSERT_EQ(parts.size(), 2u);
     std::vector<Ref<GameObject>> pieces;
     for (auto* part : parts) {
-        EXPECT_EQ(part->gameObject().Parent(), nullptr);
-        auto* body = part->gameObject().GetComponent<platform::Rigidbody2D>();
+        EXPECT_EQ(part->GetGameObject().Parent(), nullptr);
+        auto* body = part->GetGameObject().GetComponent<platform::Rigidbody2D>();
         ASSERT_TRUE(body);
         EXPECT_GT(body->Velocity().y, 0);
-        pieces.emplace_back(&part->gameObject());
+        pieces.emplace_back(&part->GetGameObject());
     }
-    world().RunFor(3);
+    GetWorld().RunFor(3);
     EXPECT_FALSE(root);
     for (auto& piece : pieces) EXPECT_TRUE(piece);
-    world().RunFor(2.5);
+    GetWorld().RunFor(2.5);
     for (auto& piece : pieces) EXPECT_FALSE(piece);
 }
 
@@ -199,11 +199,11 @@ TEST_F(DeadStates, TheMushroomBlastsBeforeTheKillAndLeavesItsBlastBehind) {
     EXPECT_EQ(away.Hits(), 0u);
     EXPECT_FLOAT_EQ(target.receiver->requests[0].info.physicDamage, 10);
     EXPECT_FLOAT_EQ(target.receiver->requests[0].info.magicDamage, 2);
-    Ref<GameObject> blast = world().Find("Blast");
+    Ref<GameObject> blast = GetWorld().Find("Blast");
     ASSERT_TRUE(blast);
     EXPECT_TRUE(blast->ActiveInHierarchy());
     EXPECT_EQ(blast->Parent(), nullptr);
-    world().RunFor(2.5);
+    GetWorld().RunFor(2.5);
     EXPECT_TRUE(blast);
     EXPECT_EQ(target.Hits(), 1u);
 }

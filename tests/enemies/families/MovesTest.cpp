@@ -22,7 +22,7 @@ TEST_F(EnemiesTest, TheGroundMoveRunsAtTheLiveSpeedAndStartsAtTheLastOne) {
     Monster::Soi::MoveAction* move = nullptr;
     TestMonster monster = MakeMonster({}, [&](TestMonster& m) {
         move = m.Add<Monster::Soi::MoveAction>();
-        m.root->transform().SetRight({-1, 0, 0});
+        m.root->GetTransform().SetRight({-1, 0, 0});
         m.tree->SetRoot(bt::Action(*move));
     });
     Frames(1);

@@ -36,7 +36,7 @@ protected:
     // Runs until the first success; the states seen on the way, in order, without repeats.
     std::vector<std::string> RunToSuccess(const TestMonster& m, double timeout) {
         std::vector<std::string> seen;
-        world().RunUntil(
+        GetWorld().RunUntil(
             [&] {
                 if (seen.empty() || seen.back() != m.State()) seen.push_back(m.State());
                 return !outcome.succeeded->times.empty();
@@ -94,11 +94,11 @@ TEST_F(TimedAttacks, AnAbortPutsTheSpeedBackAndNoLateSuccessComes) {
     MakeHero({1.2f, 0});
     TestMonster monster = Attacker(0.5f);
     Frames(1);
-    world().RunFor(1.4);  // resting in "Idle" by now
+    GetWorld().RunFor(1.4);  // resting in "Idle" by now
     monster.tree->StopBehaviour();
     EXPECT_FLOAT_EQ(monster.animator->Speed(), 1);
     EXPECT_FALSE(attack->m_attackFinished);
-    world().RunFor(2);
+    GetWorld().RunFor(2);
     EXPECT_FALSE(attack->m_attackFinished);
     EXPECT_TRUE(outcome.succeeded->times.empty());
 }
@@ -125,9 +125,9 @@ TEST_P(NotPositiveAttackSpeed, CountsAsATenthAndEnds) {
     Frames(1);
     const double start = Now();
     EXPECT_FLOAT_EQ(monster.animator->Speed(), 0.8333f);
-    ASSERT_TRUE(world().RunUntil([&] { return !outcome.succeeded->times.empty(); }, 11));
+    ASSERT_TRUE(GetWorld().RunUntil([&] { return !outcome.succeeded->times.empty(); }, 11));
     EXPECT_NEAR(outcome.succeeded->times[0] - start, 10, 3.5 / 60);
-    ASSERT_TRUE(world().RunUntil([&] { return outcome.succeeded->times.size() == 2; }, 11));
+    ASSERT_TRUE(GetWorld().RunUntil([&] { return outcome.succeeded->times.size() == 2; }, 11));
     int warnings = 0;
     for (const auto& entry : logs_.Entries()) warnings += entry.text.find("atk_speed") != std::string::npos;
     EXPECT_EQ(warnings, 1);
@@ -154,7 +154,7 @@ void BuildTestBullet(GameObject& root) {
 class RangedAttack : public EnemiesTest {
 protected:
     TestMonster Shooter(GameObject* enemy) {
-        world().resources().Register("Bullet/test thorn", BuildTestBullet);
+        GetWorld().GetResources().Register("Bullet/test thorn", BuildTestBullet);
         return MakeMonster({}, [&](TestMonster& m) {
             attack = m.Add<Monster::Nhim::AttackAction>();
             attack->m_attackPoint = m.Point("Muzzle", {0.5f, 0.5f});
@@ -172,11 +172,11 @@ TEST_F(RangedAttack, ShootsFromThePointTowardTheEnemyWithTheCurrentDamages) {
     Frames(1);
     attack->OnAwake();
     attack->OnAttack(platform::AnimationEvent{"OnAttack"});
-    auto bullets = world().FindObjectsOfType<NormalBullet>();
+    auto bullets = GetWorld().FindObjectsOfType<NormalBullet>();
     ASSERT_EQ(bullets.size(), 1u);
-    EXPECT_NEAR(bullets[0]->transform().Position().x, 0.5f, 1e-5f);
-    EXPECT_NEAR(bullets[0]->transform().Position().y, 0.5f, 1e-5f);
-    ASSERT_TRUE(world().RunUntil([&] { return hero.Hits() > 0; }, 2));
+    EXPECT_NEAR(bullets[0]->GetTransform().Position().x, 0.5f, 1e-5f);
+    EXPECT_NEAR(bullets[0]->GetTransform().Position().y, 0.5f, 1e-5f);
+    ASSERT_TRUE(GetWorld().RunUntil([&] { return hero.Hits() > 0; }, 2));
     EXPECT_FLOAT_EQ(hero.receiver->requests[0].info.physicDamage, 10);
     EXPECT_EQ(hero.receiver->requests[0].info.sender.Get(), monster.root);
 }
@@ -186,7 +186,7 @@ TEST_F(RangedAttack, WithoutAnEnemyNoBulletIsFired) {
     Frames(1);
     attack->OnAwake();
     attack->OnAttack(platform::AnimationEvent{"OnAttack"});
-    EXPECT_TRUE(world().FindObjectsOfType<NormalBullet>().empty());
+    EXPECT_TRUE(GetWorld().FindObjectsOfType<NormalBullet>().empty());
 }
 
 // A template whose reference is missing: the node says so once and does nothing.
@@ -198,7 +198,7 @@ TEST_F(RangedAttack, AMissingBulletIsLoggedOnceAndNothingIsFired) {
     attack->OnAwake();
     attack->OnAttack(platform::AnimationEvent{"OnAttack"});
     attack->OnAttack(platform::AnimationEvent{"OnAttack"});
-    EXPECT_TRUE(world().FindObjectsOfType<NormalBullet>().empty());
+    EXPECT_TRUE(GetWorld().FindObjectsOfType<NormalBullet>().empty());
     int reports = 0;
     for (const auto& entry : logs_.Entries()) reports += entry.text.find("m_bullet") != std::string::npos;
     EXPECT_EQ(reports, 1);

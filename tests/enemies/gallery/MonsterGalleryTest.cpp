@@ -31,7 +31,7 @@ protected:
         world = std::make_unique<platform::World>(o);
         EnemyTemplates::Register(*world);
         MonsterGallery::Register(*world);
-        world->scenes().LoadScene(MonsterGallery::kSceneName);
+        world->Scenes().LoadScene(MonsterGallery::kSceneName);
     }
     // Runs up to (and including) that frame of the run.
     void RunToFrame(int frame) { world->RunFrames(frame - ran), ran = frame; }
@@ -45,7 +45,7 @@ protected:
     int LooseParts() {
         int n = 0;
         for (auto* part : world->FindObjectsOfType<platform::SkeletonPartRenderer>())
-            n += part->gameObject().Parent() == nullptr;
+            n += part->GetGameObject().Parent() == nullptr;
         return n;
     }
 
@@ -75,7 +75,7 @@ TEST_F(Gallery, TheScreenshotFramesShowWhatTheyAreFor) {
     GameObject* blast = world->Find("Poison Blast");
     ASSERT_TRUE(blast);
     EXPECT_EQ(blast->Parent(), nullptr);
-    EXPECT_LT(std::abs(blast->transform().Position().x - Lane("nam doc").ground.x),
+    EXPECT_LT(std::abs(blast->GetTransform().Position().x - Lane("nam doc").ground.x),
               MonsterGallery::kLaneWidth / 2);
 }
 

@@ -66,7 +66,7 @@ TEST_P(FlowerTurns, FollowTheRadarThatSeesTheEnemy) {
         EXPECT_EQ(flower.FacingX() > 0, s.facesRight);
         EXPECT_EQ(detect->m_radarLeft.Get(), s.swapped ? right : left);
         EXPECT_EQ(detect->m_radarRight.Get(), s.swapped ? left : right);
-        for (GameObject* hero : heroes) world().Destroy(*hero);
+        for (GameObject* hero : heroes) GetWorld().Destroy(*hero);
         Frames(1);
     }
 }
@@ -88,9 +88,9 @@ TEST_F(Flower, TurningLeftIsAHalfTurnAboutTheVerticalAxis) {
     TestMonster flower = Make();
     MakeHero({-2, 0}, {1, 1});
     Frames(1);
-    const platform::Vec3 euler = flower.root->transform().EulerAngles();
+    const platform::Vec3 euler = flower.root->GetTransform().EulerAngles();
     EXPECT_NEAR(euler.y, 180, 1e-3f);
-    EXPECT_NEAR(flower.root->transform().Up().y, 1, 1e-5f);
+    EXPECT_NEAR(flower.root->GetTransform().Up().y, 1, 1e-5f);
     EXPECT_EQ(flower.State(), "Idle");
 }
 
@@ -107,7 +107,7 @@ TEST_F(EnemiesTest, TheFlowerGrowsForOneAndAHalfSecondsUntouchableAndIdle) {
         machine->AddState("Grow Up", grow);
         machine->AddAlwaysOnNode(*damageable);
         m.components->damageable = damageable;
-        GameObject* hurt = world().CreateGameObject("Hurt Box", m.root);
+        GameObject* hurt = GetWorld().CreateGameObject("Hurt Box", m.root);
         hurt->SetLayer(BattleLayers::Monster);
         hurtBox = hurt->AddComponent<platform::BoxCollider2D>();
         hurtBox->SetIsTrigger(true);
@@ -125,11 +125,11 @@ TEST_F(EnemiesTest, TheFlowerGrowsForOneAndAHalfSecondsUntouchableAndIdle) {
     const double start = Now();
     EXPECT_FALSE(hurtBox->Enabled());
     EXPECT_FALSE(flower.tree->IsRunning());
-    world().RunFor(1.4);
+    GetWorld().RunFor(1.4);
     EXPECT_TRUE(tick->times.empty());
     EXPECT_TRUE(swing().empty());
     EXPECT_FALSE(grow->Grown());
-    world().RunFor(0.2);
+    GetWorld().RunFor(0.2);
     EXPECT_TRUE(grow->Grown());
     EXPECT_TRUE(hurtBox->Enabled());
     ASSERT_FALSE(tick->times.empty());

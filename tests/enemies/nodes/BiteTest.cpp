@@ -43,11 +43,11 @@ TEST_F(BeeDash, MovesToTheEnemyInHalfASecondAndSucceedsAfterPointSix) {
     EXPECT_EQ(bee.State(), "Attack");
     // The hero moves away meanwhile: the dash goes where it was at the start.
     hero.MoveTo({9, 2});
-    world().RunFor(0.52);
+    GetWorld().RunFor(0.52);
     EXPECT_NEAR(bee.Position().x, 4, 1e-3f);
     EXPECT_NEAR(bee.Position().y, 2, 1e-3f);
     EXPECT_TRUE(outcome.succeeded->times.empty());
-    ASSERT_TRUE(world().RunUntil([&] { return !outcome.succeeded->times.empty(); }, 1));
+    ASSERT_TRUE(GetWorld().RunUntil([&] { return !outcome.succeeded->times.empty(); }, 1));
     EXPECT_NEAR(outcome.succeeded->times[0] - start, 0.6, 1.5 / 60);
 }
 
@@ -56,7 +56,7 @@ TEST_F(BeeDash, WithoutAnEnemyTheDashFailsAtOnce) {
     Frames(1);
     EXPECT_EQ(outcome.failed->times.size(), 1u);
     EXPECT_NE(bee.State(), "Attack");
-    world().RunFor(1);
+    GetWorld().RunFor(1);
     EXPECT_NEAR(bee.Position().x, 0, 1e-6f);
 }
 
@@ -66,12 +66,12 @@ TEST_F(BeeDash, ADashsTimerFinishesOnlyThatDash) {
     TestHero hero = MakeHero({4, 0});
     TestMonster bee = Bee(hero.root);
     Frames(1);
-    world().RunFor(0.3);
+    GetWorld().RunFor(0.3);
     bee.tree->StopBehaviour();
     bee.tree->StartBehaviour();
     Frames(1);
     const double secondStart = Now();
-    ASSERT_TRUE(world().RunUntil([&] { return !outcome.succeeded->times.empty(); }, 2));
+    ASSERT_TRUE(GetWorld().RunUntil([&] { return !outcome.succeeded->times.empty(); }, 2));
     EXPECT_NEAR(outcome.succeeded->times[0] - secondStart, 0.6, 1.5 / 60);
 }
 
@@ -79,8 +79,8 @@ TEST_F(BeeDash, ATimerOutlivingItsBeeDoesNothing) {
     TestHero hero = MakeHero({4, 0});
     TestMonster bee = Bee(hero.root);
     Frames(1);
-    world().Destroy(*bee.root);
-    world().RunFor(1);
+    GetWorld().Destroy(*bee.root);
+    GetWorld().RunFor(1);
     EXPECT_EQ(logs_.Count(platform::LogLevel::Error), 0);
 }
 
@@ -138,7 +138,7 @@ TEST_F(EnemiesTest, TheWolfsBiteRunsUntilTheTreeAbortsIt) {
     });
     Frames(1);
     EXPECT_EQ(monster.State(), "Attack");
-    world().RunFor(3);
+    GetWorld().RunFor(3);
     EXPECT_TRUE(wolf->IsRunning());
 }
 

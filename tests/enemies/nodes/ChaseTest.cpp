@@ -57,10 +57,10 @@ TEST_F(Chase, TurnsAfterTheDelayAndRunsOnAtAnimationSpeedOne) {
     // The start's "Run" and the turn's "Idle" come in one tick; the animator takes them in turn.
     Frames(1);
     EXPECT_EQ(monster.State(), "Idle");
-    world().RunFor(0.4);
+    GetWorld().RunFor(0.4);
     EXPECT_FLOAT_EQ(monster.body->Velocity().x, 0.7f);
     EXPECT_GT(monster.FacingX(), 0);
-    world().RunFor(0.2);
+    GetWorld().RunFor(0.2);
     EXPECT_FALSE(move->m_turning);
     EXPECT_LT(monster.FacingX(), 0);
     EXPECT_FLOAT_EQ(monster.body->Velocity().x, -2);
@@ -78,7 +78,7 @@ TEST_F(Chase, EndingMidTurnCancelsItAndStopsTheBody) {
     EXPECT_FALSE(move->m_turning);
     EXPECT_FLOAT_EQ(monster.body->Velocity().x, 0);
     EXPECT_FLOAT_EQ(monster.animator->Speed(), 1);
-    world().RunFor(1);
+    GetWorld().RunFor(1);
     EXPECT_GT(monster.FacingX(), 0);
 }
 
@@ -95,7 +95,7 @@ TEST_F(EnemiesTest, LeavingTheAreaWalksAlongTheFacingAndEndsFacingTheEnemy) {
         leave = m.Add<ExitAreaCantAttack_1>();
         leave->m_enemy = "enemy";
         m.blackboard->Set<GameObject*>("enemy", hero.root);
-        m.root->transform().SetRight({-1, 0, 0});
+        m.root->GetTransform().SetRight({-1, 0, 0});
         m.tree->SetRoot(platform::bt::Action(*leave));
     });
     Frames(1);

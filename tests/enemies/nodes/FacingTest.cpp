@@ -79,9 +79,9 @@ TEST_F(EnemiesTest, TheOffsetsAreDrawnAgainAfterTheirTime) {
     const float first = service->m_offsetX;
     EXPECT_GE(first, 1);
     EXPECT_LE(first, 3);
-    world().RunFor(0.4);
+    GetWorld().RunFor(0.4);
     EXPECT_EQ(service->m_offsetX, first);
-    world().RunFor(0.2);
+    GetWorld().RunFor(0.2);
     EXPECT_NE(service->m_offsetX, first);
 }
 
@@ -113,7 +113,7 @@ TEST_F(EnemiesTest, TheLookAtActionFlipsOnceItsDelayHasPassed) {
     });
     Frames(1);
     const double start = Now();
-    ASSERT_TRUE(world().RunUntil([&] { return !outcome.succeeded->times.empty(); }, 2));
+    ASSERT_TRUE(GetWorld().RunUntil([&] { return !outcome.succeeded->times.empty(); }, 2));
     EXPECT_NEAR(outcome.succeeded->times[0] - start, 0.5, 1.5 / 60);
     EXPECT_LT(monster.FacingX(), 0);
 }
@@ -179,9 +179,9 @@ TEST_F(LookAtService, TurnsTowardTheEnemyAfterItsDelay) {
     Frames(1);
     EXPECT_TRUE(service->WaitingTurn());
     EXPECT_EQ(monster.State(), "Idle");
-    world().RunFor(0.4);
+    GetWorld().RunFor(0.4);
     EXPECT_GT(monster.FacingX(), 0);
-    world().RunFor(0.2);
+    GetWorld().RunFor(0.2);
     EXPECT_LT(monster.FacingX(), 0);
     EXPECT_FALSE(service->WaitingTurn());
     EXPECT_EQ(events, (std::vector<std::string>{"start", "end"}));
@@ -205,7 +205,7 @@ TEST_F(LookAtService, APendingTurnCompletesAfterTheTreeStops) {
     TestMonster monster = Watcher(hero, 0.3f);
     Frames(1);
     monster.tree->StopBehaviour();
-    world().RunFor(0.5);
+    GetWorld().RunFor(0.5);
     EXPECT_LT(monster.FacingX(), 0);
     EXPECT_FALSE(service->WaitingTurn());
 }

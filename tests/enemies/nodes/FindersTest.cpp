@@ -41,9 +41,9 @@ TEST_P(CircleScan, KeepsTheNearestRootAndNamesTheCollidersObject) {
         GameObject* carrier = hero.root;
         if (at.colliderOffsetX != 0) {
             hero.box->SetEnabled(false);
-            carrier = world().CreateGameObject("Hurt Box", hero.root);
+            carrier = GetWorld().CreateGameObject("Hurt Box", hero.root);
             carrier->SetLayer(BattleLayers::Character);
-            carrier->transform().SetLocalPosition({at.colliderOffsetX, 0, 0});
+            carrier->GetTransform().SetLocalPosition({at.colliderOffsetX, 0, 0});
             carrier->AddComponent<platform::BoxCollider2D>()->SetSize({1, 2});
         }
         colliderObjects.push_back(carrier);
@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(EnemyFinders, RayScan,
 TEST_F(EnemiesTest, TheRaysNameTheRootOfTheCollidersHierarchy) {
     TestHero hero = MakeHero({4, 0});
     hero.box->SetEnabled(false);
-    GameObject* child = world().CreateGameObject("Hurt Box", hero.root);
+    GameObject* child = GetWorld().CreateGameObject("Hurt Box", hero.root);
     child->SetLayer(BattleLayers::Character);
     child->AddComponent<platform::BoxCollider2D>()->SetSize({1, 1});
     TestMonster monster = MakeMonster({}, [&](TestMonster& m) {

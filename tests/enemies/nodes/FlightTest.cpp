@@ -101,7 +101,7 @@ TEST_F(FlyTo, TurnsTowardTheEnemyAndAcceleratesTowardTheAttackPosition) {
     EXPECT_LT(v.x, 0);
     EXPECT_GT(v.y, 0);
     // Along the way the speed never exceeds the move speed.
-    world().RunFor(3);
+    GetWorld().RunFor(3);
     EXPECT_LE(monster.body->Velocity().Magnitude(), 3 + 1e-4f);
     EXPECT_FALSE(outcome.failed->times.empty());
 }

@@ -45,7 +45,7 @@ protected:
         });
     }
     bool RunToSuccess(double timeout) {
-        return world().RunUntil([&] { return !outcome.succeeded->times.empty(); }, timeout);
+        return GetWorld().RunUntil([&] { return !outcome.succeeded->times.empty(); }, timeout);
     }
     Monster::Qua::FlyToAttackPosition* fly = nullptr;
     Monster::Qua::AttackAction_OBS* dive = nullptr;
@@ -64,7 +64,7 @@ TEST_F(Crow, AtRestBelowItsAttackPositionItRisesStraightUp) {
 // Without an enemy it keeps steering toward the last attack position, never turning or finishing.
 TEST_F(Crow, WithoutAnEnemyItFliesOnToTheLastAttackPosition) {
     TestMonster crow = Flyer({0, 0}, {-3, 2, 0}, nullptr);
-    world().RunFor(4);
+    GetWorld().RunFor(4);
     EXPECT_TRUE(outcome.failed->times.empty());
     EXPECT_TRUE(fly->IsRunning());
     EXPECT_LT(Vec2::Distance(crow.Position(), {-3, 2}), 1.0f);
@@ -74,7 +74,7 @@ TEST_F(Crow, WithoutAnEnemyItFliesOnToTheLastAttackPosition) {
 TEST_F(Crow, WithAnEnemyItArrivesAsAFailure) {
     TestHero hero = MakeHero({-5, 0});
     Flyer({0, 0}, {-3, 2, 0}, hero.root);
-    ASSERT_TRUE(world().RunUntil([&] { return !outcome.failed->times.empty(); }, 5));
+    ASSERT_TRUE(GetWorld().RunUntil([&] { return !outcome.failed->times.empty(); }, 5));
 }
 
 TEST_F(Crow, ItsAttackEasesTheVerticalSpeedTowardZero) {
@@ -102,7 +102,7 @@ TEST_F(Crow, ADiveAcceleratesAtTheEnemyAndTurnsBackBelowHeightOne) {
     EXPECT_GT(crow.body->Velocity().x, 0);
     EXPECT_LT(crow.body->Velocity().y, 0);
     float lowest = 4;
-    ASSERT_TRUE(world().RunUntil(
+    ASSERT_TRUE(GetWorld().RunUntil(
         [&] {
             lowest = std::min(lowest, crow.Position().y);
             return !outcome.succeeded->times.empty();
@@ -141,7 +141,7 @@ TEST_P(HighTurnBack, LevelsOffWithoutClimbing) {
     TestMonster crow = Diver({0, 6}, GetParam().enemy ? hero.root : nullptr, GetParam().timeOut);
     crow.body->SetVelocity({0, -1});
     float highestVy = -1;
-    ASSERT_TRUE(world().RunUntil(
+    ASSERT_TRUE(GetWorld().RunUntil(
         [&] {
             highestVy = std::max(highestVy, crow.body->Velocity().y);
             return !outcome.succeeded->times.empty();

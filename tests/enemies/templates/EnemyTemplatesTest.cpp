@@ -28,7 +28,7 @@ using thornvale::test::TestHero;
 // node and the field.
 std::vector<std::string> TemplateProblems(platform::World& world, const std::string& path) {
     std::vector<std::string> problems;
-    platform::Template* t = world.resources().Load(path);
+    platform::Template* t = world.GetResources().Load(path);
     if (!t) return {path + ": not registered"};
     GameObject& root = t->Prototype();
     auto* bundle = root.GetComponent<MonsterComponents>();
@@ -42,7 +42,7 @@ std::vector<std::string> TemplateProblems(platform::World& world, const std::str
     require("body", static_cast<bool>(bundle->body));
     require("damageable", static_cast<bool>(bundle->damageable));
     // The animator sits on the root, so its clip events reach the nodes.
-    require("animator (on the root)", bundle->animator && &bundle->animator->gameObject() == &root);
+    require("animator (on the root)", bundle->animator && &bundle->animator->GetGameObject() == &root);
     if (bundle->damageable) {
         auto* dead = dynamic_cast<DeadBase*>(bundle->damageable->m_dead.target.Get());
         if (!dead)
@@ -57,27 +57,27 @@ std::vector<std::string> TemplateProblems(platform::World& world, const std::str
 
 class EnemyTemplate : public EnemiesTest, public ::testing::WithParamInterface<std::string> {
 protected:
-    EnemyTemplate() { EnemyTemplates::Register(world()); }
+    EnemyTemplate() { EnemyTemplates::Register(GetWorld()); }
 };
 
 TEST_P(EnemyTemplate, BuildsWithItsLayoutAndEveryReference) {
-    EXPECT_EQ(TemplateProblems(world(), "Enemy/" + GetParam()), std::vector<std::string>{});
+    EXPECT_EQ(TemplateProblems(GetWorld(), "Enemy/" + GetParam()), std::vector<std::string>{});
 }
 
 // Spawned at its level from the game data beside a hero, the monster fights for a while without a
 // single error, then dies once and is gone.
 TEST_P(EnemyTemplate, FightsAndDiesWithoutAFault) {
-    auto* ground = world().CreateGameObject("Ground");
+    auto* ground = GetWorld().CreateGameObject("Ground");
     ground->SetLayer(BattleLayers::Ground);
-    ground->transform().SetPosition({0, -1, 0});
+    ground->GetTransform().SetPosition({0, -1, 0});
     ground->AddComponent<platform::BoxCollider2D>()->SetSize({60, 2});
     TestHero hero = MakeHero({0.4f, 1});
-    auto* spawner = world().CreateGameObject("Monster Spawner")->AddComponent<MonsterSpawner>();
+    auto* spawner = GetWorld().CreateGameObject("Monster Spawner")->AddComponent<MonsterSpawner>();
     Ref<GameObject> monster = spawner->Spawn(2.0f, GetParam(), 1);
     ASSERT_TRUE(monster);
     int kills = 0;
     EventDispatcher::Instance().RegisterListener(EventID::Battle::OnLiveObjectKilled, [&] { ++kills; });
-    world().RunFor(8);
+    GetWorld().RunFor(8);
     ASSERT_TRUE(monster);
     EXPECT_EQ(logs_.Count(platform::LogLevel::Error), 0);
     for (const auto& entry : logs_.Entries())
@@ -86,10 +86,10 @@ TEST_P(EnemyTemplate, FightsAndDiesWithoutAFault) {
     // Out of hit points: one kill, and the monster is gone a few seconds later.
     for (int i = 0; i < 3; ++i) {
         DamageExtension::DealDamage(hero.root, nullptr, 100000, 0, *monster);
-        world().RunFrames(1);
+        GetWorld().RunFrames(1);
     }
     EXPECT_EQ(kills, 1);
-    world().RunFor(3);
+    GetWorld().RunFor(3);
     EXPECT_FALSE(monster);
     EXPECT_EQ(kills, 1);
 }
@@ -113,11 +113,11 @@ INSTANTIATE_TEST_SUITE_P(EnemyTemplates, EnemyTemplate, ::testing::ValuesIn(Enem
 
 // The check itself: a template that leaves a reference empty is named with its node and field.
 TEST_F(EnemiesTest, AMissingReferenceIsNamedWithItsTemplateNodeAndField) {
-    world().resources().Register("Enemy/broken", [](GameObject& root) {
+    GetWorld().GetResources().Register("Enemy/broken", [](GameObject& root) {
         root.AddComponent<MonsterComponents>();
         root.AddComponent<TimedMeleeAttack>()->m_enemyMask = 1;
     });
-    const auto problems = TemplateProblems(world(), "Enemy/broken");
+    const auto problems = TemplateProblems(GetWorld(), "Enemy/broken");
     EXPECT_NE(std::find(problems.begin(), problems.end(), "Enemy/broken: TimedMeleeAttack.m_rectAttack"),
               problems.end());
     EXPECT_NE(std::find(problems.begin(), problems.end(), "Enemy/broken: TimedMeleeAttack.m_cComp.body"),
