@@ -14,6 +14,8 @@
 #include "app/IntroScene.h"
 #include "app/Runner.h"
 #include "battle/sandbox/BattleSandboxScene.h"
+#include "enemies/gallery/MonsterGalleryScene.h"
+#include "enemies/templates/EnemyTemplates.h"
 #include "platform/core/World.h"
 #include "platform/physics/PhysicsDebugView.h"
 #include "platform/services/Application.h"
@@ -60,14 +62,18 @@ int main(int argc, char** argv) {
     if (!options->headless) platform::InstallTestServiceOverlays(world);
 
     thornvale::RegisterIntroScene(world, {options->language});
+    // The monsters' templates come first: developer scenes fill in stand-ins only where none is.
+    EnemyTemplates::Register(world);
     if (options->developer) {
         thornvale::RegisterFoundationDemoScenes(world);
         BattleSandbox::Register(world);
+        MonsterGallery::Register(world);
     }
     const std::string start = options->scene.empty() ? std::string("Intro") : options->scene;
     if (!world.Scenes().IsRegistered(start)) {
-        std::fprintf(stderr, "thornvale: there is no scene '%s' (developer scenes: %s, %s)\n", start.c_str(),
-                     thornvale::kFoundationDemoScene, BattleSandbox::kSceneName);
+        std::fprintf(stderr, "thornvale: there is no scene '%s' (developer scenes: %s, %s, %s)\n",
+                     start.c_str(), thornvale::kFoundationDemoScene, BattleSandbox::kSceneName,
+                     MonsterGallery::kSceneName);
         return 2;
     }
     world.Scenes().LoadScene(start);
