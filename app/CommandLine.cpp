@@ -35,10 +35,19 @@ std::string Usage(bool developer) {
         "  --help               show this help\n";
     if (developer)
         text +=
-            "Developer options (with --developer):\n"
+            "Developer options (--scene only with --developer):\n"
             "  --scene NAME         start in that scene instead of Intro (foundation-demo: popups,\n"
             "                       a yes/no question, toasts and a scene transition; battle-sandbox:\n"
-            "                       monsters of the first turn against a turret and a thorn patch)\n";
+            "                       monsters of the first turn against a turret and a thorn patch;\n"
+            "                       monster-gallery: every monster in its lane against a dummy hero)\n"
+            "  --input FILE         play an input script into a headless run, one command a line:\n"
+            "                       wait SECONDS, frames N, click X Y (1920x1080 screen, origin top\n"
+            "                       left), press \"PATH\" (a button's object path), key NAME,\n"
+            "                       hold NAME SECONDS, screenshot FILE, expect-text \"TEXT\" (exit\n"
+            "                       status 3 when no visible label shows it), clock YYYY-MM-DD\n"
+            "                       HH:MM:SS, quit; # starts a comment line. The run ends with the\n"
+            "                       script; a mistake in it stops the run with its line number\n"
+            "  --size WxH           the window's or headless screen's size in pixels (1280x720)\n";
     return text;
 }
 
@@ -83,6 +92,26 @@ std::optional<AppOptions> ParseCommandLine(const std::vector<std::string>& args,
                 error = "--scene needs a scene name";
                 return std::nullopt;
             }
+        } else if (a == "--input") {
+            if (!value(o.input)) return std::nullopt;
+            if (o.input.empty()) {
+                error = "--input needs a file name";
+                return std::nullopt;
+            }
+        } else if (a == "--size") {
+            std::string v;
+            if (!value(v)) return std::nullopt;
+            size_t x = v.find('x');
+            int w = 0, h = 0;
+            if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) ||
+                !ParseNumber(v.substr(x + 1), h) || w < 320 || h < 180 || w > 7680 || h > 4320) {
+                error =
+                    "--size needs a width and height such as 1920x1080 (from 320x180 to 7680x4320), not '" +
+                    v + "'";
+                return std::nullopt;
+            }
+            o.width = w;
+            o.height = h;
         } else if (a == "--lang") {
             if (!value(o.language)) return std::nullopt;
             if (!LooksLikeLanguageCode(o.language)) {
@@ -104,6 +133,10 @@ std::optional<AppOptions> ParseCommandLine(const std::vector<std::string>& args,
     }
     if (!o.scene.empty() && !o.developer) {
         error = "--scene is a developer option: add --developer";
+        return std::nullopt;
+    }
+    if (!o.input.empty() && !o.headless) {
+        error = "--input plays its script into a headless run: add --headless";
         return std::nullopt;
     }
     if (o.screenshotFrame == 0) {

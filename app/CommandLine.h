@@ -21,6 +21,9 @@ struct AppOptions {
     int screenshotFrame = -1;
     std::string language;  // a language code of the language database; empty: the stored or default one
     std::string scene;     // a developer's start scene instead of "Intro" (only with --developer)
+    std::string input;     // an input script played into a headless run
+    int width = 1280;      // the window's or the headless screen's size in pixels
+    int height = 720;
 };
 
 // Parses the arguments (without the program name); on a mistake returns nothing and sets `error`.

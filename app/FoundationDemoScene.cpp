@@ -11,6 +11,7 @@
 #include "foundation/scene/SceneTransitioner.h"
 #include "foundation/ui/groupbutton/ElementButton.h"
 #include "foundation/ui/groupbutton/GroupButton.h"
+#include "foundation/ui/skin/Skin.h"
 #include "foundation/ui/tabs/TabManager.h"
 #include "foundation/ui/widgets/DisplayStarUseChild.h"
 #include "foundation/ui/widgets/GreyEffect.h"
@@ -21,6 +22,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ProgressBar.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/UiBuilder.h"
 #include "storage/language/LanguageGroup.h"
 
@@ -38,9 +41,10 @@ using Kovalt::PopupSystem::PopupTemplate;
 namespace {
 
 constexpr const char* kDemoPopup = "popup foundation demo";
-constexpr Color kGold{0.93f, 0.78f, 0.42f, 1};
-constexpr Color kText{0.88f, 0.90f, 0.95f, 1};
-constexpr Color kMuted{0.62f, 0.66f, 0.74f, 1};
+constexpr const char* kSkinPopup = "popup skin demo";
+constexpr Color kGold = skin::colors::kGold;
+constexpr Color kText = skin::colors::kText;
+constexpr Color kMuted = skin::colors::kTextMuted;
 
 void Toast(const std::string& text) {
     ToastMultiple::TryShow(text);
@@ -86,48 +90,25 @@ private:
     }
 };
 
-void RegisterDemoSprites(World& world) {
-    auto& sprites = world.Service<SpriteLibrary>();
-    const Color colours[] = {
-        {0.30f, 0.32f, 0.38f, 1}, kGold, {0.95f, 0.45f, 0.30f, 1}, {0.70f, 0.45f, 0.95f, 1}};
-    for (int i = 0; i < 4; ++i) {
-        SpriteInfo star;
-        star.name = "demo star " + std::to_string(i);
-        star.color = colours[i];
-        star.shape = PlaceholderShape::Diamond;
-        sprites.Register(star);
-    }
-}
-
 ElementButton* AddTabButton(RectTransform& parent, const std::string& name, Vec2 position,
                             const std::string& text) {
-    auto* image = ui::AddImage(&parent, name, ui::Place::At(ui::Anchor::Top, position, {300, 76}), {}, kGold);
-    auto* button = image->gameObject().AddComponent<ElementButton>();
-    button->targetGraphic = image;
-    button->colors.normalColor = {0.38f, 0.40f, 0.46f, 1};
-    button->colors.highlightedColor = {1, 1, 1, 1};
-    button->colors.pressedColor = {0.8f, 0.8f, 0.8f, 1};
-    auto* label = ui::AddLabel(image, "Text", ui::Place::Fill(6), text, 34, TextAnchor::MiddleCenter,
-                               {0.08f, 0.08f, 0.10f, 1});
-    label->raycastTarget = false;
-    return button;
+    return skin::Tab(&parent, name, ui::Place::At(ui::Anchor::Top, position, {300, 80}), text);
 }
 
 void BuildDemoPopup(PopupTemplate::Frame& frame) {
     RectTransform& panel = frame.panel;
-    ui::AddLabel(&panel, "Title", ui::Place::StretchTop(90, -24, 40), "Popup Foundation Demo", 52,
-                 TextAnchor::MiddleCenter, kGold);
+    skin::TitleBar(&panel, "Popup Foundation Demo", 700);
 
     // Two tabs, driven by their own group of buttons; the link on creation is given in capitals.
     auto* tabs = ui::AddRect(&panel, "Tabs", ui::Place::StretchTop(90, -126, 0));
-    auto* group = tabs->gameObject().AddComponent<Kovalt::GroupButton::GroupButton>();
+    auto* group = tabs->GetGameObject().AddComponent<Kovalt::GroupButton::GroupButton>();
     ElementButton* starsButton = AddTabButton(*tabs, "Tab Stars", {-160, 0}, "Stars");
     ElementButton* timersButton = AddTabButton(*tabs, "Tab Countdowns", {160, 0}, "Countdowns");
 
     auto* stars = ui::AddRect(&panel, "Page Stars", ui::Place::Fill(Padding{40, 40, 230, 60}));
     auto* row = ui::AddRect(stars, "Star Row", ui::Place::At(ui::Anchor::Top, {0, -30}, {560, 100}));
-    auto* display = row->gameObject().AddComponent<UI::DisplayStarUseChild>();
-    for (int i = 0; i < 4; ++i) display->m_spriteLevels.push_back("demo star " + std::to_string(i));
+    auto* display = row->GetGameObject().AddComponent<UI::DisplayStarUseChild>();
+    display->m_spriteLevels = skin::StarSprites();
     for (int i = 0; i < 5; ++i)
         display->m_listStarImage.push_back(
             ui::AddImage(row, "Star " + std::to_string(i),
@@ -136,12 +117,12 @@ void BuildDemoPopup(PopupTemplate::Frame& frame) {
     ui::AddLabel(stars, "Caption", ui::Place::At(ui::Anchor::Top, {0, -150}, {900, 60}),
                  "7 stars on a row of five: two of level 2, three of level 1", 30, TextAnchor::MiddleCenter,
                  kMuted);
-    auto* locked = ui::AddButton(stars, "Button Locked", ui::Place::At(ui::Anchor::Top, {0, -250}, {360, 90}),
-                                 "Claim", {}, {0.25f, 0.55f, 0.35f, 1}, 36);
-    auto* grey = locked->gameObject().AddComponent<UI::GreyEffect>();
+    auto* locked =
+        skin::Button(stars, "Button Locked", ui::Place::At(ui::Anchor::Top, {0, -250}, {360, 96}), "Claim");
+    auto* grey = locked->GetGameObject().AddComponent<UI::GreyEffect>();
     grey->m_button = locked;
-    grey->m_listImage.push_back(locked->image());
-    grey->m_listText.push_back(locked->gameObject().Find("Text")->GetComponent<Label>());
+    grey->m_listImage.push_back(locked->GetImage());
+    grey->m_listText.push_back(locked->GetGameObject().Find("Text")->GetComponent<Label>());
     grey->SetIsGrey(true);
 
     auto* timers = ui::AddRect(&panel, "Page Countdowns", ui::Place::Fill(Padding{40, 40, 230, 60}));
@@ -151,31 +132,97 @@ void BuildDemoPopup(PopupTemplate::Frame& frame) {
                      30, TextAnchor::MiddleCenter, kMuted);
         auto* label = ui::AddLabel(timers, name, ui::Place::At(ui::Anchor::Top, {0, y - 60}, {900, 70}), "",
                                    54, TextAnchor::MiddleCenter, kText);
-        label->gameObject().AddComponent<UI::TextTimeRemaining>()->m_type = type;
+        label->GetGameObject().AddComponent<UI::TextTimeRemaining>()->m_type = type;
     };
     countdown("Day", -20, UI::TextTimeRemaining::Type::Day, "Until midnight");
     countdown("Week", -170, UI::TextTimeRemaining::Type::Week, "Until Monday");
-    timers->gameObject().SetActive(false);
+    timers->GetGameObject().SetActive(false);
 
-    auto* manager = panel.gameObject().AddComponent<Kovalt::TabSystem::TabManager>();
+    auto* manager = panel.GetGameObject().AddComponent<Kovalt::TabSystem::TabManager>();
     manager->m_groupTabButton = group;
     manager->m_openLinkOnAwake = "Stars";
-    manager->m_listTab.push_back({"stars", starsButton, &stars->gameObject(), nullptr});
-    manager->m_listTab.push_back({"countdowns", timersButton, &timers->gameObject(), nullptr});
+    manager->m_listTab.push_back({"stars", starsButton, &stars->GetGameObject(), nullptr});
+    manager->m_listTab.push_back({"countdowns", timersButton, &timers->GetGameObject(), nullptr});
 
     Ref<Kovalt::PopupSystem::Popup> popup = &frame.popup;
-    auto* close =
-        ui::AddButton(&panel, "Button Close", ui::Place::At(ui::Anchor::TopRight, {-18, -18}, {72, 72}), "X",
-                      {}, {0.50f, 0.24f, 0.22f, 1}, 36);
-    close->onClick.AddPersistentListener([popup] {
+    skin::CloseButton(&panel)->onClick.AddPersistentListener([popup] {
         if (popup) popup->Close();
     });
+}
+
+// Every piece of the interface skin on one panel: tabs, the button styles, the five quality frames
+// with item icons and stars, the currency icons, a red dot, a progress bar and a slider.
+void BuildSkinPopup(PopupTemplate::Frame& frame) {
+    RectTransform& panel = frame.panel;
+    skin::TitleBar(&panel, "Interface Skin", 620);
+    Ref<Kovalt::PopupSystem::Popup> popup = &frame.popup;
+    skin::CloseButton(&panel)->onClick.AddPersistentListener([popup] {
+        if (popup) popup->Close();
+    });
+
+    auto* tabs = ui::AddRect(&panel, "Tabs", ui::Place::StretchTop(80, -80, 60));
+    auto* group = tabs->GetGameObject().AddComponent<Kovalt::GroupButton::GroupButton>();
+    const char* tabNames[] = {"Equipment", "Materials", "Skills"};
+    for (int i = 0; i < 3; ++i)
+        skin::Tab(tabs, std::string("Tab ") + tabNames[i],
+                  ui::Place::At(ui::Anchor::Left, {150.0f + 300 * i, 0}, {280, 80}), tabNames[i]);
+    group->m_clickAgainToUnSelect = false;
+
+    // The five qualities, each a frame with an item's icon, its upgrade level and stars.
+    auto* well = skin::Inset(&panel, "Items", ui::Place::StretchTop(300, -190, 50));
+    const char* icons[] = {"Icon/TrangBi/vk_1", "Icon/TrangBi/ao_7", "Icon/TrangBi/mu_9",
+                           "Icon/TrangBi/quan_12", "Icon/TrangBi/vk_15"};
+    for (int rank = 0; rank < skin::kQualityCount; ++rank) {
+        const float x = 130.0f + 215 * rank;
+        auto* cell = skin::QualityFrame(well, "Cell " + std::to_string(rank),
+                                        ui::Place::At(ui::Anchor::Left, {x - 90, 18}, {180, 180}),
+                                        skin::QualityId(rank));
+        skin::Icon(cell, "Icon", ui::Place::Fill(24), icons[rank]);
+        skin::Text(cell, "Upgrade", ui::Place::At(ui::Anchor::TopRight, {-14, -8}, {90, 44}),
+                   "+" + std::to_string(rank * 3), skin::fonts::kSmall, TextAnchor::MiddleRight, kGold);
+        skin::StarRow(cell, "Stars", ui::Place::At(ui::Anchor::Bottom, {0, 8}, {150, 34}))->SetStar(rank + 1);
+        skin::Text(well, "Quality " + std::to_string(rank),
+                   ui::Place::At(ui::Anchor::Left, {x - 100, -110}, {200, 40}),
+                   std::string(skin::QualityId(rank)), skin::fonts::kSmall, TextAnchor::MiddleCenter,
+                   skin::QualityColor(rank));
+    }
+    if (GameObject* first = well->GetGameObject().Find("Cell 4")) skin::RedDot(first);
+
+    // Currencies as the currency bar shows them.
+    auto* money = ui::AddRect(&panel, "Currencies", ui::Place::StretchTop(80, -512, 60));
+    const char* currencies[] = {"coin", "ruby", "energy"};
+    const char* amounts[] = {"12,450", "380", "42/50"};
+    for (int i = 0; i < 3; ++i) {
+        auto* slot = skin::Inset(money, std::string("Slot ") + currencies[i],
+                                 ui::Place::At(ui::Anchor::Left, {20.0f + 370 * i, 0}, {340, 76}));
+        skin::CurrencyIcon(slot, "Icon", ui::Place::At(ui::Anchor::Left, {6, 0}, {68, 68}), currencies[i]);
+        skin::Text(slot, "Amount", ui::Place::Fill(Padding{84, 16, 0, 0}), amounts[i], skin::fonts::kBody,
+                   TextAnchor::MiddleLeft);
+    }
+
+    auto* bars = ui::AddRect(&panel, "Bars", ui::Place::StretchTop(60, -612, 60));
+    skin::Text(bars, "Level", ui::Place::At(ui::Anchor::Left, {0, 0}, {150, 50}), "Lv. 20",
+               skin::fonts::kBody, TextAnchor::MiddleLeft, kGold);
+    skin::ProgressBar(bars, "Experience", ui::Place::At(ui::Anchor::Left, {150, 0}, {500, 36}), 0.64f);
+    skin::Text(bars, "Percent", ui::Place::At(ui::Anchor::Left, {670, 0}, {110, 50}), "64%",
+               skin::fonts::kSmall, TextAnchor::MiddleLeft, kMuted);
+    skin::Slider(bars, "Volume", ui::Place::At(ui::Anchor::Right, {0, 0}, {300, 48}), 0.7f);
+
+    auto* buttons = ui::AddRect(&panel, "Buttons", ui::Place::StretchBottom(100, 44, 60));
+    const std::pair<const char*, skin::ButtonStyle> styles[] = {{"Primary", skin::ButtonStyle::Primary},
+                                                                {"Secondary", skin::ButtonStyle::Secondary},
+                                                                {"Danger", skin::ButtonStyle::Danger},
+                                                                {"Gold", skin::ButtonStyle::Gold}};
+    for (int i = 0; i < 4; ++i)
+        skin::Button(buttons, std::string("Button ") + styles[i].first,
+                     ui::Place::At(ui::Anchor::Left, {10.0f + 285 * i, 0}, {260, 96}), styles[i].first,
+                     styles[i].second);
 }
 
 void AddCamera(World& world, Color background) {
     auto* cam = world.CreateGameObject("Main Camera");
     cam->SetTag("MainCamera");
-    cam->transform().SetPosition({0, 0, -10});
+    cam->GetTransform().SetPosition({0, 0, -10});
     auto* camera = cam->AddComponent<Camera>();
     camera->orthographicSize = 5;
     camera->backgroundColor = background;
@@ -184,8 +231,8 @@ void AddCamera(World& world, Color background) {
 // The scene's own screen: a backdrop, a title, a line of text and a row of buttons.
 RectTransform* AddScreen(World& world, const std::string& title, const std::string& line, Color top) {
     auto* canvas = ui::AddCanvas(world, "Demo Canvas");
-    auto* rect = dynamic_cast<RectTransform*>(&canvas->transform());
-    ui::AddImage(canvas, "Backdrop", ui::Place::Fill(), {}, {0.07f, 0.08f, 0.11f, 1});
+    auto* rect = dynamic_cast<RectTransform*>(&canvas->GetTransform());
+    skin::Backdrop(canvas);
     ui::AddImage(canvas, "Band", ui::Place::StretchTop(220), {}, top);
     ui::AddLabel(canvas, "Title", ui::Place::StretchTop(120, -40, 80), title, 64, TextAnchor::MiddleLeft,
                  kGold);
@@ -195,14 +242,13 @@ RectTransform* AddScreen(World& world, const std::string& title, const std::stri
 }
 
 Button* AddDemoButton(RectTransform& screen, int index, const std::string& text) {
-    return ui::AddButton(&screen, "Button " + text,
-                         ui::Place::At(ui::Anchor::Bottom, {-540.0f + 360.0f * index, 200}, {320, 96}), text,
-                         {}, {0.22f, 0.30f, 0.45f, 1}, 34);
+    return skin::Button(&screen, "Button " + text,
+                        ui::Place::At(ui::Anchor::Bottom, {-720.0f + 360.0f * index, 200}, {320, 100}), text,
+                        skin::ButtonStyle::Secondary);
 }
 
 void BuildDemoScene(World& world) {
     AddCamera(world, {0.07f, 0.08f, 0.11f, 1});
-    RegisterDemoSprites(world);
     Kovalt::PopupExtensions::CreateMessagePopups(world);
     RectTransform* screen =
         AddScreen(world, "Foundation demo",
@@ -215,6 +261,9 @@ void BuildDemoScene(World& world) {
     AddDemoButton(*screen, 2, "Toast")->onClick.AddListener([] { Toast("A toast"); });
     AddDemoButton(*screen, 3, "Transition")->onClick.AddListener([] {
         Transition(kFoundationDemoNextScene);
+    });
+    AddDemoButton(*screen, 4, "Skin")->onClick.AddListener([] {
+        PopupResources::Instance().OpenPopupForce(kSkinPopup);
     });
     world.CreateGameObject("Foundation Demo")->AddComponent<FoundationDemo>();
 }
@@ -237,8 +286,11 @@ void RegisterFoundationDemoScenes(World& world) {
     PopupLayout layout;
     layout.panelSize = {1200, 720};
     PopupTemplate::Register(world, kDemoPopup, BuildDemoPopup, layout);
-    world.scenes().Register(kFoundationDemoScene, [](World& w, Scene&) { BuildDemoScene(w); });
-    world.scenes().Register(kFoundationDemoNextScene, [](World& w, Scene&) { BuildNextScene(w); });
+    PopupLayout skinLayout;
+    skinLayout.panelSize = {1240, 860};
+    PopupTemplate::Register(world, kSkinPopup, BuildSkinPopup, skinLayout);
+    world.Scenes().Register(kFoundationDemoScene, [](World& w, Scene&) { BuildDemoScene(w); });
+    world.Scenes().Register(kFoundationDemoNextScene, [](World& w, Scene&) { BuildNextScene(w); });
 }
 
 }  // namespace thornvale

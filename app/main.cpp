@@ -1,18 +1,23 @@
 // thornvale: the game's executable. Parses the command line, builds the world, registers the game's
 // scenes and templates and runs it in a window or headless.
 
+#include <climits>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
 #include "app/FoundationDemoScene.h"
+#include "app/InputScript.h"
 #include "app/IntroScene.h"
+#include "app/Runner.h"
 #include "battle/sandbox/BattleSandboxScene.h"
+#include "enemies/gallery/MonsterGalleryScene.h"
+#include "enemies/templates/EnemyTemplates.h"
 #include "platform/core/World.h"
 #include "platform/physics/PhysicsDebugView.h"
-#include "platform/render/Runner.h"
 #include "platform/services/Application.h"
 #include "platform/ui/TestServiceOverlays.h"
 
@@ -27,6 +32,15 @@ int main(int argc, char** argv) {
     if (options->help) {
         std::printf("%s", thornvale::Usage(options->developer).c_str());
         return 0;
+    }
+
+    std::optional<thornvale::InputScript> script;
+    if (!options->input.empty()) {
+        script = thornvale::InputScript::Load(options->input, error);
+        if (!script) {
+            std::fprintf(stderr, "thornvale: %s\n", error.c_str());
+            return thornvale::InputScript::kScriptMistake;
+        }
     }
 
     platform::WorldOptions worldOptions;
@@ -48,22 +62,46 @@ int main(int argc, char** argv) {
     if (!options->headless) platform::InstallTestServiceOverlays(world);
 
     thornvale::RegisterIntroScene(world, {options->language});
+    // The monsters' templates come first: developer scenes fill in stand-ins only where none is.
+    EnemyTemplates::Register(world);
     if (options->developer) {
         thornvale::RegisterFoundationDemoScenes(world);
         BattleSandbox::Register(world);
+        MonsterGallery::Register(world);
     }
     const std::string start = options->scene.empty() ? std::string("Intro") : options->scene;
-    if (!world.scenes().IsRegistered(start)) {
-        std::fprintf(stderr, "thornvale: there is no scene '%s' (developer scenes: %s, %s)\n", start.c_str(),
-                     thornvale::kFoundationDemoScene, BattleSandbox::kSceneName);
+    if (!world.Scenes().IsRegistered(start)) {
+        std::fprintf(stderr, "thornvale: there is no scene '%s' (developer scenes: %s, %s, %s)\n",
+                     start.c_str(), thornvale::kFoundationDemoScene, BattleSandbox::kSceneName,
+                     MonsterGallery::kSceneName);
         return 2;
     }
-    world.scenes().LoadScene(start);
+    world.Scenes().LoadScene(start);
 
-    platform::RunOptions run;
+    thornvale::RunOptions run;
     run.headless = options->headless;
     run.frames = options->frames;
     run.screenshotPath = options->screenshot;
     run.screenshotFrame = options->screenshotFrame;
-    return platform::RunGame(world, run);
+    run.width = options->width;
+    run.height = options->height;
+    if (!script) return thornvale::RunGame(world, run);
+
+    // The script decides how long the run lasts (--frames still caps it).
+    if (run.frames < 0) run.frames = INT_MAX - 1;
+    run.offscreen = script->TakesScreenshots();
+    script->Start(world);
+    int status = thornvale::RunGame(world, run);
+    if (status != 0) return status;
+    if (script->Failure() != 0) {
+        std::fprintf(stderr, "thornvale: %s\n", script->FailureMessage().c_str());
+        return script->Failure();
+    }
+    if (!script->Finished()) {
+        std::fprintf(stderr,
+                     "thornvale: the run stopped after %d frames, before the input script's line %d\n",
+                     run.frames, script->CurrentLine());
+        return 1;
+    }
+    return 0;
 }

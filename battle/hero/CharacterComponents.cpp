@@ -9,7 +9,7 @@ void CharacterComponents::SetAttribute(const AttributeDictionary& dictionary) {
     LiveAttributes* stats = attributes.Get();
     if (!stats) {
         platform::Log::Error("<color=red>CharacterComponents không có LiveAttributes</color>",
-                             gameObject().Name());
+                             GetGameObject().Name());
         return;
     }
     stats->ImportFrom(dictionary, true);

@@ -4,9 +4,9 @@
 #include "platform/input/Input.h"
 
 float CharacterInput::Horizontal() const {
-    return m_active ? world().Service<platform::Input>().GetAxisRaw(kHorizontal) : 0.0f;
+    return m_active ? GetWorld().Service<platform::Input>().GetAxisRaw(kHorizontal) : 0.0f;
 }
 
 bool CharacterInput::Pressed(const char* button) const {
-    return m_active && world().Service<platform::Input>().GetButtonDown(button);
+    return m_active && GetWorld().Service<platform::Input>().GetButtonDown(button);
 }

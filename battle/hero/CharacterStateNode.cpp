@@ -6,18 +6,18 @@
 #include "platform/core/World.h"
 
 void CharacterStateNode::OnAwake() {
-    if (!m_cComp) m_cComp = gameObject().GetComponent<CharacterComponents>();
+    if (!m_cComp) m_cComp = GetGameObject().GetComponent<CharacterComponents>();
 }
 
 CharacterComponents* CharacterStateNode::Hero() {
-    if (!m_cComp) m_cComp = gameObject().GetComponent<CharacterComponents>();
+    if (!m_cComp) m_cComp = GetGameObject().GetComponent<CharacterComponents>();
     CharacterComponents* hero = m_cComp.Get();
     if (hero && hero->input && hero->sharedVariable && hero->config && hero->body) return hero;
     if (!m_reported) {
         m_reported = true;
         platform::Log::Error(
             "<color=red>Hero state without its input, shared variables, config or body</color>",
-            gameObject().Name());
+            GetGameObject().Name());
     }
     return nullptr;
 }
@@ -31,7 +31,7 @@ void CharacterStateNode::ResetTrigger(std::string_view trigger) {
 }
 
 double CharacterStateNode::Now() const {
-    return world().time().Time();
+    return GetWorld().GetTime().Time();
 }
 
 bool CharacterStateNode::Enters(const platform::State* next, const platform::TransitionLink& link) {
@@ -53,7 +53,7 @@ void SmoothHorizontal(platform::Rigidbody2D& body, float targetX, platform::Vec2
     const platform::Vec2 velocity = body.Velocity();
     const platform::Vec2 smoothed =
         platform::Vec2::SmoothDamp(velocity, {targetX, velocity.y}, currentVelocity, smoothTime,
-                                   platform::Mathf::Infinity, body.world().time().DeltaTime());
+                                   platform::Mathf::Infinity, body.GetWorld().GetTime().DeltaTime());
     body.SetVelocity({smoothed.x, velocity.y});
 }
 

@@ -6,23 +6,23 @@
 #include "platform/core/World.h"
 
 void CheckOnGround::OnAwake() {
-    if (!m_cComp) m_cComp = gameObject().GetComponent<CharacterComponents>();
+    if (!m_cComp) m_cComp = GetGameObject().GetComponent<CharacterComponents>();
 }
 
 void CheckOnGround::OnStateBegin() {
-    m_timeBegin = world().time().Time();
+    m_timeBegin = GetWorld().GetTime().Time();
 }
 
 void CheckOnGround::OnStateUpdate() {
     CharacterComponents* hero = m_cComp.Get();
-    if (!hero || world().time().Time() - m_timeBegin < m_delayStartCheck) return;
+    if (!hero || GetWorld().GetTime().Time() - m_timeBegin < m_delayStartCheck) return;
     const bool touch = UpdateOnGroundStatus::TouchesGround(*hero, m_radiusCheck);
     if (m_isTouchGroundPreFrame && *m_isTouchGroundPreFrame != touch) {
         if (touch) {
-            platform::Log::Info("On Enter Ground", gameObject().Name());
+            platform::Log::Info("On Enter Ground", GetGameObject().Name());
             m_OnEnterGround.Invoke();
         } else {
-            platform::Log::Info("On Exit Ground", gameObject().Name());
+            platform::Log::Info("On Exit Ground", GetGameObject().Name());
             m_OnExitGround.Invoke();
         }
     }

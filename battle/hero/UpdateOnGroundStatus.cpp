@@ -20,7 +20,7 @@ void UpdateOnGroundStatus::FixedUpdate() {
 }
 
 void UpdateOnGroundStatus::Check() {
-    if (!m_cComp) m_cComp = gameObject().GetComponent<CharacterComponents>();
+    if (!m_cComp) m_cComp = GetGameObject().GetComponent<CharacterComponents>();
     CharacterComponents* hero = m_cComp.Get();
     if (hero && hero->sharedVariable) hero->sharedVariable->onGround = TouchesGround(*hero, m_radiusCheck);
 }

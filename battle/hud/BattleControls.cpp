@@ -38,14 +38,14 @@ platform::Image* Mark(platform::GameObject* parent, const char* name, const char
                       float degrees = 0) {
     auto* image = ui::AddImage(parent, name, ui::Place::At(ui::Anchor::Center, at, size), sprite, kMark);
     image->raycastTarget = false;
-    image->transform().SetLocalEulerAngles({0, 0, degrees});
+    image->GetTransform().SetLocalEulerAngles({0, 0, degrees});
     return image;
 }
 
 VirtualButtonUI* ActionButton(platform::GameObject* canvas, const char* button, Vec2 at, float size) {
     auto* back = ui::AddImage(canvas, std::string(button) + " Button",
                               Centred(ui::Anchor::BottomRight, at, {size, size}), kRound, kRim);
-    auto* virtualButton = back->gameObject().AddComponent<VirtualButtonUI>();
+    auto* virtualButton = back->GetGameObject().AddComponent<VirtualButtonUI>();
     virtualButton->m_buttonName = button;
     return virtualButton;
 }
@@ -54,7 +54,7 @@ ButtonUseSkill* SkillSlot(platform::GameObject* canvas, int index, Vec2 at) {
     const std::string name = "Skill Slot " + std::to_string(index + 1);
     auto* button = ui::AddButton(canvas, name, Centred(ui::Anchor::BottomRight, at, {130, 130}), {}, kRound,
                                  {0.15f, 0.17f, 0.24f, 0.75f});
-    platform::GameObject* root = &button->gameObject();
+    platform::GameObject* root = &button->GetGameObject();
     auto* slot = root->AddComponent<ButtonUseSkill>();
     slot->m_button = button;
     slot->m_icon = ui::AddImage(root, "Icon", ui::Place::Fill(14), {}, Color::White());
@@ -70,7 +70,7 @@ ButtonUseSkill* SkillSlot(platform::GameObject* canvas, int index, Vec2 at) {
     slot->m_textCoolDown = text;
     auto* lock = Mark(root, "Lock", kBar, {0, 0}, {44, 36});
     lock->color = {0.6f, 0.62f, 0.7f, 0.8f};
-    slot->m_iconLock = &lock->gameObject();
+    slot->m_iconLock = &lock->GetGameObject();
     slot->SetActive(false);
     auto* shortcut = root->AddComponent<ButtonShortcut>();
     shortcut->m_buttonName = platform::GameButtons::kSkill[index];
@@ -82,7 +82,7 @@ ButtonUseItem* ItemSlot(platform::GameObject* canvas, int index, Vec2 at) {
     const std::string name = "Item Slot " + std::to_string(index + 1);
     auto* button = ui::AddButton(canvas, name, Centred(ui::Anchor::BottomLeft, at, {112, 112}), {}, kRound,
                                  {0.15f, 0.17f, 0.24f, 0.75f});
-    platform::GameObject* root = &button->gameObject();
+    platform::GameObject* root = &button->GetGameObject();
     auto* slot = root->AddComponent<ButtonUseItem>();
     slot->m_button = button;
     slot->m_icon = ui::AddImage(root, "Icon", ui::Place::Fill(12), {}, Color::White());
@@ -100,7 +100,7 @@ ButtonUseItem* ItemSlot(platform::GameObject* canvas, int index, Vec2 at) {
     slot->m_textSoLuong->raycastTarget = false;
     auto* lock = Mark(root, "Lock", kBar, {0, 0}, {40, 32});
     lock->color = {0.6f, 0.62f, 0.7f, 0.8f};
-    slot->m_iconLock = &lock->gameObject();
+    slot->m_iconLock = &lock->GetGameObject();
     slot->SetActive(false);
     auto* shortcut = root->AddComponent<ButtonShortcut>();
     shortcut->m_buttonName = platform::GameButtons::kItem[index];
@@ -138,19 +138,19 @@ Built Build(platform::World& world) {
     auto* knob = ui::AddImage(pad, "Knob", ui::Place::At(ui::Anchor::Center, {0, 0}, {140, 140}), kRound,
                               {0.92f, 0.95f, 1, 0.6f});
     knob->raycastTarget = false;
-    built.joystick = pad->gameObject().AddComponent<JoystickPro>();
-    built.joystick->m_button = dynamic_cast<platform::RectTransform*>(&knob->transform());
+    built.joystick = pad->GetGameObject().AddComponent<JoystickPro>();
+    built.joystick->m_button = dynamic_cast<platform::RectTransform*>(&knob->GetTransform());
 
     // The hero's three buttons: a sword, an arrow up, an arrow ahead with speed lines.
     built.attack = ActionButton(built.canvas, CharacterInput::kAttack, {-230, 230}, 230);
-    Mark(&built.attack->gameObject(), "Sword", kBlade, {0, 0}, {38, 150}, -45);
+    Mark(&built.attack->GetGameObject(), "Sword", kBlade, {0, 0}, {38, 150}, -45);
     built.jump = ActionButton(built.canvas, CharacterInput::kJump, {-480, 150}, 170);
-    Mark(&built.jump->gameObject(), "Arrow", kBlade, {0, 8}, {70, 96});
-    Mark(&built.jump->gameObject(), "Ground", kBar, {0, -48}, {80, 12});
+    Mark(&built.jump->GetGameObject(), "Arrow", kBlade, {0, 8}, {70, 96});
+    Mark(&built.jump->GetGameObject(), "Ground", kBar, {0, -48}, {80, 12});
     built.dash = ActionButton(built.canvas, CharacterInput::kDash, {-190, 480}, 170);
-    Mark(&built.dash->gameObject(), "Arrow", kBlade, {18, 0}, {90, 56});
-    Mark(&built.dash->gameObject(), "Line Top", kBar, {-40, 16}, {44, 10});
-    Mark(&built.dash->gameObject(), "Line Bottom", kBar, {-40, -16}, {44, 10});
+    Mark(&built.dash->GetGameObject(), "Arrow", kBlade, {18, 0}, {90, 56});
+    Mark(&built.dash->GetGameObject(), "Line Top", kBar, {-40, 16}, {44, 10});
+    Mark(&built.dash->GetGameObject(), "Line Bottom", kBar, {-40, -16}, {44, 10});
 
     built.binder = built.canvas->AddComponent<CharacterInputUIManager>();
     const Vec2 skills[4] = {{-720, 160}, {-700, 360}, {-580, 530}, {-400, 650}};

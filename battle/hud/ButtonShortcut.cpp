@@ -6,5 +6,5 @@
 void ButtonShortcut::Update() {
     platform::Button* button = m_button.Get();
     if (!button || !button->IsActiveAndEnabled() || !button->IsInteractable()) return;
-    if (world().Service<platform::Input>().GetButtonDown(m_buttonName)) button->onClick.Invoke();
+    if (GetWorld().Service<platform::Input>().GetButtonDown(m_buttonName)) button->onClick.Invoke();
 }

@@ -12,7 +12,7 @@ void ButtonUseSkill::SetActive(bool value) {
 
 void ButtonUseSkill::SetSkillID(const std::optional<std::string>& skillID) {
     if (!skillID) {
-        gameObject().SetActive(false);
+        GetGameObject().SetActive(false);
         return;
     }
     m_skillID = *skillID;

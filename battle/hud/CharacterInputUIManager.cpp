@@ -7,14 +7,14 @@
 #include "platform/core/Log.h"
 
 void CharacterInputUIManager::ApplyInputUIForCharacter(CharacterComponents& hero) {
-    platform::RunGuarded("InitButtonUseSkill", gameObject().Name(), [&] { InitButtonUseSkill(hero); });
-    platform::RunGuarded("InitButtonUseItem", gameObject().Name(), [&] { InitButtonUseItem(hero); });
+    platform::RunGuarded("InitButtonUseSkill", GetGameObject().Name(), [&] { InitButtonUseSkill(hero); });
+    platform::RunGuarded("InitButtonUseItem", GetGameObject().Name(), [&] { InitButtonUseItem(hero); });
 }
 
 void CharacterInputUIManager::InitButtonUseSkill(CharacterComponents& hero) {
     for (auto& button : m_listButtonUseSkill)
         if (button) button->SetActive(false);
-    for (SkillStateNodeBase* node : hero.gameObject().GetComponents<SkillStateNodeBase>()) {
+    for (SkillStateNodeBase* node : hero.GetGameObject().GetComponents<SkillStateNodeBase>()) {
         const int index = node->m_equipIndex;
         if (index < 0) continue;
         ButtonUseSkill* button = index < static_cast<int>(m_listButtonUseSkill.size())
@@ -23,7 +23,7 @@ void CharacterInputUIManager::InitButtonUseSkill(CharacterComponents& hero) {
         if (!button) {
             platform::Log::Warning(
                 "No skill button for slot " + std::to_string(index) + " of " + node->m_skillID,
-                gameObject().Name());
+                GetGameObject().Name());
             continue;
         }
         button->SetActive(true);
@@ -42,7 +42,8 @@ void CharacterInputUIManager::InitButtonUseItem(CharacterComponents& hero,
     for (size_t i = 0; i < itemIDs.size(); ++i) {
         ButtonUseItem* button = i < m_listButtonUseItem.size() ? m_listButtonUseItem[i].Get() : nullptr;
         if (!button) {
-            platform::Log::Warning("No item button for the chosen item " + itemIDs[i], gameObject().Name());
+            platform::Log::Warning("No item button for the chosen item " + itemIDs[i],
+                                   GetGameObject().Name());
             continue;
         }
         button->SetActive(true);

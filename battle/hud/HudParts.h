@@ -13,7 +13,7 @@ void Show(const platform::Ref<T>& part, bool shown) {
             if constexpr (std::is_same_v<T, platform::GameObject>)
                 return *p;
             else
-                return p->gameObject();
+                return p->GetGameObject();
         }();
         go.SetActive(shown);
     }

@@ -10,7 +10,7 @@
 using platform::Vec2;
 
 platform::RectTransform* JoystickPro::Rect() {
-    if (!m_rect) m_rect = dynamic_cast<platform::RectTransform*>(&transform());
+    if (!m_rect) m_rect = dynamic_cast<platform::RectTransform*>(&GetTransform());
     return m_rect.Get();
 }
 
@@ -18,12 +18,12 @@ void JoystickPro::Start() {
     if (m_canvasRenderMode != 0)
         if (GUICameraSingleton* gui = GUICameraSingleton::Instance()) m_camera = gui->GUICamera();
     Rect();
-    platform::Log::Info("Create virtual axes", gameObject().Name());
+    platform::Log::Info("Create virtual axes", GetGameObject().Name());
     UpdateAxes();
 }
 
 void JoystickPro::Update() {
-    if (m_pointerDowned && !world().Service<platform::Input>().WindowFocused()) Release();
+    if (m_pointerDowned && !GetWorld().Service<platform::Input>().WindowFocused()) Release();
 }
 
 void JoystickPro::OnDisable() {
@@ -91,7 +91,7 @@ void JoystickPro::Release() {
 }
 
 void JoystickPro::UpdateAxes() {
-    auto* input = world().TryService<platform::Input>();
+    auto* input = GetWorld().TryService<platform::Input>();
     if (!input) return;
     const Vec2 axes = Axes();
     input->SetVirtualAxis(m_horizontalAxisName, axes.x);

@@ -17,5 +17,5 @@ void VirtualButtonUI::OnDisable() {
 
 void VirtualButtonUI::Set(bool down) {
     m_held = down;
-    if (auto* input = world().TryService<platform::Input>()) input->SetVirtualButton(m_buttonName, down);
+    if (auto* input = GetWorld().TryService<platform::Input>()) input->SetVirtualButton(m_buttonName, down);
 }

@@ -5,7 +5,7 @@
 #include "platform/core/GameObject.h"
 
 void SkillStateNodeBase::Awake() {
-    if (!m_cComp) m_cComp = gameObject().GetComponent<CharacterComponents>();
+    if (!m_cComp) m_cComp = GetGameObject().GetComponent<CharacterComponents>();
 }
 
 void SkillStateNodeBase::SetSkillParameterData(const std::map<std::string, float>& parameters) {

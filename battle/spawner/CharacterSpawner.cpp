@@ -47,7 +47,7 @@ void CharacterSpawner::Start() {
     CharacterComponents* hero = CreateCharacterSelected();
     m_cCompJustSpawn = hero;
     if (!hero) return;
-    hero->transform().SetLocalScale({0, 0, 0});
+    hero->GetTransform().SetLocalScale({0, 0, 0});
     SetKinematic(*hero, true);
 
     Ref<CharacterSpawner> self = this;
@@ -83,20 +83,20 @@ void CharacterSpawner::ShowAfterDelay(CharacterComponents& hero) {
 CharacterComponents* CharacterSpawner::CreateCharacterSelected() {
     const std::optional<std::string> id = CharacterDI::GetCharacterIDSelected();
     if (!id) {
-        Log::Error("<color=red>No character is selected: no hero is made</color>", gameObject().Name());
+        Log::Error("<color=red>No character is selected: no hero is made</color>", GetGameObject().Name());
         return nullptr;
     }
     platform::Template* look = CharacterDI::GetTemplateCharacterSelected();
     if (!look) {
-        Log::Error("<color=red>No template for the character " + *id + "</color>", gameObject().Name());
+        Log::Error("<color=red>No template for the character " + *id + "</color>", GetGameObject().Name());
         return nullptr;
     }
-    platform::GameObject* root = world().Instantiate(*look);
+    platform::GameObject* root = GetWorld().Instantiate(*look);
     CharacterComponents* hero = root ? root->GetComponent<CharacterComponents>() : nullptr;
     if (!hero) {
         Log::Error("<color=red>The template of " + *id + " has no CharacterComponents</color>",
-                   gameObject().Name());
-        if (root) world().Destroy(*root);
+                   GetGameObject().Name());
+        if (root) GetWorld().Destroy(*root);
         return nullptr;
     }
     hero->SetAttribute(CharacterProgress::GetCharacterAttribute(*id));
@@ -116,7 +116,7 @@ void CharacterSpawner::SetActiveCharacterSkill(CharacterComponents& hero) {
     std::map<std::string, int> slots;
     for (const StringIntPair& pair : CharacterSkillEquipDI::GetListSkillEquipped(characterID))
         slots.emplace(pair.key, pair.value);
-    const std::vector<SkillStateNodeBase*> nodes = hero.gameObject().GetComponents<SkillStateNodeBase>();
+    const std::vector<SkillStateNodeBase*> nodes = hero.GetGameObject().GetComponents<SkillStateNodeBase>();
 
     for (const CharacterSkillData& skill : CharacterSkillDI::GetListCharacterSkillDataUnlocked(characterID)) {
         const SkillUseWay useWay = skill.GetUseWay();
@@ -127,7 +127,7 @@ void CharacterSpawner::SetActiveCharacterSkill(CharacterComponents& hero) {
         if (!node) {
             std::string line = kSkillNotFound;
             line.replace(line.find("{0}"), 3, skill.id);
-            Log::Error(line, gameObject().Name());
+            Log::Error(line, GetGameObject().Name());
             continue;
         }
         auto slot = slots.find(skill.id);
@@ -153,13 +153,13 @@ void CharacterSpawner::UseItemBattlePassive(LiveAttributes& attributes) {
 
 void CharacterSpawner::ApplySpawnEffect(CharacterComponents& hero) {
     const Vec2 p = FindPositionSpawn(hero);
-    hero.transform().SetPosition({p.x, p.y, 0});
+    hero.GetTransform().SetPosition({p.x, p.y, 0});
     if (platform::Rigidbody2D* body = hero.body.Get()) body->SetVelocity({0, 0});
-    SetCameraTarget(hero.transform());
-    hero.transform().SetLocalScale({0, 0, 0});
-    platform::Tweens::Scale(hero.transform(), 1.0f, m_scaleDuration).SetDelay(m_scaleDelay);
+    SetCameraTarget(hero.GetTransform());
+    hero.GetTransform().SetLocalScale({0, 0, 0});
+    platform::Tweens::Scale(hero.GetTransform(), 1.0f, m_scaleDuration).SetDelay(m_scaleDelay);
     if (platform::ParticleSystem* puff = m_effectSpawn.Get()) {
-        puff->transform().SetPosition({p.x, p.y - HalfHeight(hero), 0});
+        puff->GetTransform().SetPosition({p.x, p.y - HalfHeight(hero), 0});
         puff->Play();
     }
     if (!m_soundSFX.empty()) platform::SoundManager::Instance().Play(m_soundSFX);
@@ -172,9 +172,9 @@ Vec2 CharacterSpawner::FindPositionSpawn(const CharacterComponents& hero) const 
 }
 
 void CharacterSpawner::SetCameraTarget(platform::Transform& target) {
-    platform::CameraController2D* camera = platform::CameraController2D::Main(world());
+    platform::CameraController2D* camera = platform::CameraController2D::Main(GetWorld());
     if (!camera) {
-        if (!m_warnedCamera) Log::Warning("No camera controller to follow the hero", gameObject().Name());
+        if (!m_warnedCamera) Log::Warning("No camera controller to follow the hero", GetGameObject().Name());
         m_warnedCamera = true;
         return;
     }
@@ -185,13 +185,13 @@ void CharacterSpawner::SetCameraTarget(platform::Transform& target) {
 // ---------------------------------------------------------------- developer keys
 
 void CharacterSpawner::Update() {
-    if (!world().Service<platform::Application>().DeveloperMode()) return;
-    auto& input = world().Service<platform::Input>();
+    if (!GetWorld().Service<platform::Application>().DeveloperMode()) return;
+    auto& input = GetWorld().Service<platform::Input>();
     if (!input.GetKey(platform::Key::LeftCtrl) && !input.GetKey(platform::Key::RightCtrl)) return;
     if (input.GetKeyDown(platform::Key::S)) {
         if (CharacterComponents* hero = CreateCharacterSelected()) {
             m_cCompJustSpawn = hero;
-            hero->transform().SetLocalScale({0, 0, 0});
+            hero->GetTransform().SetLocalScale({0, 0, 0});
             ApplySpawnEffect(*hero);
         }
     }

@@ -20,6 +20,7 @@
 #include <string>
 
 #include "foundation/popup/PopupAnimator.h"
+#include "foundation/ui/skin/Skin.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
@@ -52,16 +53,16 @@ struct PopupValues {
     bool ignoreTimeScale = true;
 };
 
-// How a full-screen popup looks.
+// How a full-screen popup looks: by default the interface skin's panel.
 struct PopupLayout {
     platform::Vec2 panelSize{1000, 620};
     // Covers the screen under the panel, dims what lies below and takes the pointer; alpha 0 leaves
     // the backdrop out (the pointer then reaches what lies below beside the panel).
-    platform::Color backdrop{0.02f, 0.03f, 0.06f, 0.62f};
-    std::string panelSprite;
-    platform::Color panelColor{0.13f, 0.15f, 0.21f, 0.98f};
-    platform::Color panelBorder{0.78f, 0.64f, 0.36f, 1};  // a thin frame around the panel; alpha 0: none
-    int sortingOrder = 100;                               // screen canvas order (higher on top)
+    platform::Color backdrop = skin::colors::kBackdrop;
+    std::string panelSprite = skin::sprites::kPanel;  // drawn sliced; empty: a plain rectangle
+    platform::Color panelColor = platform::Color::White();
+    platform::Color panelBorder{0, 0, 0, 0};  // a thin frame around the panel; alpha 0: none
+    int sortingOrder = 100;                   // screen canvas order (higher on top)
 };
 
 class PopupTemplate {

@@ -6,7 +6,7 @@ Blackboard* BBParameterBase::Board() const {
     if (blackboard_) return blackboard_.Get();
     if (!cachedBoard_) {
         Component* owner = owner_.Get();
-        cachedBoard_ = owner ? owner->gameObject().GetComponent<Blackboard>() : nullptr;
+        cachedBoard_ = owner ? owner->GetGameObject().GetComponent<Blackboard>() : nullptr;
         cached_ = nullptr;
     }
     return cachedBoard_.Get();
@@ -17,7 +17,10 @@ BlackboardVariable* BBParameterBase::Variable() const {
     Blackboard* board = Board();
     if (!board) return nullptr;
     // Variables are never removed, so a found one stays valid with its blackboard.
-    if (!cached_) cached_ = board->Find(name_);
+    if (!cached_ || cachedFrom_.Get() != board) {
+        cached_ = board->Find(name_);
+        cachedFrom_ = board;
+    }
     return cached_;
 }
 

@@ -117,7 +117,7 @@ bool StateMachine::Accepts(const StateNode* from) const {
 
 bool StateMachine::Request(State& target, const StateNode* from) {
     if (&target.Machine() != this || !Accepts(from)) return false;
-    if (!pending_) world().Service<StateMachineTransitions>().Enqueue(*this);
+    if (!pending_) GetWorld().Service<StateMachineTransitions>().Enqueue(*this);
     pending_ = &target;  // the last request of the frame wins
     return true;
 }
@@ -139,15 +139,31 @@ void StateMachine::ApplyPendingTransition() {
 void StateMachine::Enter(State& target) {
     State* old = current_;
     if (old) {
+        // An end step may ask for another state (the request counts), or stop or restart the
+        // machine: the old state has then ended there, each node once, and nothing more is entered.
+        const uint64_t changes = changes_;
+        State* outerEnding = std::exchange(ending_, old);
+        size_t outerEnded = std::exchange(endedNodes_, 0);
         auto nodes = old->nodes_;
-        for (auto& n : nodes)
+        bool interrupted = false;
+        for (auto& n : nodes) {
+            ++endedNodes_;
             if (StateNode* node = n.Get())
-                world().Guarded(*node, "OnStateEnd", [&] { node->OnStateEnd(&target); });
+                GetWorld().Guarded(*node, "OnStateEnd", [&] { node->OnStateEnd(&target); });
+            if (changes_ != changes) {
+                interrupted = true;
+                break;
+            }
+        }
+        ending_ = outerEnding;
+        endedNodes_ = outerEnded;
+        if (interrupted) return;
         for (auto& n : nodes)
             if (StateNode* node = n.Get(); node && !node->alwaysOn_ && !target.Holds(*node))
                 node->SetEnabled(false);
     }
     current_ = &target;
+    const uint64_t changes = ++changes_;
     auto nodes = target.nodes_;
     for (auto& n : nodes) {
         StateNode* node = n.Get();
@@ -155,10 +171,10 @@ void StateMachine::Enter(State& target) {
         node->SetEnabled(true);
         if (!node->nodeAwoken_) {
             node->nodeAwoken_ = true;
-            world().Guarded(*node, "OnAwake", [&] { node->OnAwake(); });
+            GetWorld().Guarded(*node, "OnAwake", [&] { node->OnAwake(); });
         }
-        world().Guarded(*node, "OnStateBegin", [&] { node->OnStateBegin(); });
-        if (current_ != &target) return;  // a begin stopped or restarted the machine
+        GetWorld().Guarded(*node, "OnStateBegin", [&] { node->OnStateBegin(); });
+        if (changes_ != changes) return;  // a begin stopped or restarted the machine
     }
 }
 
@@ -167,12 +183,15 @@ void StateMachine::StopBehaviour() {
     pending_ = nullptr;
     if (!running_) return;
     running_ = false;
+    ++changes_;
     State* old = std::exchange(current_, nullptr);
     if (!old) return;
     auto nodes = old->nodes_;
-    for (auto& n : nodes)
-        if (StateNode* node = n.Get())
-            world().Guarded(*node, "OnStateEnd", [&] { node->OnStateEnd(nullptr); });
+    // Stopped from an end step of the state being left: only the nodes not yet ended end now.
+    size_t from = old == ending_ ? std::min(endedNodes_, nodes.size()) : 0;
+    for (size_t i = from; i < nodes.size(); ++i)
+        if (StateNode* node = nodes[i].Get())
+            GetWorld().Guarded(*node, "OnStateEnd", [&] { node->OnStateEnd(nullptr); });
     for (auto& n : nodes)
         if (StateNode* node = n.Get(); node && !node->alwaysOn_) node->SetEnabled(false);
 }
@@ -195,13 +214,13 @@ void StateMachine::Update() {
     auto nodes = state->nodes_;
     for (auto& n : nodes)
         if (StateNode* node = n.Get(); Usable(node))
-            world().Guarded(*node, "OnStateUpdate", [&] { node->OnStateUpdate(); });
+            GetWorld().Guarded(*node, "OnStateUpdate", [&] { node->OnStateUpdate(); });
     if (current_ != state) return;
     for (size_t i = 0; i < state->links_.size(); ++i) {
         const State::Link& link = state->links_[i];
         if (!link.condition) continue;
         bool holds = false;
-        world().Guarded(*this, "Transition condition", [&] { holds = link.condition(); });
+        GetWorld().Guarded(*this, "Transition condition", [&] { holds = link.condition(); });
         if (holds) Request(*link.target, nullptr);
     }
 }
@@ -211,7 +230,7 @@ void StateMachine::FixedUpdate() {
     auto nodes = current_->nodes_;
     for (auto& n : nodes)
         if (StateNode* node = n.Get(); Usable(node))
-            world().Guarded(*node, "OnStateFixedUpdate", [&] { node->OnStateFixedUpdate(); });
+            GetWorld().Guarded(*node, "OnStateFixedUpdate", [&] { node->OnStateFixedUpdate(); });
 }
 
 void StateMachine::OnDestroy() {

@@ -10,7 +10,7 @@ namespace platform {
 
 void SkeletonAnimation::OnEnable() {
     Renderer::OnEnable();
-    world().Service<AnimatedEffects>().Register(*this);
+    GetWorld().Service<AnimatedEffects>().Register(*this);
 }
 
 void SkeletonAnimation::SetSkeleton(std::shared_ptr<const SkeletonData> data) {
@@ -127,7 +127,8 @@ std::vector<SkeletonAnimation::PosedPart> SkeletonAnimation::PosedParts() const 
 const SkeletonClip* SkeletonAnimation::Clip(std::string_view name) const {
     const SkeletonClip* clip = data_ ? data_->FindAnimation(name) : nullptr;
     if (!clip)
-        Log::Error("Skeleton animation not found: " + std::string(name), Alive() ? gameObject().Name() : "");
+        Log::Error("Skeleton animation not found: " + std::string(name),
+                   Alive() ? GetGameObject().Name() : "");
     return clip;
 }
 
@@ -203,10 +204,10 @@ void SkeletonAnimation::SendEvent(TrackEntry& e, const AnimationEvent& ev) {
     e.onEvent.Invoke(e, ev);
     onEvent.Invoke(e, ev);
     std::vector<Component*> receivers;
-    for (auto& c : gameObject().Components()) receivers.push_back(c.get());
+    for (auto& c : GetGameObject().Components()) receivers.push_back(c.get());
     for (Component* c : receivers)
         if (c->Alive() && c->IsActiveAndEnabled())
-            world().Guarded(*c, "OnAnimationEvent", [&] { c->OnAnimationEvent(ev); });
+            GetWorld().Guarded(*c, "OnAnimationEvent", [&] { c->OnAnimationEvent(ev); });
 }
 
 bool SkeletonAnimation::Advance(Track& track, TrackEntry& e, float dt) {
@@ -282,7 +283,7 @@ void SkeletonAnimation::Update(float deltaTime) {
 std::vector<SpriteQuad> SkeletonAnimation::PartQuads() const {
     std::vector<SpriteQuad> out;
     if (!data_) return out;
-    Matrix4x4 m = transform().LocalToWorldMatrix();
+    Matrix4x4 m = GetTransform().LocalToWorldMatrix();
     const auto& parts = data_->Parts();
     const std::vector<PosedPart> posed = PosedParts();
     for (size_t i = 0; i < parts.size(); ++i) {

@@ -17,8 +17,6 @@
 namespace platform {
 namespace {
 
-enum ContactKind { kEnter, kStay, kExit };
-
 Collider2D* ColliderOf(const b2Fixture* f) {
     return f ? reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(f)->GetUserData().pointer) : nullptr;
 }
@@ -108,7 +106,7 @@ public:
         Collider2D* a = ColliderOf(fa);
         Collider2D* b = ColliderOf(fb);
         if (!a || !b || a->IsTrigger() || b->IsTrigger()) return false;
-        return world_.LayersCollide(a->gameObject().Layer(), b->gameObject().Layer());
+        return world_.LayersCollide(a->GetGameObject().Layer(), b->GetGameObject().Layer());
     }
 
 private:
@@ -126,7 +124,8 @@ PhysicsWorld::PhysicsWorld(World& world)
     b2world_->SetContactFilter(filter_.get());
     layerNames_[0] = "Default";
     for (auto& row : collisionMatrix_) row = 0xFFFFFFFFu;
-    systemId_ = world_.AddSystem(FramePhase::PhysicsStep, [this] { Step(world_.time().FixedDeltaTime()); });
+    systemId_ =
+        world_.AddSystem(FramePhase::PhysicsStep, [this] { Step(world_.GetTime().FixedDeltaTime()); });
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -201,7 +200,7 @@ uint32_t PhysicsWorld::LayerCollisionMask(int layer) const {
 void PhysicsWorld::AddBody(Rigidbody2D& rb) {
     if (rb.physics_) return;
     rb.physics_ = this;
-    Pose2D pose = PoseOf(rb.transform());
+    Pose2D pose = PoseOf(rb.GetTransform());
     b2BodyDef def;
     def.type = ToBox2D(rb.type_);
     def.position.Set(pose.position.x, pose.position.y);
@@ -215,7 +214,7 @@ void PhysicsWorld::AddBody(Rigidbody2D& rb) {
     def.bullet = rb.detection_ == CollisionDetectionMode2D::Continuous;
     def.enabled = rb.simulated_;
     rb.body_ = b2world_->CreateBody(&def);
-    rb.syncedVersion_ = rb.transform().Version();
+    rb.syncedVersion_ = rb.GetTransform().Version();
     rb.syncedPosition_ = pose.position;
     rb.syncedAngle_ = pose.angle;
     // A new dynamic body has no mass until its mass data is set: without this, impulses given
@@ -282,8 +281,8 @@ void PhysicsWorld::RemoveCollider(Collider2D& c, bool notify) {
     c.physics_ = nullptr;
     std::replace(colliders_.begin(), colliders_.end(), &c, static_cast<Collider2D*>(nullptr));
     if (!notify) return;
-    for (const Pair& p : collisionExits) SendCollision(p, kExit);
-    for (const Pair& p : triggerExits) SendTrigger(p, kExit);
+    for (const Pair& p : collisionExits) SendCollision(p, ContactKind::Exit);
+    for (const Pair& p : triggerExits) SendTrigger(p, ContactKind::Exit);
 }
 
 void PhysicsWorld::DestroyFixtures(Collider2D& c) {
@@ -308,7 +307,7 @@ std::vector<Collider2D*> PhysicsWorld::Colliders() const {
 // ---------------------------------------------------------------- sync
 
 Rigidbody2D* PhysicsWorld::ResolveOwner(const Collider2D& c) const {
-    for (const GameObject* g = &c.gameObject(); g; g = g->Parent())
+    for (const GameObject* g = &c.GetGameObject(); g; g = g->Parent())
         for (auto* rb : g->GetComponents<Rigidbody2D>())
             if (rb->physics_ == this && rb->body_) return rb;
     return nullptr;
@@ -339,7 +338,7 @@ void PhysicsWorld::ApplyMass(Rigidbody2D& rb) {
 void PhysicsWorld::SyncBodies() {
     for (Rigidbody2D* rb : bodies_) {
         if (!rb || !rb->body_) continue;
-        Transform& t = rb->transform();
+        Transform& t = rb->GetTransform();
         if (t.Version() == rb->syncedVersion_) continue;
         Pose2D pose = PoseOf(t);
         rb->syncedVersion_ = t.Version();
@@ -352,8 +351,8 @@ void PhysicsWorld::SyncBodies() {
 }
 
 void PhysicsWorld::SyncCollider(Collider2D& c) {
-    Transform& t = c.transform();
-    int layer = c.gameObject().Layer();
+    Transform& t = c.GetTransform();
+    int layer = c.GetGameObject().Layer();
     if (ownersDirty_ || c.shapeDirty_ || c.syncedVersion_ != t.Version()) {
         Rigidbody2D* owner = ResolveOwner(c);
         if (owner != c.owner_) {
@@ -414,7 +413,7 @@ void PhysicsWorld::RebuildFixtures(Collider2D& c, b2Body& body, const Affine2D& 
         def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
         c.fixtures_.push_back(body.CreateFixture(&def));
     }
-    c.builtLayer_ = c.gameObject().Layer();
+    c.builtLayer_ = c.GetGameObject().Layer();
 }
 
 void PhysicsWorld::SyncTransforms() {
@@ -483,7 +482,7 @@ void PhysicsWorld::WriteBack() {
         float angle = body->GetAngle();
         if (p.x == rb->syncedPosition_.x && p.y == rb->syncedPosition_.y && angle == rb->syncedAngle_)
             continue;
-        Transform& t = rb->transform();
+        Transform& t = rb->GetTransform();
         Vec3 old = t.Position();
         t.SetPosition({p.x, p.y, old.z});
         if (angle != rb->syncedAngle_)
@@ -495,8 +494,8 @@ void PhysicsWorld::WriteBack() {
     }
     // The write-back moved each body's colliders with it; their shapes in the body frame stay.
     for (Collider2D* c : colliders_)
-        if (c->owner_ && c->owner_->syncedVersion_ == c->owner_->transform().Version())
-            c->syncedVersion_ = c->transform().Version();
+        if (c->owner_ && c->owner_->syncedVersion_ == c->owner_->GetTransform().Version())
+            c->syncedVersion_ = c->GetTransform().Version();
 }
 
 void PhysicsWorld::Step(float dt) {
@@ -553,7 +552,7 @@ std::vector<PhysicsWorld::Pair> PhysicsWorld::FindTriggerPairs() {
     } query;
     for (Collider2D* t : colliders_) {
         if (!t->isTrigger_ || t->fixtures_.empty()) continue;
-        const int tLayer = t->gameObject().Layer();
+        const int tLayer = t->GetGameObject().Layer();
         const bool tStatic = IsStatic(*t);
         for (b2Fixture* tf : t->fixtures_) {
             if (!tf->GetBody()->IsEnabled()) continue;
@@ -566,7 +565,7 @@ std::vector<PhysicsWorld::Pair> PhysicsWorld::FindTriggerPairs() {
                     // Two triggers meet once: from the one created first.
                     if (o->isTrigger_ && o->CreationIndex() < t->CreationIndex()) continue;
                     if (tStatic && IsStatic(*o)) continue;  // level geometry never triggers level geometry
-                    if (!LayersCollide(tLayer, o->gameObject().Layer())) continue;
+                    if (!LayersCollide(tLayer, o->GetGameObject().Layer())) continue;
                     bool overlap = false;
                     for (int32 oc = 0; oc < of->GetShape()->GetChildCount() && !overlap; ++oc)
                         overlap = detail::ProxiesOverlap(
@@ -609,12 +608,12 @@ void PhysicsWorld::Dispatch(std::vector<Pair> collisionsNow, std::vector<Pair> t
     collisionPairs_ = std::move(collisionsNow);
     triggerPairs_ = std::move(triggersNow);
 
-    for (const Pair& p : solid.enter) SendCollision(p, kEnter);
-    for (const Pair& p : trig.enter) SendTrigger(p, kEnter);
-    for (const Pair& p : solid.stay) SendCollision(p, kStay);
-    for (const Pair& p : trig.stay) SendTrigger(p, kStay);
-    for (const Pair& p : solid.exit) SendCollision(p, kExit);
-    for (const Pair& p : trig.exit) SendTrigger(p, kExit);
+    for (const Pair& p : solid.enter) SendCollision(p, ContactKind::Enter);
+    for (const Pair& p : trig.enter) SendTrigger(p, ContactKind::Enter);
+    for (const Pair& p : solid.stay) SendCollision(p, ContactKind::Stay);
+    for (const Pair& p : trig.stay) SendTrigger(p, ContactKind::Stay);
+    for (const Pair& p : solid.exit) SendCollision(p, ContactKind::Exit);
+    for (const Pair& p : trig.exit) SendTrigger(p, ContactKind::Exit);
 }
 
 void PhysicsWorld::GatherContactPoints() {
@@ -641,24 +640,24 @@ void PhysicsWorld::GatherContactPoints() {
 
 void PhysicsWorld::Receivers(const Collider2D& c, std::vector<Component*>& out) const {
     out.clear();
-    for (auto& comp : c.gameObject().Components()) out.push_back(comp.get());
-    if (Rigidbody2D* rb = c.owner_; rb && &rb->gameObject() != &c.gameObject())
-        for (auto& comp : rb->gameObject().Components()) out.push_back(comp.get());
+    for (auto& comp : c.GetGameObject().Components()) out.push_back(comp.get());
+    if (Rigidbody2D* rb = c.owner_; rb && &rb->GetGameObject() != &c.GetGameObject())
+        for (auto& comp : rb->GetGameObject().Components()) out.push_back(comp.get());
 }
 
-void PhysicsWorld::SendTrigger(const Pair& p, int kind) {
+void PhysicsWorld::SendTrigger(const Pair& p, ContactKind kind) {
     // Enter and stay only while both sides are still registered (a side disabled meanwhile already
     // sent its exit).
-    if (kind != kExit && (p.a->physics_ != this || p.b->physics_ != this)) return;
+    if (kind != ContactKind::Exit && (p.a->physics_ != this || p.b->physics_ != this)) return;
     std::vector<Component*> receivers;
     auto send = [&](Collider2D& self, Collider2D& other) {
         Receivers(self, receivers);
         for (Component* r : receivers) {
             if (!Usable(r) || !other.Alive()) continue;
             world_.Guarded(*r, "Trigger callback", [&] {
-                if (kind == kEnter)
+                if (kind == ContactKind::Enter)
                     r->OnTriggerEnter2D(other);
-                else if (kind == kStay)
+                else if (kind == ContactKind::Stay)
                     r->OnTriggerStay2D(other);
                 else
                     r->OnTriggerExit2D(other);
@@ -669,10 +668,10 @@ void PhysicsWorld::SendTrigger(const Pair& p, int kind) {
     send(*p.b, *p.a);
 }
 
-void PhysicsWorld::SendCollision(const Pair& p, int kind) {
-    if (kind != kExit && (p.a->physics_ != this || p.b->physics_ != this)) return;
+void PhysicsWorld::SendCollision(const Pair& p, ContactKind kind) {
+    if (kind != ContactKind::Exit && (p.a->physics_ != this || p.b->physics_ != this)) return;
     std::vector<ContactPoint2D> points;  // normals from b toward a
-    if (kind != kExit) {
+    if (kind != ContactKind::Exit) {
         auto range = std::equal_range(contactPoints_.begin(), contactPoints_.end(), PointOf{p.key, {}, {}, 0},
                                       [](const PointOf& x, const PointOf& y) { return x.key < y.key; });
         for (auto it = range.first; it != range.second; ++it)
@@ -684,7 +683,7 @@ void PhysicsWorld::SendCollision(const Pair& p, int kind) {
     };
     // b relative to a: on enter as the two met, afterwards as they move now.
     Vec2 relative = velocityOf(*p.b) - velocityOf(*p.a);
-    if (kind == kEnter)
+    if (kind == ContactKind::Enter)
         if (auto it = touching_.find(p.key); it != touching_.end()) relative = it->second.approach;
     std::vector<Component*> receivers;
     auto send = [&](Collider2D& self, Collider2D& other, bool flip) {
@@ -701,9 +700,9 @@ void PhysicsWorld::SendCollision(const Pair& p, int kind) {
         for (Component* r : receivers) {
             if (!Usable(r) || !other.Alive()) continue;
             world_.Guarded(*r, "Collision callback", [&] {
-                if (kind == kEnter)
+                if (kind == ContactKind::Enter)
                     r->OnCollisionEnter2D(info);
-                else if (kind == kStay)
+                else if (kind == ContactKind::Stay)
                     r->OnCollisionStay2D(info);
                 else
                     r->OnCollisionExit2D(info);
@@ -716,17 +715,17 @@ void PhysicsWorld::SendCollision(const Pair& p, int kind) {
 
 // ---------------------------------------------------------------- small pieces of the public types
 
-GameObject* Collision2D::gameObject() const {
-    return collider ? &collider->gameObject() : nullptr;
+GameObject* Collision2D::GetGameObject() const {
+    return collider ? &collider->GetGameObject() : nullptr;
 }
-Transform* Collision2D::transform() const {
-    return collider ? &collider->transform() : nullptr;
+Transform* Collision2D::GetTransform() const {
+    return collider ? &collider->GetTransform() : nullptr;
 }
-Rigidbody2D* RaycastHit2D::rigidbody() const {
+Rigidbody2D* RaycastHit2D::Rigidbody() const {
     return collider ? collider->AttachedRigidbody() : nullptr;
 }
-Transform* RaycastHit2D::transform() const {
-    return collider ? &collider->transform() : nullptr;
+Transform* RaycastHit2D::GetTransform() const {
+    return collider ? &collider->GetTransform() : nullptr;
 }
 
 }  // namespace platform

@@ -67,6 +67,44 @@ SDL_Surface* MakePlaceholder(const SpriteInfo& info, TextEngine& text) {
     }
     return s;
 }
+// Pixels made in code, as a surface of their own.
+SDL_Surface* CopyPixels(const SpritePixels& p) {
+    if (p.width <= 0 || p.height <= 0 || p.rgba.size() < static_cast<size_t>(p.width) * p.height * 4)
+        return nullptr;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, p.width, p.height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return nullptr;
+    for (int y = 0; y < p.height; ++y)
+        std::memcpy(static_cast<uint8_t*>(s->pixels) + y * s->pitch, p.rgba.data() + y * p.width * 4,
+                    p.width * 4);
+    return s;
+}
+
+// An SVG file rasterised at a size; nullptr (logged once per file) when it cannot be read.
+SDL_Surface* LoadVector(const std::string& file, int size) {
+    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+    // Only what looks like SVG is parsed (the library's parser leaks on files of other kinds).
+    SDL_Surface* s = rw && IMG_isSVG(rw) ? IMG_LoadSizedSVG_RW(rw, size, size) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    if (!s) Log::Warning("The picture " + file + " cannot be read; its sprite keeps its placeholder");
+    return s;
+}
+
+// The size, in screen pixels, at which a vector sprite must be rasterised for a mesh that shows it:
+// the longest screen edge per unit of texture coordinates, rounded up to steps of 32 so that a
+// picture growing in a tween is not rasterised anew every frame.
+int VectorSize(const GeometryCommand& g) {
+    float best = 0;
+    for (size_t i = 0; i + 2 < g.indices.size(); i += 3)
+        for (int e = 0; e < 3; ++e) {
+            const Vertex& a = g.vertices[g.indices[i + e]];
+            const Vertex& b = g.vertices[g.indices[i + (e + 1) % 3]];
+            float uv = (b.uv - a.uv).Magnitude();
+            if (uv > 1e-3f) best = std::max(best, (b.position - a.position).Magnitude() / uv);
+        }
+    int size = static_cast<int>(std::ceil(best / 32.0f)) * 32;
+    return std::clamp(size, 32, 1024);
+}
+
 // Replaces every pixel by its luminance, keeping alpha (the look of a greyed-out interface image).
 void MakeGreyscale(SDL_Surface*& s) {
     if (s->format->format != SDL_PIXELFORMAT_RGBA32) {
@@ -167,21 +205,26 @@ void SdlRenderBackend::BeginFrame(int width, int height, Color clear) {
     SDL_RenderClear(renderer_);
 }
 
-SDL_Texture* SdlRenderBackend::SpriteTexture(const std::string& name, bool greyscale) {
+SDL_Texture* SdlRenderBackend::SpriteTexture(const std::string& name, bool greyscale, int pixelSize) {
     auto& cache = greyscale ? greySpriteTextures_ : spriteTextures_;
-    auto it = cache.find(name);
+    const std::string key = pixelSize > 0 ? name + '\x1f' + std::to_string(pixelSize) : name;
+    auto it = cache.find(key);
     if (it != cache.end()) return it->second;
     SDL_Surface* s = nullptr;
     std::string file = resourcesFolder_ + "/Sprites/" + name + ".png";
     std::error_code ec;
+    const SpriteInfo& info = sprites_.Get(name);
     if (!name.empty() && name.find("..") == std::string::npos && std::filesystem::exists(file, ec))
         s = IMG_Load(file.c_str());
-    if (!s) s = MakePlaceholder(sprites_.Get(name), text_);
+    if (!s && info.pixels) s = CopyPixels(*info.pixels);
+    if (!s && !info.vectorFile.empty())
+        s = LoadVector(info.vectorFile, pixelSize > 0 ? pixelSize : info.width);
+    if (!s) s = MakePlaceholder(info, text_);
     if (s && greyscale) MakeGreyscale(s);
     SDL_Texture* t = s ? SDL_CreateTextureFromSurface(renderer_, s) : nullptr;
     if (s) SDL_FreeSurface(s);
     if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    cache[name] = t;
+    cache[key] = t;
     return t;
 }
 
@@ -340,11 +383,16 @@ void SdlRenderBackend::DrawGeometry(const GeometryCommand& g, SDL_Texture* tex) 
         const Vertex& br = g.vertices[g.indices[i] + 2];
         SDL_FRect dst{tl.position.x, tl.position.y, br.position.x - tl.position.x,
                       br.position.y - tl.position.y};
+        // Whole pixels from rounded edges: rectangles that meet (the pieces of a sliced picture)
+        // share their edge instead of leaving a gap where position and size round apart.
+        const int x0 = static_cast<int>(std::lround(dst.x)), y0 = static_cast<int>(std::lround(dst.y));
+        const SDL_Rect whole{x0, y0, static_cast<int>(std::lround(dst.x + dst.w)) - x0,
+                             static_cast<int>(std::lround(dst.y + dst.h)) - y0};
         SDL_Color c = ToSdl(tl.color);
         if (!tex) {
             if (!FillOffscreen(dst, c)) {
                 SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-                SDL_RenderFillRectF(renderer_, &dst);
+                SDL_RenderFillRect(renderer_, &whole);
             }
         } else {
             float u0 = std::min(tl.uv.x, br.uv.x), u1 = std::max(tl.uv.x, br.uv.x);
@@ -356,9 +404,9 @@ void SdlRenderBackend::DrawGeometry(const GeometryCommand& g, SDL_Texture* tex) 
                 (tl.uv.x > br.uv.x ? SDL_FLIP_HORIZONTAL : 0) | (tl.uv.y > br.uv.y ? SDL_FLIP_VERTICAL : 0);
             SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
             SDL_SetTextureAlphaMod(tex, c.a);
-            if (src.w > 0 && src.h > 0)
-                SDL_RenderCopyExF(renderer_, tex, &src, &dst, 0, nullptr,
-                                  static_cast<SDL_RendererFlip>(flip));
+            if (src.w > 0 && src.h > 0 && whole.w > 0 && whole.h > 0)
+                SDL_RenderCopyEx(renderer_, tex, &src, &whole, 0, nullptr,
+                                 static_cast<SDL_RendererFlip>(flip));
             SDL_SetTextureColorMod(tex, 255, 255, 255);
             SDL_SetTextureAlphaMod(tex, 255);
         }
@@ -371,7 +419,11 @@ void SdlRenderBackend::Draw(const DrawList& list) {
     if (!renderer_) return;
     for (const auto& cmd : list.Commands()) {
         if (auto* g = std::get_if<GeometryCommand>(&cmd)) {
-            SDL_Texture* tex = g->sprite.empty() ? nullptr : SpriteTexture(g->sprite, g->greyscale);
+            SDL_Texture* tex = nullptr;
+            if (!g->sprite.empty()) {
+                bool vector = !sprites_.Get(g->sprite).vectorFile.empty();
+                tex = SpriteTexture(g->sprite, g->greyscale, vector ? VectorSize(*g) : 0);
+            }
             DrawGeometry(*g, tex);
         } else if (auto* t = std::get_if<TextCommand>(&cmd)) {
             int w = 0, h = 0;

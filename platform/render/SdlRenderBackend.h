@@ -49,7 +49,8 @@ public:
 private:
     SdlRenderBackend(TextEngine& text, SpriteLibrary& sprites, std::string resourcesFolder)
         : text_(text), sprites_(sprites), resourcesFolder_(std::move(resourcesFolder)) {}
-    SDL_Texture* SpriteTexture(const std::string& name, bool greyscale = false);
+    // `pixelSize` is the size a vector sprite is shown at (0 for pictures of a fixed size).
+    SDL_Texture* SpriteTexture(const std::string& name, bool greyscale = false, int pixelSize = 0);
     SDL_Texture* TextTexture(const TextCommand& t, int& w, int& h);
     void DrawThickLines(const LineCommand& l);
     void DrawGeometry(const GeometryCommand& g, SDL_Texture* tex);

@@ -2,6 +2,11 @@
 
 #include <cctype>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
 
 namespace platform {
 namespace {
@@ -60,6 +65,9 @@ SpriteInfo SpriteLibrary::Placeholder(const std::string& name) {
     return info;
 }
 
+SpriteLibrary::SpriteLibrary(World& world)
+    : iconFolder_(world.GetResources().Folder().string()), iconsLoaded_(false) {}
+
 void SpriteLibrary::Register(SpriteInfo info) {
     sprites_[info.name] = std::move(info);
 }
@@ -67,7 +75,51 @@ void SpriteLibrary::Register(SpriteInfo info) {
 const SpriteInfo& SpriteLibrary::Get(const std::string& name) {
     auto it = sprites_.find(name);
     if (it != sprites_.end()) return it->second;
-    return sprites_.emplace(name, Placeholder(name)).first->second;
+    if (!iconsLoaded_) LoadIcons(iconFolder_);
+    SpriteInfo info = Placeholder(name);
+    if (auto icon = icons_.find(name); icon != icons_.end()) {
+        info.vectorFile = icon->second;
+        info.color = Color::White();
+        info.label.clear();
+    }
+    return sprites_.emplace(name, std::move(info)).first->second;
+}
+
+void SpriteLibrary::LoadIcons(const std::string& resourcesFolder) {
+    iconsLoaded_ = true;
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(resourcesFolder) / "Icons";
+    std::ifstream map(folder / "icon-map.tsv");
+    if (!map) return;  // a build without icons draws placeholders
+    std::string line;
+    int number = 0;
+    int missing = 0;
+    while (std::getline(map, line)) {
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty() || line[0] == '#') continue;
+        size_t tab = line.find('\t');
+        std::string sprite = tab == std::string::npos ? std::string() : line.substr(0, tab);
+        std::string icon = tab == std::string::npos ? std::string() : line.substr(tab + 1);
+        // An icon name is a plain file name: nothing in the map reaches outside the icon folder.
+        bool plain = !icon.empty() &&
+                     icon.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789-") == std::string::npos;
+        if (sprite.empty() || !plain) {
+            Log::Warning("icon-map.tsv line " + std::to_string(number) +
+                         " is not a sprite name, a tab and an icon name; that sprite keeps its placeholder");
+            continue;
+        }
+        fs::path file = folder / (icon + ".svg");
+        std::error_code ec;
+        if (!fs::exists(file, ec)) {
+            ++missing;
+            continue;
+        }
+        icons_[sprite] = file.string();
+    }
+    if (missing > 0)
+        Log::Warning(std::to_string(missing) +
+                     " icons named in icon-map.tsv are missing; their sprites keep placeholders");
 }
 
 }  // namespace platform

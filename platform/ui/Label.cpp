@@ -33,7 +33,7 @@ constexpr float kSpriteAscent = 0.85f;  // share of an inline sprite above the b
 }  // namespace
 
 const LabelLayout& Label::Layout() {
-    Rect rect = rectTransform().GetRect();
+    Rect rect = GetRectTransform().GetRect();
     if (rect != key_.rect || text != key_.text || fontSize != key_.fontSize || alignment != key_.alignment ||
         wrap != key_.wrap || richText != key_.richText || lineSpacing != key_.lineSpacing) {
         key_ = {text, fontSize, alignment, wrap, richText, lineSpacing, rect};
@@ -44,7 +44,7 @@ const LabelLayout& Label::Layout() {
 
 void Label::Build(float width, Rect rect) {
     layout_ = {};
-    TextEngine& engine = world().Service<TextEngine>();
+    TextEngine& engine = GetWorld().Service<TextEngine>();
     std::map<float, Metrics> metrics;
     auto metricsOf = [&](float size) -> const Metrics& {
         auto it = metrics.find(size);
@@ -91,32 +91,43 @@ void Label::Build(float width, Rect rect) {
 
     // Lines: an explicit break always starts one; wrapping starts one before a word that would cross
     // the right edge, unless it is the line's first word (a word longer than the line stands alone).
+    // A word is every piece between spaces and breaks, whatever markup splits it: a price's coin
+    // stays with its amount, a coloured half of a number with the rest of it.
+    auto inWord = [](const Token& t) { return t.kind == Token::Kind::Word || t.kind == Token::Kind::Sprite; };
     std::vector<Line> lines(1);
     bool wrappedStart = false;
-    for (auto& tk : tokens) {
+    for (size_t i = 0; i < tokens.size();) {
+        const Token& tk = tokens[i];
         Line* line = &lines.back();
         if (tk.kind == Token::Kind::Break) {
             lines.emplace_back();
             wrappedStart = false;
+            ++i;
             continue;
         }
         if (tk.kind == Token::Kind::Space) {
+            ++i;
             if (wrappedStart && line->tokens.empty()) continue;  // a wrapped line starts at its word
             line->tokens.push_back(tk);
             continue;
         }
+        size_t end = i;
+        float wordWidth = 0;
+        for (; end < tokens.size() && inWord(tokens[end]); ++end) wordWidth += tokens[end].width;
         float x = 0;
         bool hasContent = false;
         for (auto& t : line->tokens) {
             x += t.width;
             hasContent = hasContent || t.kind != Token::Kind::Space;
         }
-        if (wrap && width > 0 && hasContent && x + tk.width > width + 0.01f) {
+        if (wrap && width > 0 && hasContent && x + wordWidth > width + 0.01f) {
             lines.emplace_back();
             wrappedStart = true;
             line = &lines.back();
         }
-        line->tokens.push_back(tk);
+        line->tokens.insert(line->tokens.end(), tokens.begin() + static_cast<std::ptrdiff_t>(i),
+                            tokens.begin() + static_cast<std::ptrdiff_t>(end));
+        i = end;
     }
     for (auto& line : lines) {
         float w = 0, trailing = 0;
@@ -156,11 +167,11 @@ void Label::Build(float width, Rect rect) {
     layout_.lineCount = static_cast<int>(lines.size());
     layout_.size = {blockWidth, blockHeight};
 
-    float top = rect.yMax() - (rect.height - blockHeight) * VerticalFraction(alignment);
+    float top = rect.YMax() - (rect.height - blockHeight) * VerticalFraction(alignment);
     for (size_t li = 0; li < lines.size(); ++li) {
         Line& line = lines[li];
         float baseline = top - lm[li].ascent;
-        float x = rect.xMin() + (rect.width - line.width) * HorizontalFraction(alignment);
+        float x = rect.XMin() + (rect.width - line.width) * HorizontalFraction(alignment);
         LabelLayout::Item* open = nullptr;
         int openRun = -1;
         for (auto& t : line.tokens) {
@@ -224,13 +235,13 @@ void Label::Draw(GraphicDraw& d) {
         cmd.color = c;
         cmd.strikethrough = it.strikethrough;
         const Rect& b = it.box;
-        cmd.topLeft = d.ToScreen({b.xMin(), b.yMax()});
+        cmd.topLeft = d.ToScreen({b.XMin(), b.YMax()});
         if (!upright) {
             cmd.useQuad = true;
             cmd.quad[0] = cmd.topLeft;
-            cmd.quad[1] = d.ToScreen({b.xMax(), b.yMax()});
-            cmd.quad[2] = d.ToScreen({b.xMax(), b.yMin()});
-            cmd.quad[3] = d.ToScreen({b.xMin(), b.yMin()});
+            cmd.quad[1] = d.ToScreen({b.XMax(), b.YMax()});
+            cmd.quad[2] = d.ToScreen({b.XMax(), b.YMin()});
+            cmd.quad[3] = d.ToScreen({b.XMin(), b.YMin()});
         }
         d.list.Text(std::move(cmd));
     }

@@ -11,17 +11,17 @@
 namespace platform {
 
 void Selectable::Awake() {
-    if (!targetGraphic) targetGraphic = gameObject().GetComponent<Graphic>();
+    if (!targetGraphic) targetGraphic = GetGameObject().GetComponent<Graphic>();
 }
 
 void Selectable::OnEnable() {
-    world().Service<UiSystem>().AddSelectable(*this);
+    GetWorld().Service<UiSystem>().AddSelectable(*this);
     lastInteractable_ = IsInteractable();
     DoStateTransition(CurrentSelectionState(), true);
 }
 
 void Selectable::OnDisable() {
-    if (auto* ui = world().TryService<UiSystem>()) ui->RemoveSelectable(*this);
+    if (auto* ui = GetWorld().TryService<UiSystem>()) ui->RemoveSelectable(*this);
     pointerInside_ = pointerDown_ = hasFocus_ = false;
     DoStateTransition(SelectionState::Normal, true);
 }
@@ -30,7 +30,7 @@ void Selectable::SetInteractable(bool interactable) {
     if (interactable_ == interactable) return;
     interactable_ = interactable;
     if (!interactable) {
-        if (auto* ui = world().TryService<UiSystem>(); ui && ui->Focused() == this) ui->SetFocus(nullptr);
+        if (auto* ui = GetWorld().TryService<UiSystem>(); ui && ui->Focused() == this) ui->SetFocus(nullptr);
     }
     lastInteractable_ = IsInteractable();
     EvaluateAndTransition();
@@ -55,12 +55,12 @@ bool GroupsAllow(const GameObject& object, Allows allows) {
 }  // namespace
 
 bool Selectable::IsInteractable() const {
-    return interactable_ && GroupsAllow(gameObject(), [](const CanvasGroup& g) { return g.interactable; });
+    return interactable_ && GroupsAllow(GetGameObject(), [](const CanvasGroup& g) { return g.interactable; });
 }
 
 bool Selectable::IsNavigable() const {
     return navigation != Navigation::None &&
-           GroupsAllow(gameObject(), [](const CanvasGroup& g) { return g.navigable; });
+           GroupsAllow(GetGameObject(), [](const CanvasGroup& g) { return g.navigable; });
 }
 
 void Selectable::RefreshInteractable() {
@@ -68,17 +68,17 @@ void Selectable::RefreshInteractable() {
     if (now == lastInteractable_) return;
     lastInteractable_ = now;
     if (!now && hasFocus_)
-        if (auto* ui = world().TryService<UiSystem>()) ui->SetFocus(nullptr);
+        if (auto* ui = GetWorld().TryService<UiSystem>()) ui->SetFocus(nullptr);
     EvaluateAndTransition();
 }
 
-Image* Selectable::image() const {
+Image* Selectable::GetImage() const {
     return dynamic_cast<Image*>(targetGraphic.Get());
 }
 
-AnimationTriggerTarget* Selectable::animator() const {
+AnimationTriggerTarget* Selectable::GetAnimator() const {
     if (auto* a = animationTarget.Get()) return a;
-    return gameObject().GetComponent<AnimationTriggerTarget>();
+    return GetGameObject().GetComponent<AnimationTriggerTarget>();
 }
 
 SelectionState Selectable::CurrentSelectionState() const {
@@ -95,7 +95,7 @@ void Selectable::EvaluateAndTransition(bool instant) {
 }
 
 void Selectable::DoStateTransition(SelectionState state, bool instant) {
-    if (!gameObject().ActiveInHierarchy()) return;
+    if (!GetGameObject().ActiveInHierarchy()) return;
     switch (transition) {
         case Transition::None:
             break;
@@ -125,7 +125,7 @@ void Selectable::DoStateTransition(SelectionState state, bool instant) {
             break;
         }
         case Transition::SpriteSwap: {
-            Image* img = image();
+            Image* img = GetImage();
             if (!img) break;
             switch (state) {
                 case SelectionState::Normal:
@@ -147,7 +147,7 @@ void Selectable::DoStateTransition(SelectionState state, bool instant) {
             break;
         }
         case Transition::Animation: {
-            AnimationTriggerTarget* a = animator();
+            AnimationTriggerTarget* a = GetAnimator();
             if (!a) break;
             const AnimationTriggers& t = animationTriggers;
             for (const std::string* name : {&t.normalTrigger, &t.highlightedTrigger, &t.pressedTrigger,
@@ -179,7 +179,7 @@ void Selectable::DoStateTransition(SelectionState state, bool instant) {
 
 void Selectable::Select() {
     if (!IsActiveAndEnabled() || !IsNavigable()) return;
-    world().Service<UiSystem>().SetFocus(this);
+    GetWorld().Service<UiSystem>().SetFocus(this);
 }
 
 void Selectable::OnPointerDown(PointerEventData& data) {
@@ -216,7 +216,8 @@ void Selectable::OnDeselect() {
 }
 
 void Selectable::OnMove(MoveDirection direction) {
-    if (Selectable* next = world().Service<UiSystem>().FindNavigationTarget(*this, direction)) next->Select();
+    if (Selectable* next = GetWorld().Service<UiSystem>().FindNavigationTarget(*this, direction))
+        next->Select();
 }
 
 }  // namespace platform

@@ -72,8 +72,8 @@ public:
     bool IsInteractable() const;
     // Navigation is Automatic and no canvas group above it leaves its subtree out of navigation.
     bool IsNavigable() const;
-    Image* image() const;
-    AnimationTriggerTarget* animator() const;
+    Image* GetImage() const;
+    AnimationTriggerTarget* GetAnimator() const;
     SelectionState CurrentSelectionState() const;
     bool IsPointerInside() const { return pointerInside_; }
     bool IsPointerDown() const { return pointerDown_; }

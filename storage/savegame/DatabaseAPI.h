@@ -70,18 +70,20 @@ public:
     static SyncStatus GetSyncStatusUserResource(int64_t id);
     static int SyncAllUserResourceFromServer(const std::map<int64_t, RowUR>& dictData);
 
+    // The sync mark a `sync_status` cell holds; NULL reads as NotSync.
+    static SyncStatus ReadSyncStatus(const CellValue& cell);
+
 private:
     struct State {
         std::string m_userID;
         bool m_isLogged = false;
         SQLiteConnection m_sqlCon;
     };
-    static State& state();
-    static SQLiteConnection& con();
+    static State& GetState();
+    static SQLiteConnection& Con();
     static const std::string& m_passwordToSetup();
     static void SetupDB(const std::string& path, const std::string& password);
     static void OpenSave(SQLiteConnection& con, const std::string& path, const std::string& password);
-    static SyncStatus ReadSyncStatus(const CellValue& cell);
     // Runs the statements inside one transaction, rolled back when any of them fails.
     template <class F>
     static int InTransaction(F&& statements);

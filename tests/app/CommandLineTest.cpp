@@ -38,6 +38,13 @@ TEST(CommandLine, RejectsMistakesWithAReason) {
                                            {{"--scene", "foundation-demo"}, "developer option"},
                                            {{"--developer", "--scene"}, "needs a value"},
                                            {{"--developer", "--scene", ""}, "needs a scene name"},
+                                           {{"--input", "play.txt"}, "add --headless"},
+                                           {{"--headless", "--input"}, "needs a value"},
+                                           {{"--headless", "--input", ""}, "needs a file name"},
+                                           {{"--size", "1920"}, "width and height"},
+                                           {{"--size", "1920x"}, "width and height"},
+                                           {{"--size", "100x100"}, "from 320x180"},
+                                           {{"--size", "-1920x1080"}, "width and height"},
                                            {{"--fly"}, "unknown option"}}) {
         std::string error;
         EXPECT_FALSE(ParseCommandLine(c.args, error));
@@ -52,4 +59,21 @@ TEST(CommandLine, TheStartSceneIsADeveloperOptionListedOnlyForDevelopers) {
     EXPECT_EQ(o->scene, "foundation-demo");
     EXPECT_EQ(thornvale::Usage().find("--scene"), std::string::npos);
     EXPECT_NE(thornvale::Usage(true).find("--scene NAME"), std::string::npos);
+}
+
+TEST(CommandLine, TheInputScriptAndTheScreenSizeAreDeveloperToolsForHeadlessRuns) {
+    std::string error;
+    auto o = ParseCommandLine({"--headless", "--input", "menu.txt", "--size", "1920x1080"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->input, "menu.txt");
+    EXPECT_EQ(o->width, 1920);
+    EXPECT_EQ(o->height, 1080);
+    auto plain = ParseCommandLine({}, error);
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->width, 1280);
+    EXPECT_EQ(plain->height, 720);
+    EXPECT_EQ(thornvale::Usage().find("--input"), std::string::npos);
+    for (const char* listed :
+         {"--input FILE", "expect-text", "hold NAME SECONDS", "clock YYYY-MM-DD", "--size WxH"})
+        EXPECT_NE(thornvale::Usage(true).find(listed), std::string::npos) << listed;
 }

@@ -2,8 +2,11 @@
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "tests/support/TestWorld.h"
@@ -49,8 +52,9 @@ TEST(HeadlessRun, UnknownFlagExitsWithUsage) {
 
 namespace {
 
-// Counts the pixels of a screenshot that are close to a colour.
-int PixelsNear(const std::string& png, int r, int g, int b) {
+// Counts the pixels of a screenshot's rows [yFrom, yTo) that a test of their colour accepts.
+template <class Accept>
+int CountPixels(const std::string& png, Accept accept, int yFrom = 0, int yTo = 1 << 30) {
     SDL_Surface* loaded = IMG_Load(png.c_str());
     if (!loaded) return -1;
     SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
@@ -58,17 +62,18 @@ int PixelsNear(const std::string& png, int r, int g, int b) {
     if (!s) return -1;
     int count = 0;
     auto* px = static_cast<uint8_t*>(s->pixels);
-    for (int y = 0; y < s->h; ++y)
+    for (int y = std::max(0, yFrom); y < std::min(s->h, yTo); ++y)
         for (int x = 0; x < s->w; ++x) {
             uint8_t* p = px + y * s->pitch + x * 4;
-            if (std::abs(p[0] - r) < 12 && std::abs(p[1] - g) < 12 && std::abs(p[2] - b) < 12) ++count;
+            if (accept(p[0], p[1], p[2])) ++count;
         }
     SDL_FreeSurface(s);
     return count;
 }
 
 // The developer scene of the interface foundation: at frame 150 the question is open over the popup,
-// its green yes button showing; by frame 230 the loading panel's bar has filled.
+// its green yes button showing (the only green of the frame); by frame 230 the loading panel's gold bar
+// has filled (the bar's rows, near the bottom of the 720-pixel frame).
 TEST(HeadlessRun, TheFoundationDemoShowsAQuestionAndThenTheLoadingPanel) {
     thornvale::test::TempDir dir;
     const std::string data = (dir.Path() / "data").string();
@@ -81,8 +86,10 @@ TEST(HeadlessRun, TheFoundationDemoShowsAQuestionAndThenTheLoadingPanel) {
         EXPECT_EQ(std::system(cmd.c_str()), 0);
         return png;
     };
-    EXPECT_GT(PixelsNear(run(150), 0x37, 0x85, 0x52), 5000);  // the yes button
-    EXPECT_GT(PixelsNear(run(230), 0x5c, 0x9e, 0xdb), 5000);  // the loading bar's fill
+    auto green = [](int r, int g, int b) { return g > r + 50 && g > b + 50; };
+    auto gold = [](int r, int g, int b) { return r > 170 && g > 120 && b < 130 && r > b + 80; };
+    EXPECT_GT(CountPixels(run(150), green), 5000);            // the yes button
+    EXPECT_GT(CountPixels(run(230), gold, 615, 650), 10000);  // the loading bar's fill
     // Without --developer the scene is refused.
     std::string cmd = std::string(THORNVALE_BIN_DIR) + "/thornvale --scene foundation-demo > /dev/null 2>&1";
     int status = std::system(cmd.c_str());
@@ -108,8 +115,69 @@ TEST(HeadlessRun, TheBattleSandboxShootsTheFirstTurnsMonstersDead) {
         EXPECT_EQ(std::system(cmd.c_str()), 0);
         return png;
     };
-    EXPECT_GT(PixelsNear(run(60), 140, 242, 255), 150);  // bullets
-    EXPECT_GT(PixelsNear(run(200), 230, 89, 77), 100);   // a label of 0 hit points
+    auto near = [](int r, int g, int b) {
+        return [=](int pr, int pg, int pb) {
+            return std::abs(pr - r) < 12 && std::abs(pg - g) < 12 && std::abs(pb - b) < 12;
+        };
+    };
+    EXPECT_GT(CountPixels(run(60), near(140, 242, 255)), 150);  // bullets
+    EXPECT_GT(CountPixels(run(200), near(230, 89, 77)), 100);   // a label of 0 hit points
+}
+
+struct Outcome {
+    int status = -1;
+    std::string output;
+};
+
+// Runs the game's executable headless in the foundation demo with an input script.
+Outcome RunScript(const thornvale::test::TempDir& dir, const std::string& name, const std::string& script) {
+    const auto file = dir.Path() / (name + ".txt");
+    {
+        std::ofstream out(file);
+        out << script;
+    }
+    const auto log = dir.Path() / (name + ".log");
+    std::string cmd = std::string(THORNVALE_BIN_DIR) +
+                      "/thornvale --developer --scene foundation-demo --headless --input " + file.string() +
+                      " --data-dir " + (dir.Path() / "data").string() + " > " + log.string() + " 2>&1";
+    Outcome o;
+    int status = std::system(cmd.c_str());
+    o.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream in(log);
+    std::stringstream text;
+    text << in.rdbuf();
+    o.output = text.str();
+    return o;
+}
+
+// A script plays the demo as a player would: the popup's close button, the question's answer and the
+// loading panel into the next scene, with pictures on the way; the run ends with the script.
+TEST(HeadlessRun, AnInputScriptPlaysTheGameAndChecksWhatItShows) {
+    thornvale::test::TempDir dir;
+    const std::string shot = (dir.Path() / "shots" / "arrived.png").string();
+    Outcome ok = RunScript(dir, "play",
+                           "wait 0.6\n"
+                           "expect-text \"Popup Foundation Demo\"\n"
+                           "press \"popup foundation demo/Panel/Button Close\"\n"
+                           "wait 3.5\n"
+                           "expect-text \"This scene was loaded behind the loading panel\"\n"
+                           "screenshot " +
+                               shot + "\n");
+    EXPECT_EQ(ok.status, 0) << ok.output;
+    EXPECT_TRUE(std::filesystem::exists(shot));
+    EXPECT_NE(ok.output.find("Headless run ended after"), std::string::npos);
+
+    Outcome missing = RunScript(dir, "missing",
+                                "wait 0.6\nexpect-text \"Popup Foundation Demo\"\n"
+                                "expect-text \"A line nobody wrote\"\n");
+    EXPECT_EQ(missing.status, 3) << missing.output;
+    EXPECT_NE(missing.output.find("input script line 3: no visible label shows \"A line nobody wrote\""),
+              std::string::npos)
+        << missing.output;
+
+    Outcome broken = RunScript(dir, "broken", "wait 0.5\nwiat 2\n");
+    EXPECT_EQ(broken.status, 2) << broken.output;
+    EXPECT_NE(broken.output.find("line 2: unknown command 'wiat'"), std::string::npos) << broken.output;
 }
 
 }  // namespace

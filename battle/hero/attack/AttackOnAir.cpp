@@ -5,7 +5,7 @@
 #include "platform/audio/SoundManager.h"
 
 void AttackOnAir::Start() {
-    m_poolHitEffect = HitSparks::Open(m_poolHitEffectID, m_hitEffectTemplate, gameObject().Name());
+    m_poolHitEffect = HitSparks::Open(m_poolHitEffectID, m_hitEffectTemplate, GetGameObject().Name());
 }
 
 void AttackOnAir::OnStateBegin() {
@@ -35,8 +35,8 @@ void AttackOnAir::Pulse() {
     const float physic = attributes ? attributes->physic_damage.Value() * kPulseShare : 0.0f;
     const float magic = attributes ? attributes->magic_damage.Value() * kPulseShare : 0.0f;
     const DamageInfo request =
-        DamageExtension::GenerateDamageInfo(gameObject().Root(), attributes, physic, magic);
-    const platform::Vec3 at = transform().Position();
+        DamageExtension::GenerateDamageInfo(GetGameObject().Root(), attributes, physic, magic);
+    const platform::Vec3 at = GetTransform().Position();
     const platform::Vec2 centre{at.x, at.y};
     const std::vector<DamageResult> results =
         DamageExtension::DealDamageCircleArea(request, centre, m_radiusCheckEnemy, m_enemyLayer);

@@ -8,7 +8,7 @@
 #include "platform/physics/Rigidbody2D.h"
 
 void AttackOnGround::Start() {
-    m_poolHitEffect = HitSparks::Open(m_poolHitEffectID, m_hitEffectTemplate, gameObject().Name());
+    m_poolHitEffect = HitSparks::Open(m_poolHitEffectID, m_hitEffectTemplate, GetGameObject().Name());
 }
 
 void AttackOnGround::OnStateEnd(const platform::State* next) {
@@ -38,7 +38,7 @@ void AttackOnGround::Blow(int index) {
         if (m_warnedIndices.insert(index).second)
             platform::Log::Warning(
                 "OnAttack " + std::to_string(index) + " has no hit box; the blow is ignored",
-                gameObject().Name());
+                GetGameObject().Name());
         return;
     }
     LiveAttributes* attributes = Attributes();
@@ -53,10 +53,10 @@ void AttackOnGround::Blow(int index) {
         } else if (!m_warnedSkill) {
             m_warnedSkill = true;
             platform::Log::Warning("The ground combo has no Skill_1: its blows deal the plain damage",
-                                   gameObject().Name());
+                                   GetGameObject().Name());
         }
     }
-    platform::GameObject* sender = gameObject().Root();
+    platform::GameObject* sender = GetGameObject().Root();
     const DamageInfo request = DamageExtension::GenerateDamageInfo(sender, attributes, physic, magic);
     const std::vector<DamageResult> results =
         DamageExtension::DealDamageArea(request, *area, m_enemyLayer, 0);
@@ -82,9 +82,9 @@ platform::Routine AttackOnGround::Step() {
     const double start = Now();
     while (Now() - start < m_stepDuration) {
         if (platform::Rigidbody2D* body = m_cComp ? m_cComp->body.Get() : nullptr) {
-            const platform::Vec3 right = transform().Right();
-            body->MovePosition(body->Position() +
-                               platform::Vec2{right.x, right.y} * (m_stepSpeed * world().time().DeltaTime()));
+            const platform::Vec3 right = GetTransform().Right();
+            body->MovePosition(body->Position() + platform::Vec2{right.x, right.y} *
+                                                      (m_stepSpeed * GetWorld().GetTime().DeltaTime()));
         }
         co_await platform::EndOfFrame();
     }

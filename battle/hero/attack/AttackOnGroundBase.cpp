@@ -16,7 +16,7 @@ void AttackOnGroundBase::OnStateUpdate() {
     ConditionToFall();
     ConditionToJump();
     ConditionToDash();
-    CharacterMotion::Flip(transform(), m_horizontal);
+    CharacterMotion::Flip(GetTransform(), m_horizontal);
 }
 
 void AttackOnGroundBase::OnStateEnd(const platform::State*) {

@@ -22,14 +22,14 @@ std::optional<platform::Vec2> SparkPoint(platform::Vec2 origin, const DamageResu
                                          float inset) {
     platform::GameObject* receiver = hit.receiver.Get();
     if (!receiver) return std::nullopt;
-    const platform::Vec3 at = receiver->transform().Position();
+    const platform::Vec3 at = receiver->GetTransform().Position();
     const platform::Vec2 towards = platform::Vec2{at.x, at.y} - origin;
     const float length = towards.Magnitude();
     if (length <= 1e-5f) return origin;
     const platform::GameObject* root = receiver->Root();
     for (const platform::RaycastHit2D& ray :
          platform::Physics2D::RaycastAll(origin, towards, length, layerMask))
-        if (ray.collider && ray.collider->gameObject().Root() == root)
+        if (ray.collider && ray.collider->GetGameObject().Root() == root)
             return ray.point + towards * (inset / length);
     return std::nullopt;
 }
@@ -38,7 +38,7 @@ void Show(const Storage& storage, platform::Vec2 at) {
     if (!storage) return;
     platform::GameObject* spark = storage->GetOut();
     if (!spark) return;
-    spark->transform().SetPosition({at.x, at.y, 0});
+    spark->GetTransform().SetPosition({at.x, at.y, 0});
     storage->PutInAfter(spark, kLifetime);
 }
 

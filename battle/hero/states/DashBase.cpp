@@ -5,7 +5,7 @@
 void DashBase::OnStateBegin() {
     if (!Hero()) return;
     m_timeBegin = Now();
-    m_dashVelocity = {Config().dashSpeed * transform().Right().x, 0};
+    m_dashVelocity = {Config().dashSpeed * GetTransform().Right().x, 0};
     m_cComp->SetTrailActive(true);
     SetTrigger("Dash");
     Shared().numberDashed += 1;

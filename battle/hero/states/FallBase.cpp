@@ -50,5 +50,5 @@ void FallBase::SteerInAir() {
     m_horizontalBegin = JumpBase::kSteering;
     CharacterMotion::SmoothHorizontal(body, m_horizontal * Config().moveOnAirSpeed, m_currentVelocity,
                                       m_smoothTime);
-    CharacterMotion::Flip(transform(), m_horizontal);
+    CharacterMotion::Flip(GetTransform(), m_horizontal);
 }

@@ -23,7 +23,7 @@ void JumpBase::OnStateUpdate() {
     ConditionToDash();
     ConditionToJump();
     ConditionToAttackOnAir();
-    CharacterMotion::Flip(transform(), m_horizontal);
+    CharacterMotion::Flip(GetTransform(), m_horizontal);
     SteerInAir();
 }
 

@@ -15,7 +15,7 @@ void RunBase::OnStateUpdate() {
     ConditionToJump();
     ConditionToFall();
     ConditionToAttackOnGround();
-    CharacterMotion::Flip(transform(), m_horizontal);
+    CharacterMotion::Flip(GetTransform(), m_horizontal);
     const float speed = Attributes() ? Attributes()->move_speed.Value() : 0.0f;
     CharacterMotion::SmoothHorizontal(Body(), m_horizontal * speed, m_currentVelocity, m_smoothTime);
 }

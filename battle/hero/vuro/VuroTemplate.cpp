@@ -34,7 +34,7 @@ constexpr uint32_t kGroundMask = 1u << BattleLayers::Ground;
 constexpr uint32_t kEnemyMask = 1u << BattleLayers::Monster;
 
 platform::RectTransform* Box(GameObject& root, const char* name, Vec2 centre, Vec2 size) {
-    GameObject* go = root.world().CreateGameObject(name, &root);
+    GameObject* go = root.GetWorld().CreateGameObject(name, &root);
     auto* rect = go->UseTransform<platform::RectTransform>();
     rect->SetSizeDelta(size);
     rect->SetLocalPosition({centre.x, centre.y, 0});
@@ -42,8 +42,8 @@ platform::RectTransform* Box(GameObject& root, const char* name, Vec2 centre, Ve
 }
 
 platform::ParticleSystem* Dust(GameObject& root) {
-    GameObject* go = root.world().CreateGameObject("Land Dust", &root);
-    go->transform().SetLocalPosition({0, -kBody.y / 2, 0});
+    GameObject* go = root.GetWorld().CreateGameObject("Land Dust", &root);
+    go->GetTransform().SetLocalPosition({0, -kBody.y / 2, 0});
     auto* dust = go->AddComponent<platform::ParticleSystem>();
     dust->main.playOnAwake = false;
     dust->main.loop = false;
@@ -63,7 +63,7 @@ platform::ParticleSystem* Dust(GameObject& root) {
 }
 
 GameObject* FireRoll(GameObject& root) {
-    GameObject* ring = root.world().CreateGameObject("Fire Roll", &root);
+    GameObject* ring = root.GetWorld().CreateGameObject("Fire Roll", &root);
     auto* flames = ring->AddComponent<platform::SkeletonAnimation>();
     flames->SetSkeleton(VuroLook::FireRing(kFireRingRadius));
     flames->sortingLayerName = "Effect";
@@ -92,7 +92,7 @@ void BuildSpark(GameObject& root) {
 }  // namespace
 
 void Build(GameObject& root) {
-    platform::World& world = root.world();
+    platform::World& world = root.GetWorld();
     root.SetTag("Player");
     root.SetLayer(BattleLayers::Character);
 
@@ -114,7 +114,7 @@ void Build(GameObject& root) {
     collider->SetMaterial({.friction = 0});
     platform::RectTransform* bound = Box(root, "Body Bound", {0, 0}, kBody);
     GameObject* feet = world.CreateGameObject("Ground Check", &root);
-    feet->transform().SetLocalPosition({0, -kBody.y / 2, 0});
+    feet->GetTransform().SetLocalPosition({0, -kBody.y / 2, 0});
 
     GameObject* look = world.CreateGameObject(VuroLook::kSkeletonPath, &root);
     auto* skeleton = look->AddComponent<platform::SkeletonAnimation>();
@@ -140,7 +140,7 @@ void Build(GameObject& root) {
     hero->config = config;
     hero->input = input;
     hero->afterimageTrail = trail;
-    hero->groundCheck = &feet->transform();
+    hero->groundCheck = &feet->GetTransform();
     hero->sharedVariable = shared;
 
     // ---- the state machine ----
@@ -209,7 +209,7 @@ void Build(GameObject& root) {
     attackGround->m_listAttackRange = {Box(root, "Attack Range 1", {0.85f, 0.05f}, {1.3f, 1.3f}),
                                        Box(root, "Attack Range 2", {0.9f, 0.2f}, {1.5f, 1.5f}),
                                        Box(root, "Attack Range 3", {1.15f, 0}, {1.9f, 0.8f})};
-    attackGround->m_hitEffectTemplate = world.resources().Load(kSparkPath);
+    attackGround->m_hitEffectTemplate = world.GetResources().Load(kSparkPath);
     attackGround->m_listSoundSlash = {kSoundSlash[0], kSoundSlash[1], kSoundSlash[2]};
     attackGround->m_sfxChemTrung = kSoundSlashHit;
     skill1->m_skillID = "skill_1";
@@ -221,7 +221,7 @@ void Build(GameObject& root) {
     attackAir->m_radiusCheckEnemy = kFireRingRadius;
     attackAir->m_enemyLayer = kEnemyMask;
     attackAir->m_fireRoll = FireRoll(root);
-    attackAir->m_hitEffectTemplate = world.resources().Load(kSparkPath);
+    attackAir->m_hitEffectTemplate = world.GetResources().Load(kSparkPath);
     attackAir->m_sfx = kSoundFire;
     attackAir->m_sfxChemTrung = kSoundFireHit;
 
@@ -251,8 +251,8 @@ void Register(platform::World& world) {
     sound.RegisterEntry({kSoundSlashHit, "hit", platform::AudioGroup::SFX, 0.9f, 1, false});
     sound.RegisterEntry({kSoundFire, "click", platform::AudioGroup::SFX, 0.45f, 0.5f, false});
     sound.RegisterEntry({kSoundFireHit, "hit", platform::AudioGroup::SFX, 0.8f, 1.25f, false});
-    world.resources().Register(kSparkPath, BuildSpark);
-    world.resources().Register(kPath, Build);
+    world.GetResources().Register(kSparkPath, BuildSpark);
+    world.GetResources().Register(kPath, Build);
 }
 
 }  // namespace VuroTemplate

@@ -9,6 +9,7 @@
 #include "foundation/popup/extensions/ToastFlyUp.h"
 #include "foundation/popup/extensions/ToastMultiple.h"
 #include "foundation/popup/extensions/ToastSingle.h"
+#include "foundation/ui/skin/Skin.h"
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -32,14 +33,12 @@ namespace {
 
 constexpr int kQuestionOrder = 300;
 constexpr int kToastOrder = 400;
-constexpr Color kTitleColor{0.96f, 0.84f, 0.52f, 1};
-constexpr Color kTextColor{0.90f, 0.92f, 0.96f, 1};
-constexpr Color kToastBackground{0.17f, 0.19f, 0.26f, 0.96f};
-constexpr Color kYesColor{0.22f, 0.52f, 0.32f, 1};
-constexpr Color kNoColor{0.50f, 0.24f, 0.22f, 1};
+constexpr Color kTitleColor = skin::colors::kTextDark;  // on the skin's gold title bar
+constexpr Color kTextColor = skin::colors::kText;
+constexpr Color kToastBackground{0.08f, 0.09f, 0.14f, 0.94f};
 
 void RegisterIfMissing(World& world, const char* path, TemplateBuilder builder) {
-    if (!world.resources().IsRegistered(path)) world.resources().Register(path, std::move(builder));
+    if (!world.GetResources().IsRegistered(path)) world.GetResources().Register(path, std::move(builder));
 }
 
 // A screen canvas over everything else that lets the pointer through where it draws nothing.
@@ -49,16 +48,15 @@ void OverlayCanvas(GameObject& root, int order) {
 }
 
 Label* Title(RectTransform& panel, const std::string& text = {}) {
-    auto* title = ui::AddLabel(&panel, "Title", ui::Place::StretchTop(90, -24, 40), text, 50,
-                               TextAnchor::MiddleCenter, kTitleColor);
-    ui::AddImage(&panel, "Rule", ui::Place::StretchTop(3, -118, 120), {}, {0.78f, 0.64f, 0.36f, 0.6f})
-        ->raycastTarget = false;
-    return title;
+    return skin::TitleBar(&panel, text, 560);
 }
 
 // A message popup that sits in a toast's canvas: a dark rounded band with one line of text.
 PopupSystem::PopupAnimator& MessageBand(GameObject& object, float fontSize) {
+    skin::Install(object.GetWorld());
     auto* background = object.AddComponent<Image>();
+    background->sprite = skin::sprites::kInset;
+    background->type = Image::Type::Sliced;
     background->color = kToastBackground;
     background->raycastTarget = false;
     auto* label = ui::AddLabel(&object, "Text", ui::Place::Fill(Padding{24, 24, 8, 8}), "", fontSize,
@@ -87,25 +85,25 @@ void BuildYesNo(GameObject& root) {
     ask->m_textTitle.m_isKeyLanguage = true;
     ask->m_textTitle.m_colorDefault = kTitleColor;
 
-    ask->m_textContent.m_textUI = ui::AddLabel(&panel, "Content", ui::Place::Fill(Padding{60, 60, 130, 140}),
-                                               "", 38, TextAnchor::MiddleCenter, kTextColor);
+    ask->m_textContent.m_textUI = ui::AddLabel(&panel, "Content", ui::Place::Fill(Padding{60, 60, 100, 150}),
+                                               "", skin::fonts::kBody, TextAnchor::MiddleCenter, kTextColor);
     ask->m_textContent.m_colorDefault = kTextColor;
 
     Ref<PopupYesNo> self = ask;
-    auto* no = ui::AddButton(&panel, "Button No", ui::Place::At(ui::Anchor::Bottom, {-190, 40}, {300, 88}),
-                             " ", {}, kNoColor, 40);
+    auto* no = skin::Button(&panel, "Button No", ui::Place::At(ui::Anchor::Bottom, {-190, 44}, {300, 96}),
+                            " ", skin::ButtonStyle::Secondary);
     no->onClick.AddPersistentListener([self] {
         if (self) self->ButtonNo_OnClick();
     });
-    auto* yes = ui::AddButton(&panel, "Button Yes", ui::Place::At(ui::Anchor::Bottom, {190, 40}, {300, 88}),
-                              " ", {}, kYesColor, 40);
+    auto* yes = skin::Button(&panel, "Button Yes", ui::Place::At(ui::Anchor::Bottom, {190, 44}, {300, 96}),
+                             " ", skin::ButtonStyle::Primary);
     yes->onClick.AddPersistentListener([self] {
         if (self) self->ButtonYes_OnClick();
     });
-    ask->m_textNo.m_textUI = no->gameObject().Find("Text")->GetComponent<Label>();
+    ask->m_textNo.m_textUI = no->GetGameObject().Find("Text")->GetComponent<Label>();
     ask->m_textNo.m_textDefault = "khong";
     ask->m_textNo.m_isKeyLanguage = true;
-    ask->m_textYes.m_textUI = yes->gameObject().Find("Text")->GetComponent<Label>();
+    ask->m_textYes.m_textUI = yes->GetGameObject().Find("Text")->GetComponent<Label>();
     ask->m_textYes.m_textDefault = "co";
     ask->m_textYes.m_isKeyLanguage = true;
 }
@@ -119,12 +117,10 @@ void BuildNotifySmall(GameObject& root) {
     notify->m_IsInstance = true;
     notify->m_popupOfThis = &frame.popup;
     notify->m_textTitle = Title(frame.panel, notify->m_defaultTitle);
-    notify->m_textContent = ui::AddLabel(&frame.panel, "Content", ui::Place::Fill(Padding{60, 60, 150, 50}),
-                                         "", 38, TextAnchor::MiddleCenter, kTextColor);
+    notify->m_textContent = ui::AddLabel(&frame.panel, "Content", ui::Place::Fill(Padding{60, 60, 100, 50}),
+                                         "", skin::fonts::kBody, TextAnchor::MiddleCenter, kTextColor);
     Ref<PopupSystem::Popup> popup = &frame.popup;
-    auto* close =
-        ui::AddButton(&frame.panel, "Button Close", ui::Place::At(ui::Anchor::TopRight, {-16, -16}, {72, 72}),
-                      "X", {}, kNoColor, 36);
+    auto* close = skin::CloseButton(&frame.panel);
     close->onClick.AddPersistentListener([popup] {
         if (popup) popup->Close();
     });
@@ -154,12 +150,12 @@ void BuildToastMultiple(GameObject& root) {
 void BuildToastSingle(GameObject& root) {
     OverlayCanvas(root, kToastOrder);
     auto* message = ui::AddRect(&root, "Message", ui::Place::At(ui::Anchor::Top, {0, -150}, {1100, 72}));
-    auto& popup = MessageBand(message->gameObject(), 32);
+    auto& popup = MessageBand(message->GetGameObject(), 32);
     auto* toast = root.AddComponent<ToastSingle>();
     toast->m_IsInstance = true;
     toast->m_popupMessage = &popup;
-    toast->m_textMessage = message->gameObject().Find("Text")->GetComponent<Label>();
-    toast->m_background = message->gameObject().GetComponent<Image>();
+    toast->m_textMessage = message->GetGameObject().Find("Text")->GetComponent<Label>();
+    toast->m_background = message->GetGameObject().GetComponent<Image>();
     toast->m_defaultDuration = 2;
     toast->m_defaultTextColor = kTextColor;
     toast->m_defaultBGColor = kToastBackground;
@@ -178,7 +174,7 @@ void BuildToastFlyUp(GameObject& root) {
 template <class T>
 void Create(World& world, const char* path) {
     if (T::Instance()) return;
-    if (Template* t = world.resources().Load(path)) world.Instantiate(*t);
+    if (Template* t = world.GetResources().Load(path)) world.Instantiate(*t);
 }
 
 }  // namespace

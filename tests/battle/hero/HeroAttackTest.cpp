@@ -213,12 +213,12 @@ TEST_F(HeroAttacks, EachBlowThatHitsShowsASparkFromThePoolForTwoSeconds) {
     ASSERT_TRUE(storage);
     auto sparks = [&] {
         int shown = 0;
-        for (platform::ParticleSystem* p : world().FindObjectsOfType<platform::ParticleSystem>())
-            if (p->gameObject().Name().find("vuro hit spark") != std::string::npos) ++shown;
+        for (platform::ParticleSystem* p : GetWorld().FindObjectsOfType<platform::ParticleSystem>())
+            if (p->GetGameObject().Name().find("vuro hit spark") != std::string::npos) ++shown;
         return shown;
     };
     EXPECT_EQ(sparks(), 3);
-    world().RunFor(2.1);
+    GetWorld().RunFor(2.1);
     EXPECT_EQ(sparks(), 0);
 }
 

@@ -28,13 +28,13 @@ TEST_F(HeroCore, StatsAndEveryAppliedHitPostTheHitPoints) {
     EXPECT_FLOAT_EQ(Arg(posts.calls[0][1]), 300);
 
     TestFighter monster = MakeTarget({3, 0.8f});
-    DamageExtension::DealDamage(monster.root, monster.attributes, 50, 0, hero()->gameObject());
+    DamageExtension::DealDamage(monster.root, monster.attributes, 50, 0, hero()->GetGameObject());
     ASSERT_EQ(posts.calls.size(), 2u);
     EXPECT_FLOAT_EQ(Arg(posts.calls[1][0]), 300);
     EXPECT_FLOAT_EQ(Arg(posts.calls[1][1]), 250);
 
     // Within the hero's short invulnerability the next hit applies nothing and posts nothing.
-    DamageExtension::DealDamage(monster.root, monster.attributes, 50, 0, hero()->gameObject());
+    DamageExtension::DealDamage(monster.root, monster.attributes, 50, 0, hero()->GetGameObject());
     EXPECT_EQ(posts.calls.size(), 2u);
 }
 
@@ -44,7 +44,7 @@ TEST_F(HeroCore, TheDeadStateSwitchesControlOffAndReportsTheKillOnce) {
     Stick(1);
     Frames(5);
     TestFighter monster = MakeTarget({3, 0.8f});
-    DamageExtension::DealDamage(monster.root, monster.attributes, 1000, 0, hero()->gameObject());
+    DamageExtension::DealDamage(monster.root, monster.attributes, 1000, 0, hero()->GetGameObject());
     Frames(1);
     EXPECT_EQ(State(), "Dead");
     EXPECT_FALSE(hero()->input->m_active);
@@ -54,7 +54,7 @@ TEST_F(HeroCore, TheDeadStateSwitchesControlOffAndReportsTheKillOnce) {
     // Sent back to the dead state by a later hit: no second report.
     GoTo("Idle");
     Frames(1);
-    DamageExtension::DealDamage(monster.root, monster.attributes, 10, 0, hero()->gameObject());
+    DamageExtension::DealDamage(monster.root, monster.attributes, 10, 0, hero()->GetGameObject());
     Frames(1);
     EXPECT_EQ(State(), "Dead");
     EXPECT_EQ(kills.calls.size(), 1u);
@@ -63,14 +63,14 @@ TEST_F(HeroCore, TheDeadStateSwitchesControlOffAndReportsTheKillOnce) {
 }
 
 TEST_F(HeroCore, TheGroundIsFeltFromTheFirstFrameAndLostInTheAir) {
-    platform::Template* tmpl = world().resources().Load("Character/vuro");
-    platform::GameObject* root = world().Instantiate(*tmpl, nullptr, {0, 0.8f, 0});
+    platform::Template* tmpl = GetWorld().GetResources().Load("Character/vuro");
+    platform::GameObject* root = GetWorld().Instantiate(*tmpl, nullptr, {0, 0.8f, 0});
     auto* hero = root->GetComponent<CharacterComponents>();
     hero->SetAttribute(kStats);
     Frames(1);
     EXPECT_TRUE(hero->sharedVariable->onGround);
     EXPECT_EQ(root->GetComponent<platform::StateMachine>()->CurrentState()->Name(), "Idle");
-    root->transform().SetPosition({0, 3, 0});
+    root->GetTransform().SetPosition({0, 3, 0});
     Frames(2);
     EXPECT_FALSE(hero->sharedVariable->onGround);
     EXPECT_TRUE(RunUntil([&] { return hero->sharedVariable->onGround; }));
@@ -83,7 +83,7 @@ TEST_F(HeroCore, LandingFromAFallIsReportedOnceWithAPuff) {
     TapAndRun("Jump", 6);
     TapAndRun("Dash");
     ASSERT_TRUE(RunUntilState("Fall"));
-    auto* dust = hero()->gameObject().Find("Land Dust")->GetComponent<platform::ParticleSystem>();
+    auto* dust = hero()->GetGameObject().Find("Land Dust")->GetComponent<platform::ParticleSystem>();
     EXPECT_FALSE(dust->IsAlive());
     ASSERT_TRUE(RunUntilState("Idle"));
     int enter = 0, exit = 0;

@@ -110,7 +110,7 @@ TEST_F(HeroMovement, ASecondJumpWaitsATenthOfASecondAndAThirdIsRefused) {
     EXPECT_EQ(Shared().numberJumped, 1);
     EXPECT_NEAR(Velocity().y, 15, 0.5f);
 
-    world().RunFrames(2);
+    GetWorld().RunFrames(2);
     TapAndRun("Jump");  // 0.05 s in
     EXPECT_EQ(Shared().numberJumped, 1);
 
@@ -122,7 +122,7 @@ TEST_F(HeroMovement, ASecondJumpWaitsATenthOfASecondAndAThirdIsRefused) {
     EXPECT_GT(Velocity().y, before);  // a fresh launch
     EXPECT_NEAR(Velocity().y, 15, 0.5f);
 
-    world().RunFrames(10);
+    GetWorld().RunFrames(10);
     TapAndRun("Jump");
     EXPECT_EQ(Shared().numberJumped, 2);
     EXPECT_LT(Velocity().y, 15 - 1);
@@ -156,25 +156,25 @@ TEST_F(HeroMovement, AJumpThatStaysOnTheGroundHoldsForTwoTenthsOfASecond) {
 
 TEST_F(HeroMovement, RunStopsAfterFourFramesWithoutInputAndKeepsItsFacing) {
     Stick(-1);
-    world().RunFrames(10);
+    GetWorld().RunFrames(10);
     ASSERT_EQ(State(), "Run");
     EXPECT_NEAR(Velocity().x, -5, 0.05f);
-    EXPECT_LT(hero()->transform().Right().x, 0);
+    EXPECT_LT(hero()->GetTransform().Right().x, 0);
 
     Stick(0);
-    world().RunFrames(3);
+    GetWorld().RunFrames(3);
     EXPECT_EQ(State(), "Run");
-    world().RunFrames(1);
+    GetWorld().RunFrames(1);
     EXPECT_EQ(State(), "Idle");
-    EXPECT_LT(hero()->transform().Right().x, 0);  // an input of exactly 0 keeps the facing
+    EXPECT_LT(hero()->GetTransform().Right().x, 0);  // an input of exactly 0 keeps the facing
 }
 
 TEST_F(HeroMovement, AnInactiveGateStopsTheHeroAndStartsNothing) {
     Stick(1);
-    world().RunFrames(5);
+    GetWorld().RunFrames(5);
     ASSERT_EQ(State(), "Run");
     hero()->input->SetActive(false);
-    world().RunFrames(4);
+    GetWorld().RunFrames(4);
     EXPECT_EQ(State(), "Idle");
     for (const char* button : {"Jump", "Dash", "Attack"}) {
         TapAndRun(button);
@@ -187,17 +187,17 @@ TEST_F(HeroMovement, AnInactiveGateStopsTheHeroAndStartsNothing) {
 
 TEST_F(HeroMovement, AJumpFromARunKeepsItsSpeedUntilTheStickChanges) {
     Stick(1);
-    world().RunFrames(20);
+    GetWorld().RunFrames(20);
     ASSERT_NEAR(Velocity().x, 5, 0.01f);
     TapAndRun("Jump");
     ASSERT_EQ(State(), "Jump");
-    world().RunFrames(10);
+    GetWorld().RunFrames(10);
     EXPECT_NEAR(Velocity().x, 5, 0.01f);  // not the air speed the stick would steer to
     Stick(0.5f);
-    world().RunFrames(10);
+    GetWorld().RunFrames(10);
     EXPECT_NEAR(Velocity().x, 0.5f * hero()->config->moveOnAirSpeed, 0.05f);
     Stick(1);
-    world().RunFrames(10);  // steering stays on for the rest of the jump
+    GetWorld().RunFrames(10);  // steering stays on for the rest of the jump
     EXPECT_NEAR(Velocity().x, hero()->config->moveOnAirSpeed, 0.05f);
 }
 
@@ -207,9 +207,9 @@ TEST_F(HeroMovement, ADashEndsWithTheHeroStoppedUnlessItLeavesForAJump) {
     EXPECT_NEAR(Velocity().x, 0, 1e-4f);
     EXPECT_FALSE(hero()->afterimageTrail->TrailActive());
 
-    world().RunFrames(2);
+    GetWorld().RunFrames(2);
     TapAndRun("Dash");
-    world().RunFrames(5);
+    GetWorld().RunFrames(5);
     TapAndRun("Jump");
     ASSERT_EQ(State(), "Jump");
     EXPECT_TRUE(hero()->afterimageTrail->TrailActive());
@@ -218,7 +218,7 @@ TEST_F(HeroMovement, ADashEndsWithTheHeroStoppedUnlessItLeavesForAJump) {
 
 TEST_F(HeroMovement, TheAirAllowsTwoJumpsAndOneDashUntilTheGroundResetsThem) {
     TapAndRun("Jump");
-    world().RunFrames(8);
+    GetWorld().RunFrames(8);
     TapAndRun("Dash");
     EXPECT_EQ(State(), "Dash");
     RunUntilState("Fall");

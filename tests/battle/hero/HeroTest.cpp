@@ -8,24 +8,24 @@
 namespace thornvale::test {
 
 HeroTest::HeroTest() {
-    VuroTemplate::Register(world());
-    platform::GameObject* ground = world().CreateGameObject("Ground");
+    VuroTemplate::Register(GetWorld());
+    platform::GameObject* ground = GetWorld().CreateGameObject("Ground");
     ground->SetLayer(BattleLayers::Ground);
-    ground->transform().SetPosition({0, -1, 0});
+    ground->GetTransform().SetPosition({0, -1, 0});
     ground->AddComponent<platform::BoxCollider2D>()->SetSize({200, 2});
 }
 
 CharacterComponents* HeroTest::MakeHero(const AttributeDictionary& attributes, float x) {
-    platform::Template* hero = world().resources().Load(VuroTemplate::kPath);
-    platform::GameObject* root = world().Instantiate(*hero, nullptr, {x, VuroTemplate::kBody.y / 2, 0});
+    platform::Template* hero = GetWorld().GetResources().Load(VuroTemplate::kPath);
+    platform::GameObject* root = GetWorld().Instantiate(*hero, nullptr, {x, VuroTemplate::kBody.y / 2, 0});
     hero_ = root->GetComponent<CharacterComponents>();
     hero_->SetAttribute(attributes);
-    world().RunFrames(3);
+    GetWorld().RunFrames(3);
     return hero_;
 }
 
 platform::StateMachine& HeroTest::Machine() {
-    return *hero_->gameObject().GetComponent<platform::StateMachine>();
+    return *hero_->GetGameObject().GetComponent<platform::StateMachine>();
 }
 
 std::string HeroTest::State() {
@@ -38,7 +38,7 @@ platform::Vec2 HeroTest::Velocity() {
 }
 
 platform::Vec2 HeroTest::Position() {
-    platform::Vec3 p = hero_->transform().Position();
+    platform::Vec3 p = hero_->GetTransform().Position();
     return {p.x, p.y};
 }
 
@@ -49,7 +49,7 @@ void HeroTest::Tap(const std::string& button) {
 
 void HeroTest::TapAndRun(const std::string& button, int frames) {
     Tap(button);
-    world().RunFrames(frames);
+    GetWorld().RunFrames(frames);
 }
 
 bool HeroTest::RunUntilState(const std::string& state, double seconds) {

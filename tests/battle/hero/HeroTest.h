@@ -17,8 +17,8 @@ class HeroTest : public BattleTest {
 public:
     HeroTest();
 
-    platform::World& world() { return WorldTest::world(); }
-    void Frames(int frames) { world().RunFrames(frames); }
+    platform::World& GetWorld() { return WorldTest::GetWorld(); }
+    void Frames(int frames) { GetWorld().RunFrames(frames); }
 
     // The hero standing at x, its stats given, after one frame has settled it.
     CharacterComponents* MakeHero(const AttributeDictionary& attributes, float x = 0);
@@ -29,7 +29,7 @@ public:
     platform::Vec2 Velocity();
     platform::Vec2 Position();
 
-    platform::Input& In() { return world().Service<platform::Input>(); }
+    platform::Input& In() { return GetWorld().Service<platform::Input>(); }
     void Stick(float horizontal) { In().SetVirtualAxis("Horizontal", horizontal); }
     // A press and release of a virtual button before the next frame, as a quick tap of the on-screen
     // button.
@@ -37,10 +37,10 @@ public:
     void TapAndRun(const std::string& button, int frames = 1);
     // Frames until the predicate holds; false after the timeout.
     bool RunUntil(const std::function<bool()>& predicate, double seconds = 3) {
-        return world().RunUntil(predicate, seconds);
+        return GetWorld().RunUntil(predicate, seconds);
     }
     bool RunUntilState(const std::string& state, double seconds = 3);
-    double Now() { return world().time().Time(); }
+    double Now() { return GetWorld().GetTime().Time(); }
 
     // A monster that stands still: on the monster layer, a static box.
     TestFighter MakeTarget(platform::Vec2 position, const AttributeDictionary& attributes = {{"hp", 100000}},
@@ -48,7 +48,7 @@ public:
     // The hero's node of that type.
     template <class T>
     T& Node() {
-        return *hero_->gameObject().GetComponent<T>();
+        return *hero_->GetGameObject().GetComponent<T>();
     }
     // Sends the hero's machine to the state of that name (at the end of the frame).
     void GoTo(const std::string& state) { Machine().RequestTransition(*Machine().FindState(state)); }

@@ -23,14 +23,14 @@ const AttributeDictionary kStats = {{"hp", 1000}, {"p_dmg", 100}, {"move_speed",
 class OnScreenControls : public HeroTest {
 public:
     OnScreenControls() {
-        world().Service<platform::RenderService>().SetScreenSize({1920, 1080});
-        controls = BattleControls::Build(world());
-        world().Service<platform::UiSystem>().UpdateLayout();
+        GetWorld().Service<platform::RenderService>().SetScreenSize({1920, 1080});
+        controls = BattleControls::Build(GetWorld());
+        GetWorld().Service<platform::UiSystem>().UpdateLayout();
         Frames(1);
     }
     // The centre of an on-screen control, in screen pixels.
     static Vec2 Centre(const platform::Component& control) {
-        auto* rect = dynamic_cast<const platform::RectTransform*>(&control.transform());
+        auto* rect = dynamic_cast<const platform::RectTransform*>(&control.GetTransform());
         platform::Vec3 c[4];
         rect->GetWorldCorners(c);
         return {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
@@ -141,9 +141,10 @@ INSTANTIATE_TEST_SUITE_P(
     Ways, JoystickLetGo,
     ::testing::Values(
         LetGoCase{"Disabled", [](OnScreenControls& t) { t.controls.joystick->SetEnabled(false); }},
-        LetGoCase{"Hidden", [](OnScreenControls& t) { t.controls.joystick->gameObject().SetActive(false); }},
+        LetGoCase{"Hidden",
+                  [](OnScreenControls& t) { t.controls.joystick->GetGameObject().SetActive(false); }},
         LetGoCase{"Destroyed",
-                  [](OnScreenControls& t) { t.world().Destroy(t.controls.joystick->gameObject()); }},
+                  [](OnScreenControls& t) { t.GetWorld().Destroy(t.controls.joystick->GetGameObject()); }},
         LetGoCase{"WindowLosesFocus", [](OnScreenControls& t) { t.In().SetWindowFocused(false); }}),
     [](const ::testing::TestParamInfo<LetGoCase>& info) { return std::string(info.param.name); });
 
@@ -278,8 +279,8 @@ TEST_F(OnScreenControls, TheControlsStayOutOfFocusNavigation) {
     Pad(*this, platform::PadButton::South);
     Frames(1);
     EXPECT_EQ(clicks, 0);
-    EXPECT_EQ(world().Service<platform::UiSystem>().Focused(), nullptr);
-    EXPECT_TRUE(world().Service<platform::UiSystem>().ReachableSelectables().empty());
+    EXPECT_EQ(GetWorld().Service<platform::UiSystem>().Focused(), nullptr);
+    EXPECT_TRUE(GetWorld().Service<platform::UiSystem>().ReachableSelectables().empty());
 }
 
 }  // namespace

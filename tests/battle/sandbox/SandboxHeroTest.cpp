@@ -31,12 +31,12 @@ using platform::Vec2;
 class SandboxHero : public WorldTest {
 protected:
     SandboxHero() {
-        world().Service<platform::RenderService>().SetScreenSize({1920, 1080});
-        BattleSandbox::Register(world());
-        world().scenes().LoadScene(BattleSandbox::kSceneName);
-        world().RunUntil(
+        GetWorld().Service<platform::RenderService>().SetScreenSize({1920, 1080});
+        BattleSandbox::Register(GetWorld());
+        GetWorld().Scenes().LoadScene(BattleSandbox::kSceneName);
+        GetWorld().RunUntil(
             [&] {
-                auto spawners = world().FindObjectsOfType<CharacterSpawner>();
+                auto spawners = GetWorld().FindObjectsOfType<CharacterSpawner>();
                 spawner = spawners.empty() ? nullptr : spawners[0];
                 hero = spawner ? spawner->GetCharacterJustSpawn() : nullptr;
                 return hero != nullptr;
@@ -47,25 +47,25 @@ protected:
         Kovalt::SaveGame::SaveGame::Logout();
         platform::Log::SetConsole(true);
     }
-    platform::Input& In() { return world().Service<platform::Input>(); }
+    platform::Input& In() { return GetWorld().Service<platform::Input>(); }
     std::string State() {
-        return hero->gameObject().GetComponent<platform::StateMachine>()->CurrentState()->Name();
+        return hero->GetGameObject().GetComponent<platform::StateMachine>()->CurrentState()->Name();
     }
     template <class T>
     T* Find(const std::string& name) {
-        for (T* t : world().FindObjectsOfType<T>())
-            if (t->gameObject().Name() == name) return t;
+        for (T* t : GetWorld().FindObjectsOfType<T>())
+            if (t->GetGameObject().Name() == name) return t;
         return nullptr;
     }
     static Vec2 Centre(const platform::Component& c) {
         platform::Vec3 corners[4];
-        dynamic_cast<const platform::RectTransform&>(c.transform()).GetWorldCorners(corners);
+        dynamic_cast<const platform::RectTransform&>(c.GetTransform()).GetWorldCorners(corners);
         return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
     }
     void Pointer(Vec2 at, bool down) {
         In().SetMousePosition(at);
         In().SetMouseButton(0, down);
-        world().RunFrames(1);
+        GetWorld().RunFrames(1);
     }
     void Tap(const char* control) {
         auto* button = Find<VirtualButtonUI>(control);
@@ -81,12 +81,12 @@ protected:
 TEST_F(SandboxHero, TheHeroGrowsInOnTheGroundAndTheCameraFollowsIt) {
     ASSERT_NE(hero, nullptr);
     EXPECT_EQ(hero->info->id, "vuro");
-    auto* camera = platform::CameraController2D::Main(world());
+    auto* camera = platform::CameraController2D::Main(GetWorld());
     ASSERT_NE(camera, nullptr);
-    ASSERT_TRUE(world().RunUntil([&] { return !camera->CameraTargets().empty(); }, 2));
-    world().RunFor(0.3);
-    EXPECT_NEAR(hero->transform().LocalScale().x, 1, 1e-4f);
-    EXPECT_NEAR(hero->transform().Position().x, 0, 0.05f);
+    ASSERT_TRUE(GetWorld().RunUntil([&] { return !camera->CameraTargets().empty(); }, 2));
+    GetWorld().RunFor(0.3);
+    EXPECT_NEAR(hero->GetTransform().LocalScale().x, 1, 1e-4f);
+    EXPECT_NEAR(hero->GetTransform().Position().x, 0, 0.05f);
     EXPECT_TRUE(hero->sharedVariable->onGround);
     EXPECT_EQ(State(), "Idle");
 }
@@ -95,13 +95,13 @@ TEST_F(SandboxHero, TheHeroGrowsInOnTheGroundAndTheCameraFollowsIt) {
 // monsters that came for the hero, and the fire ring in the air.
 TEST_F(SandboxHero, TheOnScreenControlsPlayTheHeroAgainstTheMonsters) {
     ASSERT_NE(hero, nullptr);
-    world().RunFor(1);
+    GetWorld().RunFor(1);
     Tap("Dash Button");
-    world().RunFrames(6);
+    GetWorld().RunFrames(6);
     EXPECT_EQ(State(), "Dash");
     EXPECT_FALSE(hero->afterimageTrail->Ghosts().empty());
-    ASSERT_TRUE(world().RunUntil([&] { return State() == "Idle"; }, 2));
-    const float dashedTo = hero->transform().Position().x;
+    ASSERT_TRUE(GetWorld().RunUntil([&] { return State() == "Idle"; }, 2));
+    const float dashedTo = hero->GetTransform().Position().x;
     EXPECT_GT(dashedTo, 6);
 
     // Back to the middle by the joystick, facing the way it runs.
@@ -110,43 +110,43 @@ TEST_F(SandboxHero, TheOnScreenControlsPlayTheHeroAgainstTheMonsters) {
     const Vec2 centre = Centre(*stick);
     Pointer(centre, true);
     Pointer(centre + Vec2{-150, 0}, true);
-    world().RunFrames(5);
+    GetWorld().RunFrames(5);
     EXPECT_EQ(State(), "Run");
-    EXPECT_LT(hero->transform().Right().x, 0);
+    EXPECT_LT(hero->GetTransform().Right().x, 0);
     EXPECT_FLOAT_EQ(stick->m_button->AnchoredPosition().x, -100);
-    ASSERT_TRUE(world().RunUntil([&] { return hero->transform().Position().x < 0.2f; }, 3));
+    ASSERT_TRUE(GetWorld().RunUntil([&] { return hero->GetTransform().Position().x < 0.2f; }, 3));
     Pointer(centre, false);
-    world().RunFrames(5);
+    GetWorld().RunFrames(5);
     EXPECT_EQ(State(), "Idle");
 
     // A zombie of the first turn right in front: three presses keep the combo on it for a second.
     platform::GameObject* zombie =
-        world().Instantiate(*world().resources().Load("Enemy/zombie"), nullptr,
-                            hero->transform().Position() + platform::Vec3{1.3f, 0, 0});
+        GetWorld().Instantiate(*GetWorld().GetResources().Load("Enemy/zombie"), nullptr,
+                               hero->GetTransform().Position() + platform::Vec3{1.3f, 0, 0});
     auto* target = zombie->GetComponent<MonsterComponents>();
     target->attributes->ImportFrom({{"hp", 100000}}, true);
-    hero->transform().SetRight({1, 0, 0});
+    hero->GetTransform().SetRight({1, 0, 0});
     int fromHero = 0;
     target->damageable->m_OnTakeDamage.AddListener(
-        [&](const DamageResult& r) { fromHero += r.sender.Get() == &hero->gameObject(); });
+        [&](const DamageResult& r) { fromHero += r.sender.Get() == &hero->GetGameObject(); });
     for (int i = 0; i < 3; ++i) {
         Tap("Attack Button");
         EXPECT_EQ(State(), "Attack On Ground");
-        world().RunFrames(14);
+        GetWorld().RunFrames(14);
     }
     EXPECT_GE(fromHero, 3);
     int sparks = 0;
-    for (auto* p : world().FindObjectsOfType<platform::ParticleSystem>())
-        sparks += p->gameObject().Name().find("vuro hit spark") != std::string::npos;
+    for (auto* p : GetWorld().FindObjectsOfType<platform::ParticleSystem>())
+        sparks += p->GetGameObject().Name().find("vuro hit spark") != std::string::npos;
     EXPECT_GT(sparks, 0);
 
-    ASSERT_TRUE(world().RunUntil([&] { return State() == "Idle"; }, 2));
+    ASSERT_TRUE(GetWorld().RunUntil([&] { return State() == "Idle"; }, 2));
     Tap("Jump Button");
-    world().RunFrames(5);
+    GetWorld().RunFrames(5);
     Tap("Attack Button");
-    world().RunFrames(8);
+    GetWorld().RunFrames(8);
     EXPECT_EQ(State(), "Attack On Air");
-    EXPECT_TRUE(hero->gameObject().GetComponent<AttackOnAir>()->m_fireRoll->ActiveSelf());
+    EXPECT_TRUE(hero->GetGameObject().GetComponent<AttackOnAir>()->m_fireRoll->ActiveSelf());
 }
 
 }  // namespace

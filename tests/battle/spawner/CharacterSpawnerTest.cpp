@@ -44,11 +44,11 @@ protected:
             fs::create_directories((resources_.Path() / path).parent_path());
             fs::copy_file(fs::path(THORNVALE_BIN_DIR) / path, resources_.Path() / path);
         }
-        world().resources().SetFolder(resources_.Path());
+        GetWorld().GetResources().SetFolder(resources_.Path());
         EXPECT_TRUE(Kovalt::SaveGame::SaveGame::Login("guest", "spawner-test"));
         EXPECT_TRUE(CharacterDI::UnlockCharacter("vuro"));
         EXPECT_TRUE(CharacterDI::SelectedCharacter("vuro"));
-        auto* cam = world().CreateGameObject("Main Camera");
+        auto* cam = GetWorld().CreateGameObject("Main Camera");
         cam->AddComponent<platform::Camera>();
         camera_ = cam->AddComponent<platform::CameraController2D>();
     }
@@ -56,14 +56,14 @@ protected:
 
     // The spawner of a scene with the battle's controls, not started yet.
     CharacterSpawner* MakeSpawner() {
-        controls_ = BattleControls::Build(world());
-        spawner_ = world().CreateGameObject("Character Spawner")->AddComponent<CharacterSpawner>();
+        controls_ = BattleControls::Build(GetWorld());
+        spawner_ = GetWorld().CreateGameObject("Character Spawner")->AddComponent<CharacterSpawner>();
         spawner_->m_whatIsGround = 1u << BattleLayers::Ground;
         spawner_->m_cameraOffset = {0, 2};
         spawner_->m_characterInputUIManager = controls_.binder;
         return spawner_;
     }
-    platform::Vec3 Scale(const CharacterComponents& hero) { return hero.transform().LocalScale(); }
+    platform::Vec3 Scale(const CharacterComponents& hero) { return hero.GetTransform().LocalScale(); }
 
     TempDir resources_;
     platform::CameraController2D* camera_ = nullptr;
@@ -77,13 +77,13 @@ TEST_F(HeroSpawner, TheHeroComesFromTheSelectedCharactersProgress) {
     ASSERT_NE(hero, nullptr);
     EXPECT_EQ(hero->info->id, "vuro");
     EXPECT_FLOAT_EQ(hero->info->m_level, 1);
-    EXPECT_EQ(hero->gameObject().Tag(), "Player");
+    EXPECT_EQ(hero->GetGameObject().Tag(), "Player");
     // The game data's default stats of vuro, with full hit points.
     EXPECT_FLOAT_EQ(hero->attributes->physic_damage.Value(), 20);
     EXPECT_FLOAT_EQ(hero->attributes->totalHP.Value(), 300);
     EXPECT_FLOAT_EQ(hero->attributes->remainingHP, 300);
     // The basic attack is unlocked with the character: its percentages come from its level.
-    auto* combo = hero->gameObject().GetComponent<Skill_1>();
+    auto* combo = hero->GetGameObject().GetComponent<Skill_1>();
     EXPECT_TRUE(combo->m_skillActive);
     EXPECT_EQ(combo->m_useWay, SkillUseWay::BasicAttack);
     EXPECT_FLOAT_EQ(combo->m_damagePercent1, 100);
@@ -113,8 +113,10 @@ TEST_F(HeroSpawner, SkillsAreSwitchedOnByTheirUseWayAndSlot) {
     std::map<std::string, NotedSkill*> nodes;
     for (const UseWayRow& row : rows) {
         ASSERT_TRUE(CharacterSkillDI::UnlockSkill(row.skill)) << row.skill;
-        if (row.slot >= 0) ASSERT_TRUE(CharacterSkillEquipDI::EquipSkill(row.skill, row.slot));
-        NotedSkill* node = hero->gameObject().AddComponent<NotedSkill>();
+        if (row.slot >= 0) {
+            ASSERT_TRUE(CharacterSkillEquipDI::EquipSkill(row.skill, row.slot));
+        }
+        NotedSkill* node = hero->GetGameObject().AddComponent<NotedSkill>();
         node->m_skillID = row.skill;
         node->m_equipIndex = 77;
         nodes[row.skill] = node;
@@ -134,11 +136,11 @@ TEST_F(HeroSpawner, SkillsAreSwitchedOnByTheirUseWayAndSlot) {
     controls_.binder->InitButtonUseSkill(*hero);
     const auto& buttons = controls_.binder->m_listButtonUseSkill;
     EXPECT_EQ(buttons[2]->m_skillID, "skill_2");
-    EXPECT_TRUE(buttons[2]->m_icon->gameObject().ActiveSelf());
+    EXPECT_TRUE(buttons[2]->m_icon->GetGameObject().ActiveSelf());
     EXPECT_EQ(buttons[2]->m_icon->sprite, CharacterSkillDI::GetIconFromID("skill_2").value());
     for (int empty : {0, 1, 3}) {
         EXPECT_TRUE(buttons[empty]->m_iconLock->ActiveSelf()) << empty;
-        EXPECT_FALSE(buttons[empty]->m_icon->gameObject().ActiveSelf()) << empty;
+        EXPECT_FALSE(buttons[empty]->m_icon->GetGameObject().ActiveSelf()) << empty;
     }
 }
 
@@ -149,7 +151,7 @@ TEST_F(HeroSpawner, ASkillWithoutANodeIsLoggedAndTheOthersStillActivate) {
     ASSERT_NE(hero, nullptr);
     EXPECT_TRUE(logs_.Contains("<color=red>Không tìm thấy skill behaviour: skill_6</color>",
                                platform::LogLevel::Error));
-    EXPECT_TRUE(hero->gameObject().GetComponent<Skill_1>()->m_skillActive);
+    EXPECT_TRUE(hero->GetGameObject().GetComponent<Skill_1>()->m_skillActive);
 }
 
 struct GroundRow {
@@ -164,9 +166,9 @@ class HeroSpawnPoint : public HeroSpawner, public ::testing::WithParamInterface<
 // On the ground under x = 0, raised by half the body: (0, half the body) where the ray finds none.
 TEST_P(HeroSpawnPoint, TheHeroStandsOnTheGroundUnderTheMiddle) {
     if (GetParam().platform) {
-        auto* block = world().CreateGameObject("Platform");
+        auto* block = GetWorld().CreateGameObject("Platform");
         block->SetLayer(BattleLayers::Ground);
-        block->transform().SetPosition({0, 1.5f, 0});
+        block->GetTransform().SetPosition({0, 1.5f, 0});
         block->AddComponent<platform::BoxCollider2D>()->SetSize({4, 1});
         Frames(1);
     }
@@ -191,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(Grounds, HeroSpawnPoint,
 TEST_F(HeroSpawner, AFailingSkillHalfStillBindsTheItems) {
     CharacterSpawner* spawner = MakeSpawner();
     CharacterComponents* hero = spawner->CreateCharacterSelected();
-    hero->gameObject().GetComponent<Skill_1>()->m_equipIndex = 0;
+    hero->GetGameObject().GetComponent<Skill_1>()->m_equipIndex = 0;
     auto& items = controls_.binder->m_listButtonUseItem;
     for (auto& item : items) {
         item->m_iconLock->SetActive(false);
@@ -225,15 +227,15 @@ TEST_F(HeroSpawner, WithoutATransitionTheHeroAppearsHalfASecondInOnTheGround) {
     EXPECT_FALSE(hero->body->IsKinematic());  // no transition to wait for
     EXPECT_TRUE(camera_->CameraTargets().empty());
 
-    world().RunFor(0.45);
+    GetWorld().RunFor(0.45);
     EXPECT_FLOAT_EQ(Scale(*hero).x, 0);
     ASSERT_TRUE(RunUntil([&] { return !camera_->CameraTargets().empty(); }, 0.2));
-    EXPECT_NEAR(hero->transform().Position().x, 0, 1e-4f);
-    EXPECT_NEAR(hero->transform().Position().y, 0.8f, 0.05f);
+    EXPECT_NEAR(hero->GetTransform().Position().x, 0, 1e-4f);
+    EXPECT_NEAR(hero->GetTransform().Position().y, 0.8f, 0.05f);
     ASSERT_EQ(camera_->CameraTargets().size(), 1u);
-    EXPECT_EQ(camera_->CameraTargets()[0].transform.Get(), &hero->transform());
+    EXPECT_EQ(camera_->CameraTargets()[0].transform.Get(), &hero->GetTransform());
     EXPECT_FLOAT_EQ(camera_->CameraTargets()[0].offset.y, 2);
-    world().RunFor(0.2);
+    GetWorld().RunFor(0.2);
     EXPECT_NEAR(Scale(*hero).x, 1, 1e-4f);
     EXPECT_TRUE(hero->sharedVariable->onGround);
 }
@@ -243,18 +245,18 @@ TEST_F(HeroSpawner, AHeroGoneBeforeItsTimeIsSimplyNotShown) {
     Frames(1);
     CharacterComponents* hero = spawner->GetCharacterJustSpawn();
     ASSERT_NE(hero, nullptr);
-    world().Destroy(hero->gameObject());
-    world().RunFor(1);
+    GetWorld().Destroy(hero->GetGameObject());
+    GetWorld().RunFor(1);
     EXPECT_TRUE(camera_->CameraTargets().empty());
     EXPECT_EQ(spawner->GetCharacterJustSpawn(), nullptr);
 }
 
 TEST_F(HeroSpawner, TheHeroWaitsHiddenAndStillForTheLoadingPanel) {
     CharacterComponents* hero = nullptr;
-    world().scenes().Register("Adventure", [&](platform::World& w, platform::Scene&) {
+    GetWorld().Scenes().Register("Adventure", [&](platform::World& w, platform::Scene&) {
         auto* ground = w.CreateGameObject("Ground");
         ground->SetLayer(BattleLayers::Ground);
-        ground->transform().SetPosition({0, -1, 0});
+        ground->GetTransform().SetPosition({0, -1, 0});
         ground->AddComponent<platform::BoxCollider2D>()->SetSize({40, 2});
         auto* cam = w.CreateGameObject("Main Camera");
         cam->AddComponent<platform::Camera>();
@@ -264,13 +266,14 @@ TEST_F(HeroSpawner, TheHeroWaitsHiddenAndStillForTheLoadingPanel) {
     SceneTransitioner::Instance().LoadSceneAsync("Adventure");
     ASSERT_TRUE(RunUntil([&] { return spawner_ && (hero = spawner_->GetCharacterJustSpawn()); }, 10));
     ASSERT_TRUE(SceneTransitioner::Instance().IsTransitioning());
-    const platform::Vec3 held = hero->transform().Position();
+    const platform::Vec3 held = hero->GetTransform().Position();
     int frames = 0, shown = 0;
     ASSERT_TRUE(RunUntil(
         [&] {
             if (!SceneTransitioner::Instance().IsTransitioning()) return true;
             ++frames;
-            if (!hero->body->IsKinematic() || Scale(*hero).x != 0 || hero->transform().Position().y != held.y)
+            if (!hero->body->IsKinematic() || Scale(*hero).x != 0 ||
+                hero->GetTransform().Position().y != held.y)
                 ++shown;
             return false;
         },
@@ -278,9 +281,9 @@ TEST_F(HeroSpawner, TheHeroWaitsHiddenAndStillForTheLoadingPanel) {
     EXPECT_GT(frames, 5);
     EXPECT_EQ(shown, 0);
     EXPECT_FALSE(hero->body->IsKinematic());
-    const double end = world().time().RealtimeSinceStartup();
+    const double end = GetWorld().GetTime().RealtimeSinceStartup();
     ASSERT_TRUE(RunUntil([&] { return !camera_->CameraTargets().empty(); }, 2));
-    EXPECT_NEAR(world().time().RealtimeSinceStartup() - end, 0.5, 2.5 * kFrame);
+    EXPECT_NEAR(GetWorld().GetTime().RealtimeSinceStartup() - end, 0.5, 2.5 * kFrame);
 }
 
 // ---------------------------------------------------------------- developer keys
@@ -296,9 +299,9 @@ class HeroDeveloperKeys : public HeroSpawner, public ::testing::WithParamInterfa
 
 // Ctrl+S makes a further hero, only for a developer; S alone moves down and K alone jumps.
 TEST_P(HeroDeveloperKeys, AFurtherHeroOnlyForADeveloperWithCtrl) {
-    world().Service<platform::Application>().SetDeveloperMode(GetParam().developer);
+    GetWorld().Service<platform::Application>().SetDeveloperMode(GetParam().developer);
     CharacterSpawner* spawner = MakeSpawner();
-    world().RunFor(1);
+    GetWorld().RunFor(1);
     CharacterComponents* first = spawner->GetCharacterJustSpawn();
     ASSERT_NE(first, nullptr);
     if (GetParam().ctrl) In().SetKey(platform::Key::LeftCtrl, true);
@@ -306,7 +309,8 @@ TEST_P(HeroDeveloperKeys, AFurtherHeroOnlyForADeveloperWithCtrl) {
     Frames(1);
     In().SetKey(platform::Key::S, false);
     Frames(1);
-    EXPECT_EQ(static_cast<int>(world().FindObjectsOfType<CharacterComponents>().size()), GetParam().heroes);
+    EXPECT_EQ(static_cast<int>(GetWorld().FindObjectsOfType<CharacterComponents>().size()),
+              GetParam().heroes);
     EXPECT_EQ(spawner->GetCharacterJustSpawn() != first, GetParam().heroes == 2);
 }
 
@@ -319,11 +323,11 @@ INSTANTIATE_TEST_SUITE_P(Keys, HeroDeveloperKeys,
                          });
 
 TEST_F(HeroSpawner, CtrlKDropsTheHeroAgainAtTheSpawnPoint) {
-    world().Service<platform::Application>().SetDeveloperMode(true);
+    GetWorld().Service<platform::Application>().SetDeveloperMode(true);
     CharacterSpawner* spawner = MakeSpawner();
-    world().RunFor(1);
+    GetWorld().RunFor(1);
     CharacterComponents* hero = spawner->GetCharacterJustSpawn();
-    hero->transform().SetPosition({6, 0.8f, 0});
+    hero->GetTransform().SetPosition({6, 0.8f, 0});
     Frames(2);
     In().SetKey(platform::Key::LeftCtrl, true);
     In().SetKey(platform::Key::K, true);
@@ -331,7 +335,7 @@ TEST_F(HeroSpawner, CtrlKDropsTheHeroAgainAtTheSpawnPoint) {
     In().SetKey(platform::Key::K, false);
     In().SetKey(platform::Key::LeftCtrl, false);
     Frames(1);
-    EXPECT_NEAR(hero->transform().Position().x, 0, 1e-3f);
+    EXPECT_NEAR(hero->GetTransform().Position().x, 0, 1e-3f);
     EXPECT_LT(Scale(*hero).x, 1);  // growing in again
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/ai/BBParameter.h"
 #include "platform/ai/Blackboard.h"
 #include "platform/core/World.h"
@@ -21,7 +23,7 @@ struct Sensor : Component {
 class Blackboards : public WorldTest {
 protected:
     Blackboards() {
-        go_ = world().CreateGameObject("monster");
+        go_ = GetWorld().CreateGameObject("monster");
         board_ = go_->AddComponent<Blackboard>();
     }
     GameObject* go_;
@@ -38,15 +40,15 @@ TEST_F(Blackboards, MissingVariablesReadEmptyFalseOrZero) {
 }
 
 TEST_F(Blackboards, ObjectAndComponentValuesAreWeak) {
-    auto* hero = world().CreateGameObject("hero");
+    auto* hero = GetWorld().CreateGameObject("hero");
     auto* label = hero->AddComponent<Label>();
     board_->Set<GameObject*>("enemy", hero);
     board_->Set<Label*>("text damage", label);
     EXPECT_EQ(board_->Get<GameObject*>("enemy"), hero);
     EXPECT_EQ(board_->Get<Label*>("text damage"), label);
     EXPECT_FALSE(board_->Find("enemy")->IsEmpty());
-    world().Destroy(*hero);
-    world().RunFrames(1);
+    GetWorld().Destroy(*hero);
+    GetWorld().RunFrames(1);
     EXPECT_EQ(board_->Get<GameObject*>("enemy"), nullptr);
     EXPECT_EQ(board_->Get<Label*>("text damage"), nullptr);
     EXPECT_TRUE(board_->Find("enemy")->IsEmpty());
@@ -68,7 +70,7 @@ TEST_F(Blackboards, ParametersReadAndWriteTheirObjectsBlackboardByName) {
     auto* sensor = go_->AddComponent<Sensor>();
     sensor->enemy = "enemy";
     sensor->attackPos = "attack position";
-    auto* hero = world().CreateGameObject("hero");
+    auto* hero = GetWorld().CreateGameObject("hero");
     EXPECT_TRUE(sensor->enemy.IsEmpty());
     board_->Set<GameObject*>("enemy", hero);
     EXPECT_EQ(sensor->enemy.Value(), hero);
@@ -85,7 +87,7 @@ TEST_F(Blackboards, ParametersReadAndWriteTheirObjectsBlackboardByName) {
 }
 
 TEST_F(Blackboards, ParameterWithoutABlackboardReadsEmpty) {
-    auto* other = world().CreateGameObject("no board");
+    auto* other = GetWorld().CreateGameObject("no board");
     auto* sensor = other->AddComponent<Sensor>();
     sensor->enemy = "enemy";
     EXPECT_EQ(sensor->enemy.Value(), nullptr);
@@ -94,6 +96,58 @@ TEST_F(Blackboards, ParameterWithoutABlackboardReadsEmpty) {
     auto* late = other->AddComponent<Blackboard>();
     sensor->enemy.SetValue(go_);
     EXPECT_EQ(late->Get<GameObject*>("enemy"), go_);
+}
+
+// A parameter bound to another object's board (a summoned minion reading its master's) forgets that
+// board's variables once the board goes, and reads its own object's board again.
+TEST_F(Blackboards, AParameterBoundToADestroyedObjectsBoardReadsItsOwnBoardAgain) {
+    enum class Step { ReadOwn, Bind, ReadBound, DestroyMaster, ReadOwnAgain, WriteOwnAgain };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+    } cases[] = {
+        {"read before and after binding",
+         {Step::ReadOwn, Step::Bind, Step::ReadBound, Step::DestroyMaster, Step::ReadOwnAgain}},
+        {"bound but not yet read", {Step::ReadOwn, Step::Bind, Step::DestroyMaster, Step::ReadOwnAgain}},
+        {"written after the master went",
+         {Step::ReadOwn, Step::Bind, Step::ReadBound, Step::DestroyMaster, Step::WriteOwnAgain}},
+    };
+    for (const auto& c : cases) {
+        Restart();
+        go_ = GetWorld().CreateGameObject("minion");
+        board_ = go_->AddComponent<Blackboard>();
+        auto* sensor = go_->AddComponent<Sensor>();
+        sensor->enemy = "enemy";
+        GameObject* hero = GetWorld().CreateGameObject("hero");
+        GameObject* decoy = GetWorld().CreateGameObject("decoy");
+        board_->Set<GameObject*>("enemy", hero);
+        GameObject* master = GetWorld().CreateGameObject("master");
+        auto* masterBoard = master->AddComponent<Blackboard>();
+        masterBoard->Set<GameObject*>("enemy", decoy);
+        for (Step step : c.steps) {
+            switch (step) {
+                case Step::ReadOwn:
+                case Step::ReadOwnAgain:
+                    EXPECT_EQ(sensor->enemy.Value(), hero) << c.name;
+                    EXPECT_FALSE(sensor->enemy.IsEmpty()) << c.name;
+                    break;
+                case Step::Bind:
+                    sensor->enemy.Bind(masterBoard);
+                    break;
+                case Step::ReadBound:
+                    EXPECT_EQ(sensor->enemy.Value(), decoy) << c.name;
+                    break;
+                case Step::DestroyMaster:
+                    GetWorld().Destroy(*master);
+                    GetWorld().RunFrames(1);
+                    break;
+                case Step::WriteOwnAgain:
+                    sensor->enemy.SetValue(decoy);
+                    EXPECT_EQ(board_->Get<GameObject*>("enemy"), decoy) << c.name;
+                    break;
+            }
+        }
+    }
 }
 
 }  // namespace

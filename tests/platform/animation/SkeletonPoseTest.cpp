@@ -37,8 +37,8 @@ void ExpectNear(Vec2 actual, Vec2 expected, const char* what) {
 class SkeletonPoses : public WorldTest {
 protected:
     SkeletonPoses() : data_(Figure()) {
-        root_ = world().CreateGameObject("Fighter");
-        look_ = world().CreateGameObject("Skeleton", root_);
+        root_ = GetWorld().CreateGameObject("Fighter");
+        look_ = GetWorld().CreateGameObject("Skeleton", root_);
         skeleton_ = look_->AddComponent<SkeletonAnimation>();
         skeleton_->SetSkeleton(data_);
     }
@@ -127,14 +127,14 @@ TEST_F(SkeletonPoses, AnAnimatorStatePosesThePartsAndTheNextStateSetsTheWholeFig
     auto* animator = root_->AddComponent<Animator>();
     animator->SetController(controller);
 
-    world().RunFrames(30);  // half the swing: eased, symmetric about the middle
+    GetWorld().RunFrames(30);  // half the swing: eased, symmetric about the middle
     EXPECT_NEAR(skeleton_->PartPose("arm").rotation, 45, 3);
-    world().RunFrames(40);
+    GetWorld().RunFrames(40);
     EXPECT_NEAR(skeleton_->PartPose("arm").rotation, 90, 1e-3f);
     ExpectNear(Part(1).position, {1, 2}, "arm raised");
 
     animator->SetTrigger("Idle");
-    world().RunFrames(2);
+    GetWorld().RunFrames(2);
     EXPECT_FLOAT_EQ(skeleton_->PartPose("arm").rotation, 0);
     ExpectNear(Part(1).position, {0.5f, 1.5f}, "arm at rest");
 }
@@ -148,8 +148,8 @@ TEST_F(SkeletonPoses, APoseOfAnUnknownPartOrWithoutKeysIsRefused) {
 
 // What is drawn, trailed and separated is the posed figure, in the world and mirrored with it.
 TEST_F(SkeletonPoses, DrawingTrailsAndSeparationShowThePose) {
-    root_->transform().SetPosition({3, 0, 0});
-    root_->transform().SetRight({-1, 0, 0});
+    root_->GetTransform().SetPosition({3, 0, 0});
+    root_->GetTransform().SetRight({-1, 0, 0});
     skeleton_->SetPartPose("arm", {.rotation = 90});
     auto quads = skeleton_->PartQuads();
     ASSERT_EQ(quads.size(), 3u);

@@ -20,10 +20,10 @@ struct NamedButtonCase {
 
 class NamedButtons : public WorldTest, public ::testing::WithParamInterface<NamedButtonCase> {
 protected:
-    Input& input() { return world().Service<Input>(); }
+    Input& input() { return GetWorld().Service<Input>(); }
     // Which of the named buttons read pressed in the frame after the change.
     std::string Pressed() {
-        world().Step(1.0 / 60.0);
+        GetWorld().Step(1.0 / 60.0);
         std::string out;
         for (const char* name : {"Skill 1", "Skill 2", "Skill 3", "Skill 4", "Item 1", "Item 2", "Pause",
                                  "Attack", "Dash", "Jump"})
@@ -63,13 +63,13 @@ INSTANTIATE_TEST_SUITE_P(Battle, NamedButtons,
 class NamedButtonsBinding : public WorldTest {};
 
 TEST_F(NamedButtonsBinding, ABindingCanBeReplaced) {
-    auto& input = world().Service<Input>();
+    auto& input = GetWorld().Service<Input>();
     input.BindButton(GameButtons::kPause, {Key::F1}, {});
     input.SetKey(Key::Escape, true);
-    world().Step(1.0 / 60.0);
+    GetWorld().Step(1.0 / 60.0);
     EXPECT_FALSE(input.GetButtonDown(GameButtons::kPause));
     input.SetKey(Key::F1, true);
-    world().Step(1.0 / 60.0);
+    GetWorld().Step(1.0 / 60.0);
     EXPECT_TRUE(input.GetButtonDown(GameButtons::kPause));
 }
 

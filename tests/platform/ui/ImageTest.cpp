@@ -6,7 +6,9 @@
 
 #include "platform/core/World.h"
 #include "platform/render/RenderService.h"
+#include "platform/render/SdlRenderBackend.h"
 #include "platform/render/SpriteLibrary.h"
+#include "platform/render/TextEngine.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Polyline.h"
@@ -53,7 +55,7 @@ protected:
                             sprite);
     }
     Drawn Draw(const std::string& sprite, bool greyscale = false) {
-        auto& render = world().Service<RenderService>();
+        auto& render = GetWorld().Service<RenderService>();
         render.DrawNow();
         Drawn d;
         for (auto& cmd : render.LastDrawList().Commands())
@@ -127,7 +129,7 @@ TEST_F(Images, RadialFillsCoverTheirShare) {
 TEST_F(Images, SlicedKeepsItsBorders) {
     SpriteInfo frame = SpriteLibrary::Placeholder("frame");
     frame.border[0] = frame.border[1] = frame.border[2] = frame.border[3] = 16;  // of a 64-pixel sprite
-    world().Service<SpriteLibrary>().Register(frame);
+    GetWorld().Service<SpriteLibrary>().Register(frame);
     Image* img = Make("frame");
     img->type = Image::Type::Sliced;
     Drawn d = Draw("frame");
@@ -137,9 +139,50 @@ TEST_F(Images, SlicedKeepsItsBorders) {
                                 {100, 964, 16, 16});
     EXPECT_NEAR(d.vertices[1].uv.x, 0.25f, 1e-5f);
     // A rectangle smaller than the borders shrinks them together.
-    img->rectTransform().SetSizeDelta({20, 100});
+    img->GetRectTransform().SetSizeDelta({20, 100});
     d = Draw("frame");
     EXPECT_NEAR(d.vertices[1].position.x - d.vertices[0].position.x, 10, 1e-3f);
+}
+
+// At a window size that is no whole fraction of the reference screen the nine pieces of a sliced
+// picture land on fractional pixels; drawn, they still close up, with nothing of what lies under
+// them showing between the pieces.
+TEST_F(Images, SlicedPicturesLeaveNoSeamsAtAnySize) {
+    SetScreen(1280, 720);
+    auto& render = GetWorld().Service<RenderService>();
+    render.SetBackend(SdlRenderBackend::CreateOffscreen(1280, 720, GetWorld().Service<TextEngine>(),
+                                                        GetWorld().Service<SpriteLibrary>(), dataDir_.Str()));
+    ASSERT_NE(render.Backend(), nullptr);
+    SpriteInfo info;
+    info.name = "white box";
+    info.width = info.height = 24;
+    for (float& b : info.border) b = 7;
+    auto pixels = std::make_shared<SpritePixels>();
+    pixels->width = pixels->height = 24;
+    pixels->rgba.assign(24 * 24 * 4, 255);
+    info.pixels = pixels;
+    GetWorld().Service<SpriteLibrary>().Register(info);
+    ui::AddImage(canvas, "Under", ui::Place::Fill(), {}, {1, 0, 0, 1});
+    for (float x : {101.3f, 433.7f, 760.1f}) {
+        auto* img = ui::AddImage(
+            canvas, "Box", ui::Place::At(ui::Anchor::BottomLeft, {x, 300.4f}, {301.3f, 211.7f}), "white box");
+        img->type = Image::Type::Sliced;
+    }
+    Ui().UpdateLayout();
+    render.DrawNow();
+    int red = 0;
+    for (float x : {101.3f, 433.7f, 760.1f}) {
+        // Inside each box, a pixel clear of its rounded-off outline, on screen (2/3 of the reference).
+        const int left = static_cast<int>(x * 2 / 3) + 2, right = static_cast<int>((x + 301.3f) * 2 / 3) - 2;
+        const int top = 720 - static_cast<int>((300.4f + 211.7f) * 2 / 3) + 2,
+                  bottom = 720 - static_cast<int>(300.4f * 2 / 3) - 2;
+        for (int px = left; px < right; ++px)
+            for (int py : {top, (top + bottom) / 2, bottom})
+                if (render.Backend()->ReadPixel(px, py).g < 0.9f) ++red;
+        for (int py = top; py < bottom; ++py)
+            if (render.Backend()->ReadPixel((left + right) / 2, py).g < 0.9f) ++red;
+    }
+    EXPECT_EQ(red, 0);
 }
 
 TEST_F(Images, GreyEffectBlendsTowardsGreyscale) {
@@ -173,17 +216,64 @@ TEST_F(Images, HiddenByGroupsMasksAndTurning) {
     EXPECT_TRUE(Draw("card").vertices.empty());
     group->alpha = 1;
 
-    img->transform().SetLocalEulerAngles({95, 0, 0});  // turned over about the horizontal axis
+    img->GetTransform().SetLocalEulerAngles({95, 0, 0});  // turned over about the horizontal axis
     EXPECT_TRUE(Draw("card").vertices.empty());
     img->hideWhenTurned = false;
     EXPECT_EQ(Draw("card").vertices.size(), 4u);
-    img->transform().SetLocalEulerAngles({0, 0, 0});
+    img->GetTransform().SetLocalEulerAngles({0, 0, 0});
 
     // Outside a mask's rectangle: not drawn at all.
     auto* window = ui::AddRect(canvas, "window", ui::Place::At(ui::Anchor::TopRight, {0, 0}, {300, 300}));
-    window->gameObject().AddComponent<RectMask>();
-    img->transform().SetParent(window, true);
+    window->GetGameObject().AddComponent<RectMask>();
+    img->GetTransform().SetParent(window, true);
     EXPECT_TRUE(Draw("card").vertices.empty());
+}
+
+// A fighter carries its hit-point bar on a world canvas of its own and faces left by a half turn
+// about the vertical axis (or a mirroring scale). The bar stays drawn over it, reading the right way
+// round; only a turn made inside the canvas (a card showing its back) hides a graphic.
+TEST_F(Images, AWorldCanvasBarStaysDrawnWhenItsFighterTurns) {
+    struct Case {
+        const char* name;
+        Vec3 fighterEuler;
+        Vec3 fighterScale;
+        Vec3 barEuler;  // the bar's own turn inside its canvas
+        bool drawn;
+    } cases[] = {
+        {"facing right", {0, 0, 0}, {1, 1, 1}, {0, 0, 0}, true},
+        {"turned to face left", {0, 180, 0}, {1, 1, 1}, {0, 0, 0}, true},
+        {"mirrored to face left", {0, 0, 0}, {-1, 1, 1}, {0, 0, 0}, true},
+        {"bar turned over, fighter facing right", {0, 0, 0}, {1, 1, 1}, {0, 180, 0}, false},
+        {"bar turned over, fighter turned", {0, 180, 0}, {1, 1, 1}, {0, 180, 0}, false},
+    };
+    canvas->SetActive(false);
+    for (const auto& c : cases) {
+        GameObject* fighter = GetWorld().CreateGameObject("fighter");
+        fighter->GetTransform().SetPosition({2, 0, 0});
+        GameObject* bar = ui::AddWorldCanvas(GetWorld(), "bar canvas", {400, 100});
+        bar->SetParent(fighter, false);
+        bar->GetTransform().SetLocalPosition({0, 1, 0});
+        Image* fill = ui::AddImage(bar, "hp", ui::Place::At(ui::Anchor::Center, {0, 0}, {200, 30}), "hp");
+        fill->GetTransform().SetLocalEulerAngles(c.barEuler);
+        fighter->GetTransform().SetLocalEulerAngles(c.fighterEuler);
+        fighter->GetTransform().SetLocalScale(c.fighterScale);
+        Drawn d = Draw("hp");
+        if (c.drawn) {
+            ASSERT_EQ(d.vertices.size(), 4u) << c.name;
+            // 108 pixels a unit with no camera: 2 units right of the centre and 1 above.
+            Rect b = d.Bounds();
+            EXPECT_NEAR(b.x + b.width / 2, 960 + 2 * 108, 0.1f) << c.name;
+            EXPECT_NEAR(b.y + b.height / 2, 540 - 108, 0.1f) << c.name;
+            EXPECT_NEAR(b.width, 216, 0.1f) << c.name;
+            // It reads the right way round: the picture's left edge is drawn on the left.
+            for (const Vertex& v : d.vertices)
+                EXPECT_EQ(v.position.x < b.x + b.width / 2, v.uv.x < 0.5f) << c.name;
+        } else {
+            EXPECT_TRUE(d.vertices.empty()) << c.name;
+        }
+        GetWorld().Destroy(*fighter);
+        Frame();
+    }
 }
 
 // The level map's line through the reached buttons: points in its rectangle's space, scaled with
@@ -193,7 +283,7 @@ TEST_F(Images, PolylineFollowsItsRectangle) {
     auto* map = ui::AddRect(canvas, "map", ui::Place::At(ui::Anchor::BottomLeft, {0, 0}, {1000, 500}));
     ui::AddPolyline(map, "line", ui::Place::At(ui::Anchor::BottomLeft, {0, 0}, {1000, 500}),
                     {{0, 0}, {200, 100}, {400, 0}}, 8, Color::Yellow());
-    auto& render = world().Service<RenderService>();
+    auto& render = GetWorld().Service<RenderService>();
     render.DrawNow();
     const LineCommand* line = nullptr;
     for (auto& cmd : render.LastDrawList().Commands())
