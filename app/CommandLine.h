@@ -19,9 +19,8 @@ struct AppOptions {
     int frames = -1;
     std::string screenshot;
     int screenshotFrame = -1;
-    std::string language;
-    std::string scene;  // a developer's start scene instead of "Intro" (only with --developer)  // a language
-                        // code of the language database; empty: the stored or default one
+    std::string language;  // a language code of the language database; empty: the stored or default one
+    std::string scene;     // a developer's start scene instead of "Intro" (only with --developer)
 };
 
 // Parses the arguments (without the program name); on a mistake returns nothing and sets `error`.

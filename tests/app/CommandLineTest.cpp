@@ -38,6 +38,8 @@ TEST(CommandLine, RejectsMistakesWithAReason) {
                                            {{"--scene", "foundation-demo"}, "developer option"},
                                            {{"--developer", "--scene"}, "needs a value"},
                                            {{"--developer", "--scene", ""}, "needs a scene name"},
+                                           {{"--screenshot", ""}, "--screenshot needs a file name"},
+                                           {{"--data-dir", ""}, "--data-dir needs a folder"},
                                            {{"--fly"}, "unknown option"}}) {
         std::string error;
         EXPECT_FALSE(ParseCommandLine(c.args, error));
