@@ -9,6 +9,11 @@
 //
 // Arguments travel untyped (std::any; an empty one is null). A text literal is carried as a
 // std::string so that listeners can read every text argument the same way.
+//
+// Components register with an owner: a member function of theirs (`RegisterListener(id, this,
+// &Menu::OnMoney)`), or a callable with the component as its owner (`RegisterListener(id, *this,
+// [this] { ... })`). Either is skipped once the owner has been destroyed, so a forgotten removal never
+// calls into a dead component. The plain callable forms are for listeners that are no scene objects.
 
 #include <any>
 #include <functional>
@@ -48,6 +53,12 @@ public:
     ListenerKey RegisterListener(EventKey eventID, CallbackZero callBack);
     ListenerKey RegisterListener(EventKey eventID, CallbackOne callBack);
     ListenerKey RegisterListener(EventKey eventID, CallbackTwo callBack);
+    // A callable owned by a scene object or component (a lambda that captures it): skipped once the
+    // owner has been destroyed. The key is fresh, as for a plain callable.
+    ListenerKey RegisterListener(EventKey eventID, const platform::Object& owner, CallbackFull callBackFull);
+    ListenerKey RegisterListener(EventKey eventID, const platform::Object& owner, CallbackZero callBack);
+    ListenerKey RegisterListener(EventKey eventID, const platform::Object& owner, CallbackOne callBack);
+    ListenerKey RegisterListener(EventKey eventID, const platform::Object& owner, CallbackTwo callBack);
     // An object's member function taking no, one, two or three `const std::any&`. A listener that is
     // a scene object or component is skipped once it has been destroyed.
     template <class T, class M>
@@ -87,6 +98,14 @@ private:
 
     template <class T, class Call>
     static CallbackFull Bind(T* target, Call call);
+    // The callable, run only while the owner lives.
+    template <class... A>
+    static std::function<void(A...)> Owned(const platform::Object& owner, std::function<void(A...)> fn) {
+        platform::Ref<platform::Object> ref(const_cast<platform::Object*>(&owner));
+        return [ref, fn = std::move(fn)](A... args) {
+            if (ref) fn(args...);
+        };
+    }
 
     std::unordered_map<EventKey, List> m_listeners;
     WrapperTable m_dictCallBack_Zero;
