@@ -91,8 +91,6 @@ public:
         dataFolder_.Open();
         return dataFolder_.Path();
     }
-    // Where the data folder is, without opening it.
-    const std::string& DataFolderPath() const { return dataFolder_.Path(); }
 
     // Templates (shortcut of resources()).
     GameObject* Instantiate(Template& t, GameObject* parent = nullptr) {

@@ -8,9 +8,11 @@
 #include <iterator>
 #include <set>
 
+#include "platform/services/Preferences.h"
 #include "storage/db/DatabaseFile.h"
 #include "storage/db/SQLiteConnection.h"
 #include "storage/savegame/SaveGame.h"
+#include "storage/security/PasswordManager.h"
 #include "tests/storage/StorageTest.h"
 #include "tests/storage/savegame/SaveGameTestSupport.h"
 
@@ -253,6 +255,31 @@ TEST_F(SaveStore, ASaveThatCannotBeReadIsKeptAsideAndAFreshOneStarts) {
         EXPECT_EQ(SG::UD::Load<Doc>("Doc7", Default(&calls)), (Doc{1, "default"}));
         SG::Logout();
     }
+}
+
+TEST_F(SaveStore, ASaveWhosePasswordEntryIsLostIsKeptAsideAndAFreshOneStarts) {
+    using Code::DataSystem::PasswordManager;
+    ASSERT_TRUE(SG::Login("guest", PasswordManager::GetSaveGamePassword()));
+    SG::UD::Save("Setting", Doc{7, "progress"});
+    SG::Logout();
+    // The entry damaged in the preferences and in their copy: the password that keyed the save is gone.
+    RestartWorld();
+    for (const char* file : {platform::Preferences::kFileName, PasswordManager::m_fileCopy}) {
+        std::ifstream in(DataPath(file));
+        auto entries = nlohmann::json::parse(in);
+        in.close();
+        ASSERT_EQ(entries.size(), 1u);
+        entries.begin().value() = "garbage";
+        std::ofstream(DataPath(file), std::ios::trunc) << entries.dump();
+    }
+    logs_.Clear();
+    ASSERT_TRUE(SG::Login("guest", PasswordManager::GetSaveGamePassword()));
+    EXPECT_TRUE(logs_.ContainsSubstring("\"Save Game Password\" could not be decrypted"));
+    EXPECT_TRUE(logs_.ContainsSubstring("a new save was started"));
+    int calls = 0;
+    EXPECT_EQ(SG::UD::Load<Doc>("Setting", Default(&calls)), (Doc{1, "default"}));
+    SG::Logout();
+    EXPECT_EQ(FilesStartingWith(SaveFolder(), "guest.db.unreadable-").size(), 1u);
 }
 
 TEST_F(SaveStore, AnEmptyTemplateFailsTheLoginAndLeavesNoSave) {
