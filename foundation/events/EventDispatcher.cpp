@@ -139,26 +139,6 @@ ListenerKey EventDispatcher::RegisterListener(EventKey eventID, CallbackTwo call
         [cb = std::move(callBack)](const std::any& a, const std::any& b, const std::any&) { cb(a, b); });
 }
 
-ListenerKey EventDispatcher::RegisterListener(EventKey eventID, const platform::Object& owner,
-                                              CallbackFull callBackFull) {
-    return RegisterListener(eventID, Owned(owner, std::move(callBackFull)));
-}
-
-ListenerKey EventDispatcher::RegisterListener(EventKey eventID, const platform::Object& owner,
-                                              CallbackZero callBack) {
-    return RegisterListener(eventID, Owned(owner, std::move(callBack)));
-}
-
-ListenerKey EventDispatcher::RegisterListener(EventKey eventID, const platform::Object& owner,
-                                              CallbackOne callBack) {
-    return RegisterListener(eventID, Owned(owner, std::move(callBack)));
-}
-
-ListenerKey EventDispatcher::RegisterListener(EventKey eventID, const platform::Object& owner,
-                                              CallbackTwo callBack) {
-    return RegisterListener(eventID, Owned(owner, std::move(callBack)));
-}
-
 void EventDispatcher::RemoveListener(EventKey eventID, const ListenerKey& callBack) {
     if (!callBack) return;
     if (callBack.Arity() == ListenerKey::kFull) {

@@ -53,12 +53,11 @@ public:
     ListenerKey RegisterListener(EventKey eventID, CallbackZero callBack);
     ListenerKey RegisterListener(EventKey eventID, CallbackOne callBack);
     ListenerKey RegisterListener(EventKey eventID, CallbackTwo callBack);
-    // A callable owned by a scene object or component (a lambda that captures it): skipped once the
-    // owner has been destroyed. The key is fresh, as for a plain callable.
-    ListenerKey RegisterListener(EventKey eventID, const platform::Object& owner, CallbackFull callBackFull);
-    ListenerKey RegisterListener(EventKey eventID, const platform::Object& owner, CallbackZero callBack);
-    ListenerKey RegisterListener(EventKey eventID, const platform::Object& owner, CallbackOne callBack);
-    ListenerKey RegisterListener(EventKey eventID, const platform::Object& owner, CallbackTwo callBack);
+    // A callable owned by a scene object or component (a lambda that captures it), taking no, one, two
+    // or three `const std::any&`: skipped once the owner has been destroyed. The key is fresh, as for a
+    // plain callable.
+    template <class F>
+    ListenerKey RegisterListener(EventKey eventID, const platform::Object& owner, F callBack);
     // An object's member function taking no, one, two or three `const std::any&`. A listener that is
     // a scene object or component is skipped once it has been destroyed.
     template <class T, class M>
@@ -99,10 +98,10 @@ private:
     template <class T, class Call>
     static CallbackFull Bind(T* target, Call call);
     // The callable, run only while the owner lives.
-    template <class... A>
-    static std::function<void(A...)> Owned(const platform::Object& owner, std::function<void(A...)> fn) {
+    template <class F>
+    static auto Owned(const platform::Object& owner, F fn) {
         platform::Ref<platform::Object> ref(const_cast<platform::Object*>(&owner));
-        return [ref, fn = std::move(fn)](A... args) {
+        return [ref, fn = std::move(fn)](const auto&... args) {
             if (ref) fn(args...);
         };
     }
@@ -127,6 +126,21 @@ EventDispatcher::CallbackFull EventDispatcher::Bind(T* target, Call call) {
         return [target, call](const std::any& a, const std::any& b, const std::any& c) {
             call(*target, a, b, c);
         };
+    }
+}
+
+template <class F>
+ListenerKey EventDispatcher::RegisterListener(EventKey eventID, const platform::Object& owner, F callBack) {
+    using A = const std::any&;
+    if constexpr (std::is_invocable_v<F&, A, A, A>)
+        return RegisterListener(eventID, CallbackFull(Owned(owner, std::move(callBack))));
+    else if constexpr (std::is_invocable_v<F&, A, A>)
+        return RegisterListener(eventID, CallbackTwo(Owned(owner, std::move(callBack))));
+    else if constexpr (std::is_invocable_v<F&, A>)
+        return RegisterListener(eventID, CallbackOne(Owned(owner, std::move(callBack))));
+    else {
+        static_assert(std::is_invocable_v<F&>, "a listener takes at most three const std::any& arguments");
+        return RegisterListener(eventID, CallbackZero(Owned(owner, std::move(callBack))));
     }
 }
 

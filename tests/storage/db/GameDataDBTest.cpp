@@ -1,14 +1,9 @@
 // The game-data holder: one copy of the packaged database per run, recovery from an unreadable file.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <nlohmann/json.hpp>
-
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
-#include "platform/services/Preferences.h"
 #include "storage/db/GameDataDB.h"
-#include "storage/security/PasswordManager.h"
 #include "tests/storage/StorageTest.h"
 
 using namespace Kovalt;
@@ -73,14 +68,7 @@ TEST_F(GameDataHolder, ADamagedPasswordEntryGivesANewPasswordAndAFreshCopy) {
     // Both stores of the entry damaged: the password that keyed the copy on disk is gone for good.
     GameDataDB::DBManager();
     RestartWorld();
-    for (const char* file :
-         {platform::Preferences::kFileName, Code::DataSystem::PasswordManager::m_fileCopy}) {
-        std::ifstream in(DataPath(file));
-        auto entries = nlohmann::json::parse(in);
-        for (auto& [key, value] : entries.items()) value = "garbage";
-        in.close();
-        std::ofstream(DataPath(file), std::ios::trunc) << entries.dump();
-    }
+    DamagePasswordEntries();
     auto* holder = world().CreateGameObject("Intro holder")->AddComponent<GameDataDB>();
     holder->m_setupDBEveryTimeOpenGame = false;
     EXPECT_EQ(Origin(), "packaged");

@@ -264,14 +264,7 @@ TEST_F(SaveStore, ASaveWhosePasswordEntryIsLostIsKeptAsideAndAFreshOneStarts) {
     SG::Logout();
     // The entry damaged in the preferences and in their copy: the password that keyed the save is gone.
     RestartWorld();
-    for (const char* file : {platform::Preferences::kFileName, PasswordManager::m_fileCopy}) {
-        std::ifstream in(DataPath(file));
-        auto entries = nlohmann::json::parse(in);
-        in.close();
-        ASSERT_EQ(entries.size(), 1u);
-        entries.begin().value() = "garbage";
-        std::ofstream(DataPath(file), std::ios::trunc) << entries.dump();
-    }
+    DamagePasswordEntries();
     logs_.Clear();
     ASSERT_TRUE(SG::Login("guest", PasswordManager::GetSaveGamePassword()));
     EXPECT_TRUE(logs_.ContainsSubstring("\"Save Game Password\" could not be decrypted"));
