@@ -36,7 +36,7 @@ int Depth(const GameObject& go) {
 }
 
 bool CentreOnScreen(const Selectable& s, Vec2& centre) {
-    auto* rt = dynamic_cast<RectTransform*>(&s.transform());
+    auto* rt = dynamic_cast<RectTransform*>(&s.GetTransform());
     if (!rt) return false;
     Vec3 c[4];
     rt->GetWorldCorners(c);
@@ -140,7 +140,7 @@ void UiSystem::UpdateLayout() {
     std::vector<std::pair<int, LayoutGroup*>> groups;
     for (auto& ref : groups_)
         if (LayoutGroup* g = ref.Get(); g && g->IsActiveAndEnabled())
-            groups.emplace_back(Depth(g->gameObject()), g);
+            groups.emplace_back(Depth(g->GetGameObject()), g);
     // Sizes fit from the innermost box out, then every box arranges its children from the outermost in.
     std::stable_sort(groups.begin(), groups.end(),
                      [](const auto& a, const auto& b) { return a.first > b.first; });
@@ -189,14 +189,14 @@ std::vector<Selectable*> UiSystem::ReachableSelectables() const {
         if (!CentreOnScreen(*s, centre)) continue;
         // Covered controls (behind a popup, under a cover that swallows input) are out of reach.
         GameObject* hit = Raycast(centre);
-        if (!hit || (hit != &s->gameObject() && !hit->IsDescendantOf(s->gameObject()))) continue;
+        if (!hit || (hit != &s->GetGameObject() && !hit->IsDescendantOf(s->GetGameObject()))) continue;
         out.push_back(s);
     }
     return out;
 }
 
 Selectable* UiSystem::FindNavigationTarget(const Selectable& from, MoveDirection direction) const {
-    auto* rt = dynamic_cast<RectTransform*>(&from.transform());
+    auto* rt = dynamic_cast<RectTransform*>(&from.GetTransform());
     if (!rt) return nullptr;
     Vec3 c[4];
     rt->GetWorldCorners(c);

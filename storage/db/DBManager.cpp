@@ -25,7 +25,7 @@ DBManager::Registry::~Registry() {
         }
 }
 
-DBManager::Registry& DBManager::registry() {
+DBManager::Registry& DBManager::GetRegistry() {
     return platform::World::Current().Service<Registry>();
 }
 
@@ -59,7 +59,7 @@ void DBManager::Connect(const std::string& password) {
 }
 
 void DBManager::Register() {
-    Registry& reg = registry();
+    Registry& reg = GetRegistry();
     auto& list = reg.m_dictDBManager[GetDBLocation()];
     if (std::find(list.begin(), list.end(), this) == list.end()) list.push_back(this);
     registeredIn_ = &reg;
@@ -111,7 +111,7 @@ void DBManager::ReOpenConnection(const std::string& password) {
         Unregister();
         throw;
     }
-    Registry& reg = registry();
+    Registry& reg = GetRegistry();
     auto& list = reg.m_dictDBManager[GetDBLocation()];
     if (std::find(list.begin(), list.end(), this) == list.end()) {
         Log::Info("Thêm mới ở ReOpenConnection");
@@ -121,7 +121,7 @@ void DBManager::ReOpenConnection(const std::string& password) {
 }
 
 std::optional<std::vector<DBManager*>> DBManager::CloseConnectionTemporarily(const std::string& dbName) {
-    Registry& reg = registry();
+    Registry& reg = GetRegistry();
     auto it = reg.m_dictDBManager.find(GetDBLocation(dbName));
     if (it == reg.m_dictDBManager.end()) return std::nullopt;
     std::vector<DBManager*> managers = std::move(it->second);
@@ -137,7 +137,7 @@ void DBManager::ReopenClosedConnectionsTemporarily(const std::string& dbName,
                                                    const std::optional<std::vector<DBManager*>>& managers,
                                                    const std::string& password) {
     if (!managers) return;
-    Registry& reg = registry();
+    Registry& reg = GetRegistry();
     auto& list = reg.m_dictDBManager[GetDBLocation(dbName)];
     // Each manager is listed once it is open again; one that fails stays closed and unlisted, and the
     // first failure is reported after the others had their turn.
@@ -156,7 +156,7 @@ void DBManager::ReopenClosedConnectionsTemporarily(const std::string& dbName,
 }
 
 void DBManager::CloseAllConnection(const std::string& dbName) {
-    Registry& reg = registry();
+    Registry& reg = GetRegistry();
     auto it = reg.m_dictDBManager.find(GetDBLocation(dbName));
     if (it == reg.m_dictDBManager.end()) return;
     for (DBManager* m : it->second) {
@@ -167,7 +167,7 @@ void DBManager::CloseAllConnection(const std::string& dbName) {
 }
 
 void DBManager::CloseAllConnection() {
-    Registry& reg = registry();
+    Registry& reg = GetRegistry();
     for (auto& [path, managers] : reg.m_dictDBManager)
         for (DBManager* m : managers) {
             m->m_sqlCon.Close();
@@ -178,7 +178,7 @@ void DBManager::CloseAllConnection() {
 
 void DBManager::SetupDB(const std::string& dbName, const std::string& password) {
     std::string resource = GetDBResourceLocation(dbName);
-    auto bytes = platform::World::Current().resources().LoadBytes(resource);
+    auto bytes = platform::World::Current().GetResources().LoadBytes(resource);
     if (!bytes) throw std::runtime_error("Packaged database not found: " + resource);
     SetupDB(dbName, *bytes, password);
 }

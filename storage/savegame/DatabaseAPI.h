@@ -77,8 +77,8 @@ private:
         bool m_isLogged = false;
         SQLiteConnection m_sqlCon;
     };
-    static State& state();
-    static SQLiteConnection& con();
+    static State& GetState();
+    static SQLiteConnection& Con();
     static const std::string& m_passwordToSetup();
     static void SetupDB(const std::string& path, const std::string& password);
     // Opens the save on the connection; the reason when the file definitely cannot be read as a save

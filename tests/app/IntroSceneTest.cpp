@@ -23,10 +23,10 @@ protected:
     IntroScene() { platform::Log::SetConsole(false); }
     ~IntroScene() override { platform::Log::SetConsole(true); }
     std::string Subtitle(const std::string& language) {
-        thornvale::RegisterIntroScene(world(), {language});
-        world().scenes().LoadScene("Intro");
-        world().RunFrames(3);
-        auto* subtitle = world().Find("Subtitle");
+        thornvale::RegisterIntroScene(GetWorld(), {language});
+        GetWorld().Scenes().LoadScene("Intro");
+        GetWorld().RunFrames(3);
+        auto* subtitle = GetWorld().Find("Subtitle");
         return subtitle ? subtitle->GetComponent<platform::Label>()->text : "<no subtitle>";
     }
     platform::LogCapture logs_;

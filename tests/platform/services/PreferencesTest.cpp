@@ -14,13 +14,13 @@ namespace {
 class PreferenceStore : public WorldTest {};
 
 TEST_F(PreferenceStore, ValuesSurviveARestart) {
-    auto& prefs = world().Service<Preferences>();
+    auto& prefs = GetWorld().Service<Preferences>();
     EXPECT_FALSE(prefs.HasKey("k"));
     prefs.SetString("k", "v\"'!~");
     prefs.SetInt("n", 42);
     EXPECT_TRUE(prefs.Save());
     Restart();
-    auto& again = world().Service<Preferences>();
+    auto& again = GetWorld().Service<Preferences>();
     EXPECT_EQ(again.GetString("k", ""), "v\"'!~");
     EXPECT_EQ(again.GetInt("n"), 42);
     for (auto& e : std::filesystem::directory_iterator(dataDir_.Path()))
@@ -29,20 +29,20 @@ TEST_F(PreferenceStore, ValuesSurviveARestart) {
 
 TEST_F(PreferenceStore, TheTemporaryFileHasANameOfItsOwn) {
     // Another writer's temporary file under the name every writer used to share.
-    auto& prefs = world().Service<Preferences>();
+    auto& prefs = GetWorld().Service<Preferences>();
     std::filesystem::create_directories(prefs.FilePath() + ".tmp/held");
     prefs.SetString("k", "v");
     EXPECT_TRUE(prefs.Save());
     Restart();
-    EXPECT_EQ(world().Service<Preferences>().GetString("k", ""), "v");
-    EXPECT_TRUE(std::filesystem::exists(world().Service<Preferences>().FilePath() + ".tmp/held"));
+    EXPECT_EQ(GetWorld().Service<Preferences>().GetString("k", ""), "v");
+    EXPECT_TRUE(std::filesystem::exists(GetWorld().Service<Preferences>().FilePath() + ".tmp/held"));
 }
 
 TEST_F(PreferenceStore, DamagedFileIsKeptAsideAndReplacedByAnEmptyStore) {
     std::string path = dataDir_.Str() + "/" + Preferences::kFileName;
     std::ofstream(path) << "{ not json";
     LogCapture logs;
-    auto& prefs = world().Service<Preferences>();
+    auto& prefs = GetWorld().Service<Preferences>();
     EXPECT_FALSE(prefs.HasKey("anything"));
     EXPECT_EQ(logs.Count(LogLevel::Error), 1);
     int aside = 0;
@@ -57,7 +57,7 @@ TEST_F(PreferenceStore, DamagedFileIsKeptAsideAndReplacedByAnEmptyStore) {
     prefs.SetString("fresh", "1");
     EXPECT_TRUE(prefs.Save());
     Restart();
-    EXPECT_EQ(world().Service<Preferences>().GetString("fresh", ""), "1");
+    EXPECT_EQ(GetWorld().Service<Preferences>().GetString("fresh", ""), "1");
 }
 
 }  // namespace

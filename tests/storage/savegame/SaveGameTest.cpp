@@ -116,7 +116,7 @@ TEST_F(SaveStore, ASaveThePasswordCannotReadIsKeptAsideAndANewOneStarted) {
     LoginGuest("old-password");
     SG::UD::Save("Setting", Doc{7, "progress"});
     SG::Logout();
-    platform::World::Current().clock().Set(platform::DateTime::FromParts(2026, 3, 4, 5, 6, 7));
+    platform::World::Current().GetClock().Set(platform::DateTime::FromParts(2026, 3, 4, 5, 6, 7));
     logs_.Clear();
     ASSERT_TRUE(SG::Login("guest", "new-password"));
     EXPECT_EQ(logs_.Count(LogLevel::Error), 1);
@@ -185,7 +185,7 @@ TEST_F(SaveStore, ACompanionFileOfAnotherDatabaseNeverReachesTheSave) {
             fs::copy_file(other + "-journal", save + "-journal");
             writer.ExecuteScript("ROLLBACK");
         }
-        platform::World::Current().clock().Set(platform::DateTime::FromParts(2026, 3, 4, 5, 6, 7));
+        platform::World::Current().GetClock().Set(platform::DateTime::FromParts(2026, 3, 4, 5, 6, 7));
         ASSERT_TRUE(SG::Login("guest", "pw-1"));
         int calls = 0;
         auto doc = SG::UD::Load<Doc>("Doc7", Default(&calls));
@@ -227,7 +227,7 @@ TEST_F(SaveStore, ASaveThatCannotBeReadIsKeptAsideAndAFreshOneStarts) {
     int n = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        platform::World::Current().clock().Set(platform::DateTime::FromParts(2026, 3, 4, 5, 6, n++));
+        platform::World::Current().GetClock().Set(platform::DateTime::FromParts(2026, 3, 4, 5, 6, n++));
         WriteProgress("guest", 100);
         SG::Logout();
         std::string save = DatabaseAPI::GetDBLocation("guest");
