@@ -1,0 +1,252 @@
+// The shop: rows by package prefix, the VIP reduction of ruby prices, weighted draws of pack tables,
+// the day records of online-time and rewarded-video purchases, and cash rows bought through the store.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/core/World.h"
+#include "platform/services/Purchases.h"
+#include "platform/services/TestStoreProvider.h"
+#include "progress/rewards/LanDauNapTheDI.h"
+#include "progress/shop/ShopDI.h"
+#include "progress/shop/ShopSingle.h"
+#include "progress/timeonline/TimeOnlineDI.h"
+#include "progress/useraction/UserActionHistoryDI.h"
+#include "progress/vip/VipDI.h"
+#include "tests/progress/ProgressTest.h"
+
+using DataSystem::BangTiLe;
+using DataSystem::ReceiveStatus;
+using platform::PurchaseOutcome;
+using thornvale::test::ProgressTest;
+
+namespace {
+
+class Shop : public ProgressTest {
+protected:
+    static std::vector<std::string> Ids(const std::string& package) {
+        std::vector<std::string> ids;
+        for (const ShopItemData& row : ShopDI::GetListShopItemData(package)) ids.push_back(row.id);
+        return ids;
+    }
+};
+
+TEST_F(Shop, RowsAreListedByTheLiteralBeginningOfTheirPackage) {
+    EXPECT_EQ(Ids("tieu dung/ho tro"),
+              (std::vector<std::string>{"ho tro sach bang", "ho tro sach hoa", "ho tro tang damage",
+                                        "ho tro tang def", "ho tro x2 coin", "ho tro x2 exp"}));
+    EXPECT_EQ(Ids("trang bi/").size(), 5u);
+    EXPECT_EQ(Ids("tieu dung").size(), 20u);
+    for (const char* pattern : {"tieu%", "tieu_dung", "TIEU DUNG", "x' OR '1'='1"})
+        EXPECT_TRUE(Ids(pattern).empty()) << pattern;
+}
+
+TEST_F(Shop, ARowIsReadWithItsTypes) {
+    auto row = ShopDI::GetShopItemData("ho tro tang damage");
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->moneyType, MoneyType::Coin);
+    EXPECT_EQ(row->moneyTypeID, "coin");
+    EXPECT_EQ(row->price, 2000);
+    EXPECT_EQ(row->moneyTypeOverride, MoneyType::NguyenLieu);
+    EXPECT_EQ(row->priceOverride, 20);
+    EXPECT_EQ(row->itemsData, "tang damage");
+    EXPECT_EQ(row->additionalData, "bot cuong hoa");
+    EXPECT_EQ(row->GetIcon(), "Icon/Shop/ho tro tang damage");
+    EXPECT_EQ(ShopDI::GetShopItemData("goi vang 2")->TotalAmount(), 12000);
+    EXPECT_EQ(ShopDI::GetShopItemData("goi vang 1")->moneyTypeOverride, MoneyType::Null);
+    EXPECT_EQ(ShopDI::GetShopItemData("goi ruby 1")->iapProductID, "thornvale.ruby.60");
+    EXPECT_FALSE(ShopDI::GetShopItemData("goi vang 9"));
+
+    auto single = ShopSingle::GetData("tay diem ky nang");
+    ASSERT_TRUE(single);
+    EXPECT_EQ(single->moneyType, MoneyType::Ruby);
+    EXPECT_EQ(single->price, 50);
+    EXPECT_EQ(single->GetPriceString(), MoneyTypeExtension::GenerateWithIcon(50, MoneyType::Ruby));
+    EXPECT_EQ(ShopSingle::GetPrice("diem thuoc tinh"), 20);
+    EXPECT_FALSE(ShopSingle::GetData("nothing"));
+    EXPECT_THROW(ShopSingle::GetPrice("nothing"), std::runtime_error);
+}
+
+TEST_F(Shop, TheVipReductionFloorsEachRubyPrice) {
+    VipDI::PlusVIPPoint(5000);  // VIP 7: 10 %
+    struct {
+        float price, reduced;
+    } cases[] = {{25, 22}, {0, 0}, {99, 89}, {150, 135}};
+    for (const auto& c : cases) {
+        ShopItemData row;
+        row.price = c.price;
+        row.priceSale = c.price;
+        row.priceOverride = c.price;
+        ShopDI::ApplyVipBonusForShopItemData(row);
+        EXPECT_EQ(row.price, c.reduced) << c.price;
+        EXPECT_EQ(row.priceSale, c.reduced) << c.price;
+        EXPECT_EQ(row.priceOverride, c.reduced) << c.price;
+    }
+}
+
+TEST_F(Shop, ADrawTakesTheFirstKeyWhoseRunningSumExceedsTheRoll) {
+    BangTiLe<std::string> table{{"a", 30}, {"b", 70}};
+    EXPECT_EQ(ShopDI::RandomFromBangTiLe(table, 29.9f), "a");
+    EXPECT_EQ(ShopDI::RandomFromBangTiLe(table, 30), "b");
+    EXPECT_EQ(ShopDI::RandomFromBangTiLe(table, std::nextafter(100.0f, 0.0f)), "b");
+    BangTiLe<int> shortTable{{1, 60}, {2, 30}};
+    EXPECT_EQ(ShopDI::RandomFromBangTiLe(shortTable, 89.9f), 2);
+    for (float r : {90.0f, 95.0f})
+        EXPECT_THROW(
+            {
+                try {
+                    ShopDI::RandomFromBangTiLe(shortTable, r);
+                } catch (const std::runtime_error& e) {
+                    EXPECT_STREQ(e.what(), "Bảng tỉ lệ không có tổng bằng 100");
+                    throw;
+                }
+            },
+            std::runtime_error);
+}
+
+TEST_F(Shop, AMaterialIsDrawnByItsSpacedWeightWithItsAmount) {
+    auto table = ShopDI::GetBangTiLe<std::string, nlohmann::ordered_json>("shop/tan thu/nguyen lieu");
+    ASSERT_EQ(table.size(), 3u);
+    EXPECT_EQ(table[0].first, "bot cuong hoa");
+    auto [first, amount] = ShopDI::RandomNguyenLieu(table, 49.9f);
+    EXPECT_EQ(first.id, "bot cuong hoa");
+    EXPECT_EQ(amount, 10);
+    auto [last, lastAmount] = ShopDI::RandomNguyenLieu(table, 80);
+    EXPECT_EQ(last.id, "ve quay");
+    EXPECT_EQ(lastAmount, 1);
+
+    table.pop_back();  // 80 in all
+    try {
+        ShopDI::RandomFromBangTiLe(table, 95);
+        ADD_FAILURE() << "a short table drew";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "Bảng tỉ lệ không có tổng bằng 100\nsum: 80\n luckyNumber: 95");
+    }
+}
+
+TEST_F(Shop, OnlineTimeRecordsKeepTheSecondsOnlineAtEachPurchase) {
+    TimeOnlineDI::Save(TimeOnlineDM{1500, "14-03-2025", {}});
+    EXPECT_EQ(ShopDI::GetTimeBuyWithOnline("goi vang online"), 0);
+    ShopDI::SaveInfoItemBuyWithOnline("goi vang online");
+    EXPECT_EQ(ShopDI::GetTimeBuyWithOnline("goi vang online"), 1500);
+    TimeOnlineDI::PlusTimeOnline(600);
+    ShopDI::SaveInfoItemBuyWithOnline("goi vang online");
+    EXPECT_EQ(ShopDI::GetTimeBuyWithOnline("goi vang online"), 2100);
+    EXPECT_EQ(ShopDI::Load().listBuyWithOnlineInDay.size(), 1u);
+    EXPECT_EQ(ShopDI::GetTimeBuyWithOnline("goi vang"), 0);  // exact ids only
+}
+
+TEST_F(Shop, VideoRecordsCountTowardsThePriceAndNeedAnItemID) {
+    ShopDI::PlusSoAdsDaXem("goi ruby quang cao");
+    ShopDI::PlusSoAdsDaXem("goi ruby quang cao");
+    EXPECT_EQ(ShopDI::GetSoAdsDaXem("goi ruby quang cao"), 2);
+    EXPECT_EQ(ShopDI::GetSoAdsDaXem("goi vang quang cao"), 0);
+    ShopDI::SetSoAdsDaXem("goi ruby quang cao", 0);
+    EXPECT_EQ(ShopDI::GetSoAdsDaXem("goi ruby quang cao"), 0);
+
+    ShopDM before = ShopDI::Load();
+    ShopDI::PlusSoAdsDaXem("");
+    ShopDI::SetSoAdsDaXem("", 3);
+    ShopDI::SetThoiGianMuaGanNhat("");
+    EXPECT_EQ(ShopDI::Load().listBuyWithAdsInDay.size(), before.listBuyWithAdsInDay.size());
+    EXPECT_EQ(ShopDI::GetTimeRemainingToWatchAds(""), 9999999);
+    for (auto read : {+[] { ShopDI::GetSoAdsDaXem(""); }, +[] { ShopDI::GetLastTimeBuyWithAds(""); }}) {
+        try {
+            read();
+            ADD_FAILURE() << "an empty item id was read";
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(), "Item ID không thể trống");
+        }
+    }
+}
+
+TEST_F(Shop, AVideoPurchaseWaitsAnHourInclusive) {
+    EXPECT_EQ(ShopDI::GetTimeRemainingToWatchAds("goi vang quang cao"), 0);
+    EXPECT_EQ(ShopDI::GetLastTimeBuyWithAds("goi vang quang cao"), platform::DateTime{});
+    ShopDI::SetThoiGianMuaGanNhat("goi vang quang cao");
+    EXPECT_EQ(ShopDI::GetLastTimeBuyWithAds("goi vang quang cao"), Start());
+    struct {
+        double secondsLater;
+        int remaining;
+    } cases[] = {{0, 3600}, {3600, 3600}, {3600.9, 3600}, {3601, 0}};
+    for (const auto& c : cases) {
+        SetNow(Start().AddSeconds(c.secondsLater));
+        EXPECT_EQ(ShopDI::GetTimeRemainingToWatchAds("goi vang quang cao"), c.remaining) << c.secondsLater;
+    }
+    // A stamp that no longer parses is no purchase.
+    ShopDM data = ShopDI::Load();
+    data.listBuyWithAdsInDay[0].thoiGianMuaGanNhat = "soon";
+    ShopDI::Save(data);
+    SetNow(Start());
+    EXPECT_EQ(ShopDI::GetTimeRemainingToWatchAds("goi vang quang cao"), 0);
+}
+
+TEST_F(Shop, ANewShopDayForgetsEveryRecord) {
+    EXPECT_FALSE(ShopDI::IsRecordOfToday());
+    ShopDI::SaveInfoItemBuyWithOnline("goi vang online");
+    ShopDI::PlusSoAdsDaXem("goi vang quang cao");
+    ShopDI::SetThoiGianMuaGanNhat("goi ruby quang cao");
+    ShopDI::ResetNewDay();
+    EXPECT_TRUE(ShopDI::IsRecordOfToday());
+    EXPECT_EQ(ShopDI::GetTimeBuyWithOnline("goi vang online"), 0);
+    EXPECT_EQ(ShopDI::GetSoAdsDaXem("goi vang quang cao"), 0);
+    EXPECT_EQ(ShopDI::GetTimeRemainingToWatchAds("goi ruby quang cao"), 0);
+    SetNow(Start().AddDays(1));
+    EXPECT_FALSE(ShopDI::IsRecordOfToday());
+}
+
+class ShopCash : public Shop {
+protected:
+    platform::TestStoreProvider& store() {
+        return dynamic_cast<platform::TestStoreProvider&>(world().Service<platform::Purchases>().Provider());
+    }
+    // Buys the row and lets the store answer; what was granted and what `done` heard.
+    void Buy(const std::string& id) {
+        ShopDI::BuyWithCash(
+            *ShopDI::GetShopItemData(id), [this](const ShopItemData& row) { granted.push_back(row.id); },
+            [this](bool purchased) { answers.push_back(purchased); });
+        world().RunFrames(2);
+    }
+    std::vector<std::string> granted;
+    std::vector<bool> answers;
+};
+
+TEST_F(ShopCash, ACashRowIsGrantedOnlyAfterACompletedPurchase) {
+    for (PurchaseOutcome outcome : {PurchaseOutcome::Cancelled, PurchaseOutcome::Failed}) {
+        store().ScriptOutcome(outcome);
+        Buy("goi ruby 1");
+    }
+    Buy("goi ruby 1");  // nobody to confirm it: it fails
+    EXPECT_TRUE(granted.empty());
+    EXPECT_EQ(answers, (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(UserActionHistoryDI::GetValue("mua iap"), 0);
+    EXPECT_EQ(LanDauNapTheDI::GetReceiveStatus(), ReceiveStatus::CannotReceive);
+
+    store().ScriptOutcome(PurchaseOutcome::Purchased);
+    Buy("combo tan thu");
+    EXPECT_EQ(granted, (std::vector<std::string>{"combo tan thu"}));
+    EXPECT_EQ(answers.back(), true);
+    EXPECT_EQ(UserActionHistoryDI::GetValue("mua iap"), 1);
+    EXPECT_EQ(LanDauNapTheDI::GetReceiveStatus(), ReceiveStatus::CanReceive);
+}
+
+TEST_F(ShopCash, ARowNotPricedInCashNeverReachesTheStore) {
+    store().ScriptOutcome(PurchaseOutcome::Purchased);
+    Buy("goi vang 1");
+    ShopItemData noProduct = *ShopDI::GetShopItemData("goi ruby 1");
+    noProduct.iapProductID.clear();
+    ShopDI::BuyWithCash(
+        noProduct, [this](const ShopItemData& row) { granted.push_back(row.id); },
+        [this](bool purchased) { answers.push_back(purchased); });
+    EXPECT_TRUE(granted.empty());
+    EXPECT_EQ(answers, (std::vector<bool>{false, false}));
+    EXPECT_EQ(UserActionHistoryDI::GetValue("mua iap"), 0);
+    // The scripted answer is still waiting for a real purchase.
+    Buy("goi ruby 1");
+    EXPECT_EQ(granted, (std::vector<std::string>{"goi ruby 1"}));
+}
+
+}  // namespace
