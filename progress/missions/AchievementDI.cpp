@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/core/Log.h"
+#include "progress/adventure/AdventureLevelDI.h"
 #include "progress/common/ProgressStore.h"
 #include "progress/common/WholeNumber.h"
 #include "progress/inventory/MoneyDI.h"
@@ -41,11 +42,6 @@ int TienDo(const std::string& achieID, const std::vector<std::string>& listActio
     else
         tienDo = WholeNumber::Truncate(UserActionHistoryDI::GetSumValue(listActionID));
     return tienDo;
-}
-
-// The stars of every adventure result.
-int TotalStarReached() {
-    return 0;
 }
 
 }  // namespace
@@ -157,7 +153,7 @@ bool AchievementDI::IsHasGiftCanReceive() {
 void AchievementDI::SetTienDo_Special(const std::string& achieID,
                                       const std::vector<std::string>& listActionID, int& tienDo) {
     if (achieID == "achie_7")
-        tienDo = TotalStarReached();
+        tienDo = AdventureLevelDI::GetTotalStarReached();
     else if (achieID == "achie_17")
         tienDo = WholeNumber::Truncate(UserActionHistoryDI::GetSumValue(listActionID)) / 3600;
     else if (achieID == "achie_18")

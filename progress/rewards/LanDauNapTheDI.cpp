@@ -3,8 +3,11 @@
 #include <stdexcept>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "foundation/utility/StringIntPairExtension.h"
 #include "progress/common/ProgressStore.h"
+#include "progress/inventory/InventoryDI.h"
 #include "progress/useraction/UserActionHistoryDI.h"
 #include "progress/useraction/UserActionLibrary.h"
 #include "storage/datasystem/GameData.h"
@@ -41,6 +44,26 @@ ReceiveStatus LanDauNapTheDI::GetReceiveStatus(const LanDauNapTheDM& dataModel) 
                                                                         : ReceiveStatus::CannotReceive;
 }
 
+TrangBiData LanDauNapTheDI::GetQuaTrangBi() {
+    try {
+        return nlohmann::json::parse(GiftData("vu khi")).get<TrangBiData>();
+    } catch (const nlohmann::json::exception& e) {
+        throw std::runtime_error(std::string("lan_dau_nap_the 'vu khi' holds no item: ") + e.what());
+    }
+}
+
 std::vector<StringIntPair> LanDauNapTheDI::GetListQuaNguyenLieu() {
     return StringIntPairExtension::FromJsonToList(GiftData("nguyen lieu"), "id", "amount");
+}
+
+bool LanDauNapTheDI::NhanQua() {
+    LanDauNapTheDM data = Load();
+    if (GetReceiveStatus(data) != ReceiveStatus::CanReceive) return false;
+    TrangBiData item = GetQuaTrangBi();
+    std::vector<StringIntPair> materials = GetListQuaNguyenLieu();
+    data.daNhan = true;
+    Save(data);
+    InventoryDI::AddTrangBiData(item);
+    InventoryDI::PlusNguyenLieu(materials);
+    return true;
 }

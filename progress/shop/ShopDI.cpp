@@ -10,6 +10,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/services/Purchases.h"
+#include "progress/character/CharacterDI.h"
+#include "progress/character/CharacterLevelDI.h"
 #include "progress/common/ProgressStore.h"
 #include "progress/timeonline/TimeOnlineManager.h"
 #include "progress/useraction/UserActionHistoryDI.h"
@@ -46,6 +48,14 @@ void RequireItemID(const std::string& itemID) {
 
 float Reduce(float price, float bonusPercent) {
     return std::floor(price - (bonusPercent / 100.0f) * price);
+}
+
+// The id of one of a pack's tables.
+std::string PackTable(const nlohmann::ordered_json& tables, const char* member, const std::string& shopID) {
+    auto it = tables.find(member);
+    if (it == tables.end() || !it->is_string())
+        throw std::runtime_error("The pack '" + shopID + "' names no table \"" + member + "\"");
+    return it->get<std::string>();
 }
 
 }  // namespace
@@ -109,6 +119,53 @@ std::pair<NguyenLieuData, float> ShopDI::RandomNguyenLieu(const BangTiLeNguyenLi
 
 std::pair<NguyenLieuData, float> ShopDI::RandomNguyenLieu(const BangTiLeNguyenLieu& bangTiLe) {
     return RandomNguyenLieu(bangTiLe, Roll());
+}
+
+void ShopDI::GetItemGoiTrangBi(const ShopItemData& shopItemData, std::vector<TrangBiData>& listTrangBiData,
+                               std::vector<std::pair<NguyenLieuData, float>>& listNguyenLieu) {
+    nlohmann::ordered_json itemsData;
+    try {
+        itemsData = nlohmann::ordered_json::parse(shopItemData.itemsData);
+    } catch (const std::exception& e) {
+        throw std::runtime_error("The pack '" + shopItemData.id + "' holds no JSON: " + e.what());
+    }
+    auto tables = itemsData.is_object() ? itemsData.find("bang_ti_le") : itemsData.end();
+    if (tables == itemsData.end() || !tables->is_object())
+        throw std::runtime_error("The pack '" + shopItemData.id + "' names no \"bang_ti_le\"");
+    const std::string& id = shopItemData.id;
+    auto loai = GetBangTiLe<std::string>(PackTable(*tables, "trang_bi_hoac_nguyen_lieu", id));
+    auto loaiTrangBi = GetBangTiLe<std::string>(PackTable(*tables, "loai_trang_bi", id));
+    auto phamChat = GetBangTiLe<std::string>(PackTable(*tables, "pham_chat", id));
+    auto sao = GetBangTiLe<int>(PackTable(*tables, "sao", id));
+    auto nguyenLieu = GetBangTiLe<std::string, nlohmann::ordered_json>(PackTable(*tables, "nguyen_lieu", id));
+
+    listTrangBiData.clear();
+    listNguyenLieu.clear();
+    for (int draws = 0; shopItemData.amount > static_cast<float>(draws); ++draws) {
+        std::string kind = RandomFromBangTiLe(loai);
+        if (kind == "trang_bi")
+            listTrangBiData.push_back(RandomTrangBi(loaiTrangBi, phamChat, sao));
+        else if (kind == "nguyen_lieu")
+            listNguyenLieu.push_back(RandomNguyenLieu(nguyenLieu));
+        else
+            platform::Log::Info("Chưa code cho loại này: " + kind);
+    }
+}
+
+void ShopDI::GetItemGoiTrangBi(const std::string& shopID, std::vector<TrangBiData>& listTrangBiData,
+                               std::vector<std::pair<NguyenLieuData, float>>& listNguyenLieu) {
+    std::optional<ShopItemData> row = GetShopItemData(shopID);
+    if (!row) throw std::runtime_error("The shop has no row '" + shopID + "'");
+    GetItemGoiTrangBi(*row, listTrangBiData, listNguyenLieu);
+}
+
+TrangBiData ShopDI::RandomTrangBi(const DataSystem::BangTiLe<std::string>& bangTiLeLoaiTrangBi,
+                                  const DataSystem::BangTiLe<std::string>& bangTiLePhamChat,
+                                  const DataSystem::BangTiLe<int>& bangTiLeSao) {
+    std::string characterID = CharacterDI::GetCharacterIDSelectedOrEmpty();
+    return TrangBiData::RandomTrangBiData(
+        CharacterDI::GetLoaiSucManh(characterID), CharacterDI::GetHeNhanVat(characterID),
+        CharacterLevelDI::GetLevel(characterID), bangTiLeLoaiTrangBi, bangTiLePhamChat, bangTiLeSao);
 }
 
 void ShopDI::BuyWithCash(const ShopItemData& shopItemData, std::function<void(const ShopItemData&)> grant,

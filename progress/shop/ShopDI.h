@@ -15,6 +15,7 @@
 #include "platform/core/DateTime.h"
 #include "progress/common/LazySequence.h"
 #include "progress/inventory/NguyenLieuData.h"
+#include "progress/inventory/TrangBiData.h"
 #include "progress/shop/ShopDM.h"
 #include "progress/shop/ShopItemData.h"
 #include "storage/datasystem/TableBangTiLe.h"
@@ -67,6 +68,21 @@ public:
     static std::pair<NguyenLieuData, float> RandomNguyenLieu(const BangTiLeNguyenLieu& bangTiLe,
                                                              float luckyNumber);
     static std::pair<NguyenLieuData, float> RandomNguyenLieu(const BangTiLeNguyenLieu& bangTiLe);
+
+    // ---- equipment packs ----
+    // Opens a pack without granting it: reads the five tables its items data names under "bang_ti_le"
+    // (all five first; a missing or malformed one fails before any draw), then draws ceil(amount) times
+    // (none for an amount of 0 or less): "trang_bi" gives a new random item for the selected character,
+    // "nguyen_lieu" a weighted material with its amount, any other key only logs. Lists in draw order.
+    static void GetItemGoiTrangBi(const ShopItemData& shopItemData, std::vector<TrangBiData>& listTrangBiData,
+                                  std::vector<std::pair<NguyenLieuData, float>>& listNguyenLieu);
+    // The same for a shop id; an id without a row fails (std::runtime_error).
+    static void GetItemGoiTrangBi(const std::string& shopID, std::vector<TrangBiData>& listTrangBiData,
+                                  std::vector<std::pair<NguyenLieuData, float>>& listNguyenLieu);
+    // A random item for the selected character: its damage kind, class and level with the three tables.
+    static TrangBiData RandomTrangBi(const DataSystem::BangTiLe<std::string>& bangTiLeLoaiTrangBi,
+                                     const DataSystem::BangTiLe<std::string>& bangTiLePhamChat,
+                                     const DataSystem::BangTiLe<int>& bangTiLeSao);
 
     // ---- cash ----
     // Buys a cash-priced row through the platform's store. Only a completed purchase counts one

@@ -10,6 +10,7 @@
 #include "foundation/events/EventID.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
+#include "progress/adventure/AdventureLevelDI.h"
 #include "progress/inventory/MoneyDI.h"
 #include "progress/missions/AchievementDI.h"
 #include "progress/missions/Achievement_DotNotify.h"
@@ -109,7 +110,15 @@ TEST_F(Achievement, SpecialAchievementsFollowTheirOwnSources) {
         UserActionHistoryDI::PlusValue("online", c.onlineSeconds);
         EXPECT_EQ(AchievementDI::GetTienDo("achie_17"), c.hours);
     }
-    // achie_18 counts the VIP level, whatever its counter says.
+    // achie_7 counts the stars of the adventure results, and achie_18 the VIP level, whatever their
+    // counters say.
+    UserActionHistoryDI::PlusValue("dat so sao", 500);
+    EXPECT_EQ(AchievementDI::GetTienDo("achie_7"), 0);
+    AdventureLevelDI::SetStarReached(0, 0, 9);
+    AdventureLevelDI::SetStarReached(0, 1, 3);
+    AdventureLevelDI::SetStarReached(1, 0, 5);
+    EXPECT_EQ(AchievementDI::GetTienDo("achie_7"), 17);
+    EXPECT_TRUE(AchievementDI::NhanQuaMoc("achie_7", 0));  // 15 stars for 20 rubies
     UserActionHistoryDI::PlusValue("dat tuoc vi", 50);
     EXPECT_EQ(AchievementDI::GetTienDo("achie_18"), 0);
     VipDI::PlusVIPPoint(300);

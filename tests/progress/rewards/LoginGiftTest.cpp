@@ -144,9 +144,25 @@ TEST_F(LoginGift, TheFirstTopUpGiftOpensWithTheFirstCashPurchase) {
     EXPECT_EQ(LanDauNapTheDI::GetReceiveStatus(), ReceiveStatus::CannotReceive);
     EXPECT_EQ(LanDauNapTheDI::GetListQuaNguyenLieu(),
               (std::vector<StringIntPair>{{"ruby", 200}, {"bot cuong hoa", 50}, {"ve quay", 5}}));
+    EXPECT_FALSE(LanDauNapTheDI::NhanQua());
     UserActionHistoryDI::PlusValue("mua iap", 1);
     EXPECT_EQ(LanDauNapTheDI::GetReceiveStatus(), ReceiveStatus::CanReceive);
-    EXPECT_EQ(LanDauNapTheDI::GetReceiveStatus(LanDauNapTheDM{true}), ReceiveStatus::Received);
+
+    TrangBiData sword = LanDauNapTheDI::GetQuaTrangBi();
+    EXPECT_EQ(sword.id, "vk_3");
+    EXPECT_EQ(sword.sao, 3);
+    EXPECT_EQ(sword.phamChatID, "su_thi");
+    EXPECT_EQ(sword.listDongPhuCore.size(), 3u);
+    ASSERT_TRUE(LanDauNapTheDI::NhanQua());
+    EXPECT_FALSE(LanDauNapTheDI::NhanQua());
+    std::vector<TrangBiData> owned = InventoryDI::GetAllTrangBiData(true).ToList();
+    ASSERT_EQ(owned.size(), 1u);
+    EXPECT_EQ(owned[0].id, "vk_3");
+    EXPECT_EQ(MoneyDI::Ruby(), 200);
+    EXPECT_EQ(InventoryDI::GetNguyenLieuAmount("ve quay"), 5);
+    RestartGame();
+    EXPECT_EQ(LanDauNapTheDI::GetReceiveStatus(), ReceiveStatus::Received);
+    EXPECT_EQ(LanDauNapTheDI::GetReceiveStatus(LanDauNapTheDM{false}), ReceiveStatus::CanReceive);
 }
 
 // ---------------------------------------------------------------- the first top-up checker

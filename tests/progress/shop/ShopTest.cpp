@@ -2,6 +2,7 @@
 // the day records of online-time and rewarded-video purchases, and cash rows bought through the store.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -10,6 +11,7 @@
 #include "platform/core/World.h"
 #include "platform/services/Purchases.h"
 #include "platform/services/TestStoreProvider.h"
+#include "progress/inventory/InventoryDI.h"
 #include "progress/rewards/LanDauNapTheDI.h"
 #include "progress/shop/ShopDI.h"
 #include "progress/shop/ShopSingle.h"
@@ -247,6 +249,88 @@ TEST_F(ShopCash, ARowNotPricedInCashNeverReachesTheStore) {
     // The scripted answer is still waiting for a real purchase.
     Buy("goi ruby 1");
     EXPECT_EQ(granted, (std::vector<std::string>{"goi ruby 1"}));
+}
+
+// ---------------------------------------------------------------- equipment packs
+
+class ShopPack : public Shop {
+protected:
+    void SetUp() override {
+        // Packs of one kind only, and one naming a table that does not exist.
+        PackGameData(
+            "INSERT INTO bang_ti_le (id, data_json) VALUES ('test/chi trang bi', '{\"trang_bi\": 100}'), "
+            "('test/vang', '{\"vang\": 100}');");
+        StartAsVuro();
+    }
+    // The recruit pack's row with another amount, and with one of its tables replaced.
+    static ShopItemData Pack(float amount,
+                             const std::string& kindTable = "shop/tan thu/trang bi hoac nguyen lieu") {
+        ShopItemData row = *ShopDI::GetShopItemData("trang bi tan thu x1");
+        row.amount = amount;
+        row.itemsData = R"({"bang_ti_le": {"trang_bi_hoac_nguyen_lieu": ")" + kindTable +
+                        R"(", "loai_trang_bi": "shop/loai trang bi", "pham_chat": "shop/tan thu/pham chat", )"
+                        R"("sao": "shop/tan thu/sao", "nguyen_lieu": "shop/tan thu/nguyen lieu"}})";
+        return row;
+    }
+    std::vector<TrangBiData> items;
+    std::vector<std::pair<NguyenLieuData, float>> materials;
+};
+
+TEST_F(ShopPack, APackDrawsItsAmountRoundedUp) {
+    struct {
+        float amount;
+        size_t draws;
+    } cases[] = {{3, 3}, {2.5f, 3}, {0.1f, 1}, {0, 0}, {-2, 0}};
+    for (const auto& c : cases) {
+        items.assign(1, TrangBiData());  // the outputs start empty whatever they held
+        materials.assign(1, {NguyenLieuData(), 1.0f});
+        ShopDI::GetItemGoiTrangBi(Pack(c.amount), items, materials);
+        EXPECT_EQ(items.size() + materials.size(), c.draws) << c.amount;
+    }
+}
+
+TEST_F(ShopPack, DrawsGiveNewItemsForTheCharacterOrWeightedMaterials) {
+    ShopDI::GetItemGoiTrangBi(Pack(6, "test/chi trang bi"), items, materials);
+    ASSERT_EQ(items.size(), 6u);
+    EXPECT_TRUE(materials.empty());
+    for (const TrangBiData& item : items) {
+        EXPECT_TRUE(item.sao == 1 || item.sao == 2) << item.sao;
+        EXPECT_TRUE(item.phamChatID == "pho_thong" || item.phamChatID == "thanh_dong" ||
+                    item.phamChatID == "bach_ngan")
+            << item.phamChatID;
+        EXPECT_EQ(item.cuongHoa, 0);
+        EXPECT_FALSE(item.rowUR);  // nothing is granted
+    }
+    EXPECT_TRUE(InventoryDI::GetAllTrangBiData(true).ToList().empty());
+
+    ShopDI::GetItemGoiTrangBi("trang bi cao cap x10", items, materials);
+    EXPECT_EQ(items.size() + materials.size(), 10u);
+    for (const auto& [material, amount] : materials) {
+        auto table = ShopDI::GetBangTiLe<std::string, nlohmann::ordered_json>("shop/cao cap/nguyen lieu");
+        auto entry =
+            std::find_if(table.begin(), table.end(), [&](const auto& e) { return e.first == material.id; });
+        ASSERT_NE(entry, table.end()) << material.id;
+        EXPECT_EQ(amount, entry->second.at("so luong").get<float>());
+    }
+}
+
+TEST_F(ShopPack, AnUnknownKindOnlyLogsAndABrokenPackFailsBeforeDrawing) {
+    ShopDI::GetItemGoiTrangBi(Pack(2, "test/vang"), items, materials);
+    EXPECT_TRUE(items.empty());
+    EXPECT_TRUE(materials.empty());
+    EXPECT_TRUE(logs_.Contains("Chưa code cho loại này: vang"));
+
+    ShopItemData noTables = Pack(1);
+    noTables.itemsData = R"({"bang_ti_le": {"trang_bi_hoac_nguyen_lieu": "test/chi trang bi"}})";
+    for (const ShopItemData& broken : {Pack(1, "test/missing"), noTables}) {
+        items.clear();
+        EXPECT_THROW(ShopDI::GetItemGoiTrangBi(broken, items, materials), std::runtime_error);
+        EXPECT_TRUE(items.empty());
+    }
+    ShopItemData notJson = Pack(1);
+    notJson.itemsData = "trang bi";
+    EXPECT_THROW(ShopDI::GetItemGoiTrangBi(notJson, items, materials), std::runtime_error);
+    EXPECT_THROW(ShopDI::GetItemGoiTrangBi("no such pack", items, materials), std::runtime_error);
 }
 
 }  // namespace
