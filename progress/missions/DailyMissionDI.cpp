@@ -35,8 +35,9 @@ std::vector<std::string> ActionIDs(const QueryRow& row) {
 
 // Whole counters gained since the day's start.
 int Gained(const std::vector<std::string>& ids, const UserActionHistoryDM& live, const DailyMissionDM& data) {
-    return WholeNumber::Truncate(live.GetSumValue(ids)) -
-           WholeNumber::Truncate(data.actionHistory_CaptureNewDay.GetSumValue(ids));
+    int64_t gained = static_cast<int64_t>(WholeNumber::Truncate(live.GetSumValue(ids))) -
+                     WholeNumber::Truncate(data.actionHistory_CaptureNewDay.GetSumValue(ids));
+    return WholeNumber::Truncate(static_cast<double>(gained));
 }
 
 int TienDo(const QueryRow& row, const UserActionHistoryDM& live, const DailyMissionDM& data) {
@@ -70,6 +71,19 @@ void ResetWeek_NoSave(DailyMissionDM& data, const std::string& today) {
     data.diemTuan = 0;
     data.mocDiemDaNhanQua_Tuan.clear();
     data.weekOfRecord = today;
+}
+
+// A milestone whose gifts were read: refused unless CanReceive; the claim is saved, then each gift granted.
+bool ClaimMilestone(int mocQua, const std::vector<StringIntPair>& gifts,
+                    std::vector<int> DailyMissionDM::*claimed,
+                    ReceiveStatus (*status)(const DailyMissionDM&, int)) {
+    DailyMissionDM data = DailyMissionDI::Load();
+    if (status(data, mocQua) != ReceiveStatus::CanReceive) return false;
+    (data.*claimed).push_back(mocQua);
+    DailyMissionDI::Save(data);
+    for (const StringIntPair& gift : gifts)
+        InventoryDI::PlusNguyenLieu(gift.key, static_cast<float>(gift.value));
+    return true;
 }
 
 std::string Today() {
@@ -167,24 +181,13 @@ std::vector<StringIntPair> DailyMissionDI::GetQuaTuan(int mocQua) {
 }
 
 bool DailyMissionDI::NhanQuaNgay(int mocQua) {
-    StringIntPair gift = GetQuaNgay(mocQua);
-    DailyMissionDM data = Load();
-    if (GetMocQuaNgayStatus(data, mocQua) != ReceiveStatus::CanReceive) return false;
-    data.mocDiemDaNhanQua_Ngay.push_back(mocQua);
-    Save(data);
-    InventoryDI::PlusNguyenLieu(gift.key, static_cast<float>(gift.value));
-    return true;
+    return ClaimMilestone(mocQua, {GetQuaNgay(mocQua)}, &DailyMissionDM::mocDiemDaNhanQua_Ngay,
+                          GetMocQuaNgayStatus);
 }
 
 bool DailyMissionDI::NhanQuaTuan(int mocQua) {
-    std::vector<StringIntPair> gifts = GetQuaTuan(mocQua);
-    DailyMissionDM data = Load();
-    if (GetMocQuaTuanStatus(data, mocQua) != ReceiveStatus::CanReceive) return false;
-    data.mocDiemDaNhanQua_Tuan.push_back(mocQua);
-    Save(data);
-    for (const StringIntPair& gift : gifts)
-        InventoryDI::PlusNguyenLieu(gift.key, static_cast<float>(gift.value));
-    return true;
+    return ClaimMilestone(mocQua, GetQuaTuan(mocQua), &DailyMissionDM::mocDiemDaNhanQua_Tuan,
+                          GetMocQuaTuanStatus);
 }
 
 void DailyMissionDI::ResetNewDay() {

@@ -42,6 +42,19 @@ void ResetWeekCycle_NoSave(DiemDanhHangNgayDM& data) {
     data.mocQuaDVMPDaNhan.clear();
 }
 
+// A claim of either cycle: refused unless CanReceive; the gifts are read, the claim saved, then granted.
+bool Claim(int mocQua, std::vector<int> DiemDanhHangNgayDM::*claimed,
+           ReceiveStatus (*status)(const DiemDanhHangNgayDM&, int),
+           std::vector<StringIntPair> (*gifts)(int)) {
+    DiemDanhHangNgayDM data = DiemDanhHangNgayDI::Load();
+    if (status(data, mocQua) != ReceiveStatus::CanReceive) return false;
+    std::vector<StringIntPair> list = gifts(mocQua);
+    (data.*claimed).push_back(mocQua);
+    DiemDanhHangNgayDI::Save(data);
+    InventoryDI::PlusNguyenLieu(list);
+    return true;
+}
+
 }  // namespace
 
 DiemDanhHangNgayDM DiemDanhHangNgayDI::Load() {
@@ -105,13 +118,7 @@ std::vector<StringIntPair> DiemDanhHangNgayDI::GetListGiftOfMocQua(int mocQua) {
 }
 
 bool DiemDanhHangNgayDI::NhanQuaMoc(int mocQua) {
-    DiemDanhHangNgayDM data = Load();
-    if (GetMocQuaStatus(data, mocQua) != ReceiveStatus::CanReceive) return false;
-    std::vector<StringIntPair> gifts = GetListGiftOfMocQua(mocQua);
-    data.mocQuaDaNhan.push_back(mocQua);
-    Save(data);
-    InventoryDI::PlusNguyenLieu(gifts);
-    return true;
+    return Claim(mocQua, &DiemDanhHangNgayDM::mocQuaDaNhan, GetMocQuaStatus, GetListGiftOfMocQua);
 }
 
 ReceiveStatus DiemDanhHangNgayDI::GetMocQuaDVMPStatus(int mocQua) {
@@ -134,13 +141,7 @@ std::vector<StringIntPair> DiemDanhHangNgayDI::GetListGiftDVMPOfMocQua(int mocQu
 }
 
 bool DiemDanhHangNgayDI::NhanQuaDVMPMoc(int mocQua) {
-    DiemDanhHangNgayDM data = Load();
-    if (GetMocQuaDVMPStatus(data, mocQua) != ReceiveStatus::CanReceive) return false;
-    std::vector<StringIntPair> gifts = GetListGiftDVMPOfMocQua(mocQua);
-    data.mocQuaDVMPDaNhan.push_back(mocQua);
-    Save(data);
-    InventoryDI::PlusNguyenLieu(gifts);
-    return true;
+    return Claim(mocQua, &DiemDanhHangNgayDM::mocQuaDVMPDaNhan, GetMocQuaDVMPStatus, GetListGiftDVMPOfMocQua);
 }
 
 void DiemDanhHangNgayDI::ResetMonthCycle() {
