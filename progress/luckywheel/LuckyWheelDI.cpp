@@ -25,7 +25,7 @@ using DataSystem::Globalization::StringFormat;
 namespace {
 
 platform::DateTime Now() {
-    return platform::World::Current().clock().Now();
+    return platform::World::Current().GetClock().Now();
 }
 
 StringIntPair ReadSlot(const std::string& json) {

@@ -87,7 +87,7 @@ bool ClaimMilestone(int mocQua, const std::vector<StringIntPair>& gifts,
 }
 
 std::string Today() {
-    return StringFormat::DateTimeToString(platform::World::Current().clock().Now(),
+    return StringFormat::DateTimeToString(platform::World::Current().GetClock().Now(),
                                           StringFormat::DateTimeFormat::OnlyDate);
 }
 

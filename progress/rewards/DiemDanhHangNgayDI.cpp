@@ -80,7 +80,7 @@ bool DiemDanhHangNgayDI::DiemDanh() {
     if (data.diemDanhTheoTuanDenNgay >= m_weekCycle) ResetWeekCycle_NoSave(data);
     data.diemDanhTheoThangDenNgay += 1;
     data.diemDanhTheoTuanDenNgay += 1;
-    data.ngayDiemDanhGanNhat = StringFormat::DateTimeToString(platform::World::Current().clock().Now(),
+    data.ngayDiemDanhGanNhat = StringFormat::DateTimeToString(platform::World::Current().GetClock().Now(),
                                                               StringFormat::DateTimeFormat::OnlyDate);
     Save(data);
     StringIntPair gift = GetGiftDiemDanh();

@@ -54,7 +54,7 @@ bool HoTroTanThuDI::NhanQuaNgay(int day) {
     StringIntPair gift = GetGift(day);
     HoTroTanThuDM data = Load();
     data.nhanQuaDenNgay = day;
-    data.ngayNhanGanNhat = StringFormat::DateTimeToString(platform::World::Current().clock().Now(),
+    data.ngayNhanGanNhat = StringFormat::DateTimeToString(platform::World::Current().GetClock().Now(),
                                                           StringFormat::DateTimeFormat::OnlyDate);
     Save(data);
     InventoryDI::PlusNguyenLieu(gift);

@@ -33,13 +33,13 @@ void LanDauNapTheChecker::Start() {
     if (!TutorialDI::IsCompleteTutorial()) return;
     m_receiveStatus = LanDauNapTheDI::GetReceiveStatus();
     if (m_receiveStatus == ReceiveStatus::Received) {
-        gameObject().SetActive(false);
+        GetGameObject().SetActive(false);
         return;
     }
     m_bus = &EventDispatcher::Instance();
     platform::Ref<LanDauNapTheChecker> self(this);
     EventDispatcher::CallbackZero hide = [self] {
-        if (auto* checker = self.Get()) checker->gameObject().SetActive(false);
+        if (auto* checker = self.Get()) checker->GetGameObject().SetActive(false);
     };
     m_action = m_bus->RegisterListener(EventID::LanDauNapThe::OnCollectGift, hide);
     m_registered = true;
@@ -59,10 +59,10 @@ void LanDauNapTheChecker::OnDestroy() {
 void LanDauNapTheChecker::OnTransitionEnd(const std::string& sceneName) {
     if (sceneName != kMainMenu) {
         platform::Log::Info("<color=red>Không hoạt động khi scene vừa load không phải MainMenu</color>",
-                            gameObject().Name());
+                            GetGameObject().Name());
         return;
     }
-    if (gameObject().ActiveInHierarchy()) StartRoutine(ShowWhenFree());
+    if (GetGameObject().ActiveInHierarchy()) StartRoutine(ShowWhenFree());
 }
 
 platform::Routine LanDauNapTheChecker::ShowWhenFree() {

@@ -26,7 +26,7 @@ using DataSystem::Globalization::StringFormat;
 namespace {
 
 platform::DateTime Now() {
-    return platform::World::Current().clock().Now();
+    return platform::World::Current().GetClock().Now();
 }
 
 template <class Info>

@@ -44,7 +44,7 @@ void TimeOnlineDI::ResetTimeOnline() {
     TimeOnlineDM data = Load();
     data.timeOnlineInDay = 0;
     data.mocQuaDaNhan.clear();
-    data.dayOfRecord = StringFormat::DateTimeToString(platform::World::Current().clock().Now(),
+    data.dayOfRecord = StringFormat::DateTimeToString(platform::World::Current().GetClock().Now(),
                                                       StringFormat::DateTimeFormat::OnlyDate);
     Save(data);
 }

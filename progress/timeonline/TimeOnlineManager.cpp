@@ -47,7 +47,7 @@ void TimeOnlineManager::OnDestroy() {
 
 void TimeOnlineManager::StartNewDay() {
     TimeOnlineDI::ResetTimeOnline();
-    m_dayOfRecord = world().clock().Now().Date();
+    m_dayOfRecord = GetWorld().GetClock().Now().Date();
     ExecuteResetDay();
     EventDispatcher::Instance().PostEvent(EventID::UserData::OnResetDay);
 }
@@ -79,7 +79,7 @@ platform::Routine TimeOnlineManager::Ticker() {
         try {
             Tick();
         } catch (const std::exception& e) {
-            platform::Log::Error(std::string("Time online: ") + e.what(), gameObject().Name());
+            platform::Log::Error(std::string("Time online: ") + e.what(), GetGameObject().Name());
         }
     }
 }

@@ -6,7 +6,7 @@
 platform::Button* TutorialInfo::ButtonAttached() {
     if (!m_button)
         if (auto* target = m_targetHighLight.Get())
-            m_button = target->gameObject().GetComponentInChildren<platform::Button>();
+            m_button = target->GetGameObject().GetComponentInChildren<platform::Button>();
     return m_button.Get();
 }
 
@@ -15,7 +15,7 @@ void TutorialInfo::CallButtonOnClick() {
     if (!button) {
         auto* target = m_targetHighLight.Get();
         platform::Log::Info("<color=red>Button attached null!</color>",
-                            target ? target->gameObject().Name() : std::string());
+                            target ? target->GetGameObject().Name() : std::string());
         return;
     }
     button->onClick.Invoke();

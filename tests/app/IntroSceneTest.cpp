@@ -33,10 +33,10 @@ protected:
     IntroScene() { platform::Log::SetConsole(false); }
     ~IntroScene() override { platform::Log::SetConsole(true); }
     std::string Subtitle(const std::string& language) {
-        thornvale::RegisterIntroScene(world(), {language});
-        world().scenes().LoadScene("Intro");
-        world().RunFrames(3);
-        auto* subtitle = world().Find("Subtitle");
+        thornvale::RegisterIntroScene(GetWorld(), {language});
+        GetWorld().Scenes().LoadScene("Intro");
+        GetWorld().RunFrames(3);
+        auto* subtitle = GetWorld().Find("Subtitle");
         return subtitle ? subtitle->GetComponent<platform::Label>()->text : "<no subtitle>";
     }
     platform::LogCapture logs_;
@@ -66,7 +66,7 @@ TEST_F(IntroScene, StartsThePlayersProgressAndAppliesTheStoredSettings) {
     // The time-online clock runs, and a first start began the day.
     ASSERT_NE(TimeOnlineManager::Instance(), nullptr);
     EXPECT_TRUE(DateTimeExtension::IsToday(TimeOnlineDI::Load().dayOfRecord));
-    EXPECT_EQ(world().Service<platform::Application>().TargetFrameRate(), 60);
+    EXPECT_EQ(GetWorld().Service<platform::Application>().TargetFrameRate(), 60);
 
     SettingDI::Save(SettingDM{0, 0.5f, 1, "vi"});
     Kovalt::SaveGame::SaveGame::Logout();

@@ -123,11 +123,11 @@ TEST_F(LuckyWheel, ATicketSpinTakesOneTicket) {
 }
 
 TEST_F(LuckyWheel, TheRedDotShowsWhileAnyWayToSpinIsLeft) {
-    auto* button = world().CreateGameObject("Lucky Wheel");
-    auto* dot = world().CreateGameObject("Dot", button);
+    auto* button = GetWorld().CreateGameObject("Lucky Wheel");
+    auto* dot = GetWorld().CreateGameObject("Dot", button);
     auto* notify = button->AddComponent<LuckyWheel_DotNotify>();
     notify->m_dot = dot;
-    world().RunFrames(1);
+    GetWorld().RunFrames(1);
     EXPECT_TRUE(notify->m_hasSpinFree);
     EXPECT_TRUE(notify->m_hasSpinByAds);
     EXPECT_FALSE(notify->m_hasVeQuay);
@@ -143,9 +143,9 @@ TEST_F(LuckyWheel, TheRedDotShowsWhileAnyWayToSpinIsLeft) {
     ASSERT_TRUE(LuckyWheelDI::Spin(LuckyWheelSpin::ByVeQuay, 0));
     EXPECT_FALSE(dot->ActiveSelf());
 
-    world().RunFor(3599, 0.25);
+    GetWorld().RunFor(3599, 0.25);
     EXPECT_FALSE(dot->ActiveSelf());
-    world().RunFor(1.5, 0.25);
+    GetWorld().RunFor(1.5, 0.25);
     EXPECT_TRUE(notify->m_hasSpinFree);
     EXPECT_TRUE(dot->ActiveSelf());
 }

@@ -154,17 +154,17 @@ TEST_F(Achievement, ARefusedRubyGrantLeavesTheMilestoneOpen) {
 }
 
 TEST_F(Achievement, TheRedDotFollowsTheCounters) {
-    auto* button = world().CreateGameObject("Achievements");
-    auto* dot = world().CreateGameObject("Dot", button);
+    auto* button = GetWorld().CreateGameObject("Achievements");
+    auto* dot = GetWorld().CreateGameObject("Dot", button);
     button->AddComponent<Achievement_DotNotify>()->m_dot = dot;
-    world().RunFrames(1);
+    GetWorld().RunFrames(1);
     EXPECT_FALSE(dot->ActiveSelf());
     UserActionHistoryDI::PlusValue("giet/boss", 1);  // achie_2: 1 for 20 rubies
     EXPECT_TRUE(dot->ActiveSelf());
     ASSERT_TRUE(AchievementDI::NhanQuaMoc("achie_2", 0));
     EXPECT_FALSE(dot->ActiveSelf());  // refreshed by the ruby counter of the grant
-    world().Destroy(*button);
-    world().RunFrames(1);
+    GetWorld().Destroy(*button);
+    GetWorld().RunFrames(1);
     EXPECT_EQ(EventDispatcher::Instance().ListenerCount(EventID::UserData::OnUserActionHistoryChanged), 0);
 }
 

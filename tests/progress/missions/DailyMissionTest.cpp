@@ -209,11 +209,11 @@ TEST_F(DailyMission, AMalformedActionListFailsTheListing) {
 TEST_F(DailyMission, TheRedDotFollowsTheCountersAndIgnoresWeekMilestones) {
     StartAsVuro();
     DailyMissionDI::ResetNewDay();
-    auto* button = world().CreateGameObject("Missions");
-    auto* dot = world().CreateGameObject("Dot", button);
+    auto* button = GetWorld().CreateGameObject("Missions");
+    auto* dot = GetWorld().CreateGameObject("Dot", button);
     button->AddComponent<DailyMission_DotNotify>()->m_dot = dot;
     SetPoints(0, 100);  // a week milestone alone
-    world().RunFrames(1);
+    GetWorld().RunFrames(1);
     EXPECT_FALSE(dot->ActiveSelf());
 
     UserActionHistoryDI::PlusValue("diem danh hang ngay", 1);
@@ -224,8 +224,8 @@ TEST_F(DailyMission, TheRedDotFollowsTheCountersAndIgnoresWeekMilestones) {
     UserActionHistoryDI::PlusValue("giet/monster", 1);
     EXPECT_TRUE(dot->ActiveSelf());  // the day milestone 10
 
-    world().Destroy(*button);
-    world().RunFrames(1);
+    GetWorld().Destroy(*button);
+    GetWorld().RunFrames(1);
     EXPECT_EQ(EventDispatcher::Instance().ListenerCount(EventID::UserData::OnUserActionHistoryChanged), 0);
 }
 

@@ -170,25 +170,25 @@ TEST_F(LoginGift, TheFirstTopUpGiftOpensWithTheFirstCashPurchase) {
 class FirstTopUpChecker : public ProgressTest {
 protected:
     void SetUp() override {
-        world().scenes().Register("Main Menu", [](platform::World&, platform::Scene&) {});
+        GetWorld().Scenes().Register("Main Menu", [](platform::World&, platform::Scene&) {});
         for (const char* name : {"popup lan dau nap the", "popup shop", "popup vip"})
-            PopupTemplate::Register(world(), name, [](PopupTemplate::Frame&) {});
+            PopupTemplate::Register(GetWorld(), name, [](PopupTemplate::Frame&) {});
         LoadMainMenu();
     }
     void LoadMainMenu() {
-        world().scenes().LoadScene("Main Menu");
-        ASSERT_TRUE(world().RunUntil([&] { return !world().scenes().IsLoading(); }, 1));
-        world().RunFrames(1);
+        GetWorld().Scenes().LoadScene("Main Menu");
+        ASSERT_TRUE(GetWorld().RunUntil([&] { return !GetWorld().Scenes().IsLoading(); }, 1));
+        GetWorld().RunFrames(1);
     }
     LanDauNapTheChecker* AddChecker() {
-        auto* checker = world().CreateGameObject("First Top Up")->AddComponent<LanDauNapTheChecker>();
-        world().RunFrames(1);
+        auto* checker = GetWorld().CreateGameObject("First Top Up")->AddComponent<LanDauNapTheChecker>();
+        GetWorld().RunFrames(1);
         return checker;
     }
     // The end of a transition into a scene, then time for the checker's wait.
     void TransitionEnds(const std::string& scene, double seconds = 1) {
         SceneTransitioner::eventStatic().m_OnTransitionEnd.Invoke(scene);
-        world().RunFor(seconds);
+        GetWorld().RunFor(seconds);
     }
     bool GiftPopupOpen() {
         auto* popup = PopupResources::Instance().GetPopup("popup lan dau nap the");
@@ -214,9 +214,9 @@ TEST_F(FirstTopUpChecker, ItOpensOncePerRunAfterATransitionIntoTheMainMenu) {
     LoadMainMenu();
     AddChecker();
     SceneTransitioner::eventStatic().m_OnTransitionEnd.Invoke("Main Menu");
-    world().RunFor(0.4);
+    GetWorld().RunFor(0.4);
     EXPECT_FALSE(GiftPopupOpen());  // it waits m_checkDelay first
-    world().RunFor(0.2);
+    GetWorld().RunFor(0.2);
     EXPECT_TRUE(GiftPopupOpen());
     EXPECT_TRUE(LanDauNapTheChecker::DaAutoShowPopup());
 
@@ -243,7 +243,7 @@ TEST_F(FirstTopUpChecker, ItWaitsWhileMoreThanOnePopupIsOpen) {
     TransitionEnds("Main Menu", 3);
     EXPECT_FALSE(GiftPopupOpen());
     PopupResources::Instance().ClosePopup("popup vip");
-    world().RunFor(1);
+    GetWorld().RunFor(1);
     EXPECT_TRUE(GiftPopupOpen());
 }
 
@@ -251,16 +251,16 @@ TEST_F(FirstTopUpChecker, AClaimedGiftHidesTheChecker) {
     TutorialDI::SkipTutorial();
     UserActionHistoryDI::PlusValue("mua iap", 1);
     LanDauNapTheChecker* checker = AddChecker();
-    EXPECT_TRUE(checker->gameObject().ActiveSelf());
+    EXPECT_TRUE(checker->GetGameObject().ActiveSelf());
     EventDispatcher::Instance().PostEvent(EventID::LanDauNapThe::OnCollectGift);
-    EXPECT_FALSE(checker->gameObject().ActiveSelf());
+    EXPECT_FALSE(checker->GetGameObject().ActiveSelf());
     TransitionEnds("Main Menu");
     EXPECT_FALSE(GiftPopupOpen());
 
     LanDauNapTheDI::Save(LanDauNapTheDM{true});
     LanDauNapTheChecker* later = AddChecker();
     EXPECT_EQ(later->m_receiveStatus, ReceiveStatus::Received);
-    EXPECT_FALSE(later->gameObject().ActiveSelf());
+    EXPECT_FALSE(later->GetGameObject().ActiveSelf());
 }
 
 }  // namespace

@@ -202,15 +202,16 @@ TEST_F(Shop, ANewShopDayForgetsEveryRecord) {
 
 class ShopCash : public Shop {
 protected:
-    platform::TestStoreProvider& store() {
-        return dynamic_cast<platform::TestStoreProvider&>(world().Service<platform::Purchases>().Provider());
+    platform::TestStoreProvider& Store() {
+        return dynamic_cast<platform::TestStoreProvider&>(
+            GetWorld().Service<platform::Purchases>().Provider());
     }
     // Buys the row and lets the store answer; what was granted and what `done` heard.
     void Buy(const std::string& id) {
         ShopDI::BuyWithCash(
             *ShopDI::GetShopItemData(id), [this](const ShopItemData& row) { granted.push_back(row.id); },
             [this](bool purchased) { answers.push_back(purchased); });
-        world().RunFrames(2);
+        GetWorld().RunFrames(2);
     }
     std::vector<std::string> granted;
     std::vector<bool> answers;
@@ -218,7 +219,7 @@ protected:
 
 TEST_F(ShopCash, ACashRowIsGrantedOnlyAfterACompletedPurchase) {
     for (PurchaseOutcome outcome : {PurchaseOutcome::Cancelled, PurchaseOutcome::Failed}) {
-        store().ScriptOutcome(outcome);
+        Store().ScriptOutcome(outcome);
         Buy("goi ruby 1");
     }
     Buy("goi ruby 1");  // nobody to confirm it: it fails
@@ -227,7 +228,7 @@ TEST_F(ShopCash, ACashRowIsGrantedOnlyAfterACompletedPurchase) {
     EXPECT_EQ(UserActionHistoryDI::GetValue("mua iap"), 0);
     EXPECT_EQ(LanDauNapTheDI::GetReceiveStatus(), ReceiveStatus::CannotReceive);
 
-    store().ScriptOutcome(PurchaseOutcome::Purchased);
+    Store().ScriptOutcome(PurchaseOutcome::Purchased);
     Buy("combo tan thu");
     EXPECT_EQ(granted, (std::vector<std::string>{"combo tan thu"}));
     EXPECT_EQ(answers.back(), true);
@@ -236,7 +237,7 @@ TEST_F(ShopCash, ACashRowIsGrantedOnlyAfterACompletedPurchase) {
 }
 
 TEST_F(ShopCash, ARowNotPricedInCashNeverReachesTheStore) {
-    store().ScriptOutcome(PurchaseOutcome::Purchased);
+    Store().ScriptOutcome(PurchaseOutcome::Purchased);
     Buy("goi vang 1");
     ShopItemData noProduct = *ShopDI::GetShopItemData("goi ruby 1");
     noProduct.iapProductID.clear();

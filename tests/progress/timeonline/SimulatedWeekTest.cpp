@@ -29,10 +29,11 @@ class SimulatedWeek : public ProgressTest {
 protected:
     void StartSession() {
         EventDispatcher::Instance().RegisterListener(EventID::UserData::OnResetDay, [this] { ++resets_; });
-        world().CreateGameObject("Time Online Manager")->AddComponent<TimeOnlineManager>();
+        GetWorld().CreateGameObject("Time Online Manager")->AddComponent<TimeOnlineManager>();
     }
     std::string Today() {
-        return StringFormat::DateTimeToString(world().clock().Now(), StringFormat::DateTimeFormat::OnlyDate);
+        return StringFormat::DateTimeToString(GetWorld().GetClock().Now(),
+                                              StringFormat::DateTimeFormat::OnlyDate);
     }
     // What the player does every day: check in, take the check-in mission's points, spin for a video,
     // buy with online time and watch a video towards a price, and stay a while.
@@ -43,7 +44,7 @@ protected:
         ASSERT_TRUE(LuckyWheelDI::Spin(LuckyWheelSpin::ByAds));
         ShopDI::SaveInfoItemBuyWithOnline("goi vang online");
         ShopDI::PlusSoAdsDaXem("goi vang quang cao");
-        world().RunFor(15, 0.25);
+        GetWorld().RunFor(15, 0.25);
     }
     // The documents of a day that has just started (before anything was done).
     void ExpectAFreshDay(const std::string& day) {
@@ -89,23 +90,23 @@ TEST_F(SimulatedWeek, EveryDailyDocumentStartsOnceADayAndTheWeekOnceOnItsMonday)
     for (int day = 0; day < 8; ++day) {
         const DateTime morning = first.AddDays(day);
         const std::string name = "day " + std::to_string(day) + " " + Today();
-        ASSERT_EQ(world().clock().Now().Date(), morning.Date()) << name;
+        ASSERT_EQ(GetWorld().GetClock().Now().Date(), morning.Date()) << name;
         EXPECT_EQ(resets_, 1) << name;
         ExpectAFreshDay(name);
         weekPointsAtTheStart.push_back(DailyMissionDI::GetDiemTuan());
 
         PlayTheDay();
         ExpectThePlayedDay(name);
-        world().RunFor(60, 0.25);
+        GetWorld().RunFor(60, 0.25);
         EXPECT_EQ(resets_, 1) << name << ": a day starts once";
 
         resets_ = 0;
         if (day % 2 == 0) {
             // The game stays open across midnight.
             SetNow(morning.Date().AddDays(1).AddSeconds(-5.5));
-            world().RunFor(3, 0.25);
+            GetWorld().RunFor(3, 0.25);
             EXPECT_EQ(resets_, 0) << name;
-            world().RunFor(5, 0.25);
+            GetWorld().RunFor(5, 0.25);
         } else {
             // Closed for the night, started again the next morning.
             RestartGame();

@@ -54,7 +54,7 @@ protected:
                shop.dayOfRecord == "14-03-2025";
     }
     TimeOnlineManager* StartManager() {
-        return world().CreateGameObject("Time Online Manager")->AddComponent<TimeOnlineManager>();
+        return GetWorld().CreateGameObject("Time Online Manager")->AddComponent<TimeOnlineManager>();
     }
     // Counts the day resets, checking in each that the documents were started afresh before it.
     void FollowResetDay() {
@@ -75,7 +75,7 @@ TEST_F(TimeOnline, AStartOnALaterDayStartsTheDayBeforeTheFirstTick) {
     EXPECT_EQ(resetsBeforeTheDocuments_, 0);
     EXPECT_TRUE(EveryDailyDocumentIsNew());
     EXPECT_EQ(manager->DayOfRecord(), DateTime::FromParts(2025, 3, 14));
-    world().RunFor(3.5);
+    GetWorld().RunFor(3.5);
     EXPECT_EQ(resets_, 1);
     EXPECT_EQ(TimeOnlineManager::GetSecondsOnline(), 3);
 }
@@ -105,11 +105,11 @@ TEST_F(TimeOnline, MidnightWhilePlayingStartsTheDayOnceAndCountsFromOne) {
     StartManager();
     StoreYesterdaysDay();
     FollowResetDay();
-    world().RunFor(2.1);  // 23:59:58.5 and 23:59:59.5
+    GetWorld().RunFor(2.1);  // 23:59:58.5 and 23:59:59.5
     EXPECT_EQ(TimeOnlineManager::GetSecondsOnline(), 702);
     EXPECT_EQ(resets_, 0);
 
-    world().RunFor(1);  // 00:00:00.5: the second is dropped, the new day begins
+    GetWorld().RunFor(1);  // 00:00:00.5: the second is dropped, the new day begins
     EXPECT_EQ(resets_, 1);
     EXPECT_EQ(resetsBeforeTheDocuments_, 0);
     EXPECT_TRUE(logs_.Contains("Reset Time Online"));
@@ -119,9 +119,9 @@ TEST_F(TimeOnline, MidnightWhilePlayingStartsTheDayOnceAndCountsFromOne) {
     EXPECT_EQ(UserActionHistoryDI::GetValue("online"), 2);
     EXPECT_EQ(DailyMissionDI::Load().actionHistory_CaptureNewDay.GetValue("online"), 2);
 
-    world().RunFor(1);
+    GetWorld().RunFor(1);
     EXPECT_EQ(TimeOnlineManager::GetSecondsOnline(), 1);
-    world().RunFor(30);
+    GetWorld().RunFor(30);
     EXPECT_EQ(resets_, 1);
     EXPECT_EQ(TimeOnlineManager::GetSecondsOnline(), 31);
 }
@@ -129,14 +129,14 @@ TEST_F(TimeOnline, MidnightWhilePlayingStartsTheDayOnceAndCountsFromOne) {
 TEST_F(TimeOnline, SecondsAreSavedAndCountedAtTheTenthSecond) {
     StoreTime("14-03-2025", 100);
     TimeOnlineManager* manager = StartManager();
-    world().RunFor(9.5);
+    GetWorld().RunFor(9.5);
     EXPECT_EQ(TimeOnlineDI::GetSecondsOnline(), 100);
     EXPECT_EQ(manager->SecondsUnSaved(), 9);
     EXPECT_EQ(TimeOnlineManager::GetSecondsOnline(), 109);
     EXPECT_EQ(UserActionHistoryDI::GetValue("online"), 0);
     EXPECT_FALSE(logs_.Contains("Save Time Online"));
 
-    world().RunFor(1);
+    GetWorld().RunFor(1);
     EXPECT_EQ(TimeOnlineDI::GetSecondsOnline(), 110);
     EXPECT_EQ(manager->SecondsUnSaved(), 0);
     EXPECT_EQ(UserActionHistoryDI::GetValue("online"), 10);
@@ -148,12 +148,12 @@ TEST_F(TimeOnline, OneManagerCountsAndASecondDestroysItself) {
     TimeOnlineManager* first = StartManager();
     platform::Ref<TimeOnlineManager> second = StartManager();
     EXPECT_TRUE(logs_.Contains("Chỉ nên có một TimeOnlineManager ---> xóa"));
-    world().RunFor(1.5);
+    GetWorld().RunFor(1.5);
     EXPECT_FALSE(second);
     EXPECT_EQ(TimeOnlineManager::Instance(), first);
     EXPECT_EQ(TimeOnlineManager::GetSecondsOnline(), 1);
-    world().Destroy(first->gameObject());
-    world().RunFrames(1);
+    GetWorld().Destroy(first->GetGameObject());
+    GetWorld().RunFrames(1);
     EXPECT_EQ(TimeOnlineManager::Instance(), nullptr);
     // Without a manager the saved seconds are all there is.
     EXPECT_EQ(TimeOnlineManager::GetSecondsOnline(), 0);

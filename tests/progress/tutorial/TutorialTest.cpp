@@ -115,13 +115,13 @@ TEST_F(Tutorial, ASessionBeforeTheBattleKeepsTheStoredStep) {
 
 TEST_F(Tutorial, AStepPressesItsRealButtonThenItsExtraAction) {
     std::vector<std::string> pressed;
-    platform::GameObject* canvas = platform::ui::AddCanvas(world(), "Canvas");
+    platform::GameObject* canvas = platform::ui::AddCanvas(GetWorld(), "Canvas");
     platform::Button* button = platform::ui::AddButton(canvas, "Open Bag", platform::ui::Place::Fill(0));
     button->onClick.AddListener([&] { pressed.push_back("button"); });
 
     TutorialInfo info;
     info.m_id = "mo tui do";
-    info.m_targetHighLight = dynamic_cast<platform::RectTransform*>(&button->gameObject().transform());
+    info.m_targetHighLight = dynamic_cast<platform::RectTransform*>(&button->GetGameObject().GetTransform());
     info.m_onCalledButtonOnClick.AddListener([&] { pressed.push_back("extra"); });
     EXPECT_EQ(info.ButtonAttached(), button);
     info.CallButtonOnClick();
