@@ -48,11 +48,12 @@ int main(int argc, char** argv) {
     worldOptions.resourcesFolder = options->resourcesDir;
     if (options->seed) worldOptions.seed = *options->seed;
     platform::World world(worldOptions);
-    std::error_code ec;
-    std::filesystem::create_directories(world.DataFolder(), ec);
-    if (ec) {
-        std::fprintf(stderr, "thornvale: the data folder %s cannot be created: %s\n",
-                     world.DataFolder().c_str(), ec.message().c_str());
+    // The folder is taken for the whole run before anything reads or writes in it: a second game on
+    // the same folder, or a folder where nothing can be stored, stops here.
+    try {
+        world.DataFolder();
+    } catch (const platform::DataFolderError& e) {
+        std::fprintf(stderr, "thornvale: %s\n", e.what());
         return 1;
     }
     world.Service<platform::Application>().SetDeveloperMode(options->developer);
