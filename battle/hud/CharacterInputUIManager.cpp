@@ -1,10 +1,10 @@
 #include "battle/hud/CharacterInputUIManager.h"
 
 #include "battle/skill/SkillStateNodeBase.h"
-#include "battle/spawner/CharacterProgress.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Guarded.h"
 #include "platform/core/Log.h"
+#include "progress/adventure/AdventureLevelDI.h"
 
 void CharacterInputUIManager::ApplyInputUIForCharacter(CharacterComponents& hero) {
     platform::RunGuarded("InitButtonUseSkill", GetGameObject().Name(), [&] { InitButtonUseSkill(hero); });
@@ -34,7 +34,7 @@ void CharacterInputUIManager::InitButtonUseSkill(CharacterComponents& hero) {
 void CharacterInputUIManager::InitButtonUseItem(CharacterComponents& hero) {
     for (auto& button : m_listButtonUseItem)
         if (button) button->SetActive(false);
-    InitButtonUseItem(hero, CharacterProgress::GetListVatPhamChuDongDaChon());
+    InitButtonUseItem(hero, AdventureLevelDI::GetListVatPhamChuDongDaChon());
 }
 
 void CharacterInputUIManager::InitButtonUseItem(CharacterComponents& hero,

@@ -19,12 +19,4 @@ AttributeDictionary GetCharacterAttribute(const std::string& characterID) {
     return attributes;
 }
 
-std::vector<std::string> GetListVatPhamChuDongDaChon() {
-    return {};
-}
-
-std::vector<std::string> GetListVatPhamBiDongDaChon() {
-    return {};
-}
-
 }  // namespace CharacterProgress

@@ -17,6 +17,7 @@
 #include "platform/physics/Physics2D.h"
 #include "platform/services/Application.h"
 #include "platform/tween/Tweens.h"
+#include "progress/adventure/AdventureLevelDI.h"
 #include "progress/character/CharacterDI.h"
 #include "progress/character/CharacterLevelDI.h"
 #include "progress/skill/CharacterSkillDI.h"
@@ -145,7 +146,7 @@ void CharacterSpawner::SetActiveCharacterSkill(CharacterComponents& hero) {
 }
 
 void CharacterSpawner::UseItemBattlePassive(LiveAttributes& attributes) {
-    for (const std::string& id : CharacterProgress::GetListVatPhamBiDongDaChon())
+    for (const std::string& id : AdventureLevelDI::GetListVatPhamBiDongDaChon())
         UseItemBattlePassiveHelper::Use(id, attributes);
 }
 

@@ -11,9 +11,12 @@
 #include "platform/animation/ParticleSystem.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "tests/battle/hero/HeroTest.h"
+#include "tests/support/TestNames.h"
 
 namespace thornvale::test {
 namespace {
+
+using thornvale::test::PrintTo;
 
 const AttributeDictionary kStats = {{"hp", 1000}, {"p_dmg", 100}, {"move_speed", 5}, {"atk_speed", 1}};
 
@@ -71,10 +74,7 @@ TEST_P(HeroComboLength, OnePressLastsAboutThreeTenthsOfASecond) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Speeds, HeroComboLength,
-                         ::testing::Values(ComboCase{"Normal", 1, 3}, ComboCase{"Double", 2, 5}),
-                         [](const ::testing::TestParamInfo<ComboCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         ::testing::Values(ComboCase{"Normal", 1, 3}, ComboCase{"Double", 2, 5}), CaseName{});
 
 TEST_F(HeroAttacks, PressingWithinTheWindowKeepsTheComboGoing) {
     MakeHero(kStats);
@@ -119,9 +119,7 @@ INSTANTIATE_TEST_SUITE_P(Shares, HeroComboShares,
                          ::testing::Values(PercentCase{"FromTheGameData", {100, 110, 150}, {100, 110, 150}},
                                            PercentCase{"AllZero", {0, 0, 0}, {0, 0, 0}},
                                            PercentCase{"OnlyTheThrust", {0, 0, 50}, {0, 0, 50}}),
-                         [](const ::testing::TestParamInfo<PercentCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         CaseName{});
 
 TEST_F(HeroAttacks, AMissStillStepsForward) {
     MakeHero(kStats);
@@ -200,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SparkCase{"Behind", {-3, 1}, 1u << BattleLayers::Monster, true, {-2.8f, 1}},
                       SparkCase{"OnTheOrigin", {0, 1}, 1u << BattleLayers::Monster, true, {0, 1}},
                       SparkCase{"OffTheMask", {3, 1}, 1u << BattleLayers::Ground, false, {}}),
-    [](const ::testing::TestParamInfo<SparkCase>& info) { return std::string(info.param.name); });
+    CaseName{});
 
 TEST_F(HeroAttacks, EachBlowThatHitsShowsASparkFromThePoolForTwoSeconds) {
     MakeHero(kStats);
@@ -323,9 +321,7 @@ TEST_P(HeroDashOut, DashLeavesEitherAttack) {
 
 INSTANTIATE_TEST_SUITE_P(Attacks, HeroDashOut,
                          ::testing::Values(DashOutCase{"OnTheGround", false}, DashOutCase{"InTheAir", true}),
-                         [](const ::testing::TestParamInfo<DashOutCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         CaseName{});
 
 }  // namespace
 }  // namespace thornvale::test

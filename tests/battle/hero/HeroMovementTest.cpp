@@ -6,9 +6,12 @@
 #include "battle/hero/states/JumpBase.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "tests/battle/hero/HeroTest.h"
+#include "tests/support/TestNames.h"
 
 namespace thornvale::test {
 namespace {
+
+using thornvale::test::PrintTo;
 
 const AttributeDictionary kStats = {{"hp", 1000}, {"p_dmg", 100}, {"move_speed", 5}, {"atk_speed", 1}};
 
@@ -99,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                                          t.TapAndRun("Attack");
                                      },
                                      "Attack On Air"}),
-    [](const ::testing::TestParamInfo<PrecedenceCase>& info) { return std::string(info.param.name); });
+    CaseName{});
 
 // ---------------------------------------------------------------- jumps and dashes
 

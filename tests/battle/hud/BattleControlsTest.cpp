@@ -11,9 +11,12 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/UiSystem.h"
 #include "tests/battle/hero/HeroTest.h"
+#include "tests/support/TestNames.h"
 
 namespace thornvale::test {
 namespace {
+
+using thornvale::test::PrintTo;
 
 using platform::Vec2;
 
@@ -90,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StickCase{
                           "OnlyVerticalPastTheRim", AxisToUse::OnlyVertical, 100, {10, -150}, {0, -100}},
                       StickCase{"NoRange", AxisToUse::Both, 0, {150, 0}, {0, 0}}),
-    [](const ::testing::TestParamInfo<StickCase>& info) { return std::string(info.param.name); });
+    CaseName{});
 
 TEST_F(OnScreenControls, ADragOf150GivesAnAxisLengthOfExactlyOne) {
     const Vec2 centre = Centre(*controls.joystick);
@@ -146,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
         LetGoCase{"Destroyed",
                   [](OnScreenControls& t) { t.GetWorld().Destroy(t.controls.joystick->GetGameObject()); }},
         LetGoCase{"WindowLosesFocus", [](OnScreenControls& t) { t.In().SetWindowFocused(false); }}),
-    [](const ::testing::TestParamInfo<LetGoCase>& info) { return std::string(info.param.name); });
+    CaseName{});
 
 // ---------------------------------------------------------------- every way to play
 
@@ -221,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "Run"},
         // The developer's K still jumps for a player.
         WayCase{"JumpK", [](OnScreenControls& t) { Key(t, platform::Key::K); }, "Jump"}),
-    [](const ::testing::TestParamInfo<WayCase>& info) { return std::string(info.param.name); });
+    CaseName{});
 
 struct SlotCase {
     const char* name;
@@ -264,7 +267,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SlotCase{"Skill4", true, 3, platform::Key::P, platform::PadButton::Back},
                       SlotCase{"Item1", false, 0, platform::Key::Num1, platform::PadButton::DpadUp},
                       SlotCase{"Item2", false, 1, platform::Key::Num2, platform::PadButton::DpadDown}),
-    [](const ::testing::TestParamInfo<SlotCase>& info) { return std::string(info.param.name); });
+    CaseName{});
 
 // Jumping with Enter or the south button never presses a HUD button, whatever holds the focus.
 TEST_F(OnScreenControls, TheControlsStayOutOfFocusNavigation) {

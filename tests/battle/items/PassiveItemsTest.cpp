@@ -1,16 +1,19 @@
 // The passive battle items: each adds its named modifier to the hero's stats for the battle.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <string>
 
 #include "battle/items/UseItemBattlePassiveHelper.h"
 #include "tests/battle/BattleTest.h"
+#include "tests/support/TestNames.h"
 
 namespace thornvale::test {
 namespace {
 
+using thornvale::test::PrintTo;
+
 struct PassiveCase {
+    const char* name;
     const char* id;
     // The stats after the item, from p_dmg 100, m_dmg 40, p_def 10, m_def 20, bonus_coin 0.5, bonus_exp 0.
     float physicDamage, magicDamage, physicDef, magicDef, bonusCoin, bonusExp;
@@ -48,18 +51,14 @@ TEST_P(PassiveItems, EachAddsItsModifierForTheBattle) {
 
 INSTANTIATE_TEST_SUITE_P(
     Items, PassiveItems,
-    ::testing::Values(PassiveCase{"tang damage", 125, 50, 10, 20, 0.5f, 0, "item: tang damage"},
-                      PassiveCase{"tang def", 100, 40, 12.5f, 25, 0.5f, 0, "item: tang def"},
-                      PassiveCase{"x2 coin", 100, 40, 10, 20, 1.5f, 0, "item: x2 coin"},
-                      PassiveCase{"x2 exp", 100, 40, 10, 20, 0.5f, 1, "item: x2 exp"},
-                      PassiveCase{"Tang Damage", 100, 40, 10, 20, 0.5f, 0, nullptr},
-                      PassiveCase{"sach ma phap bang 1", 100, 40, 10, 20, 0.5f, 0, nullptr}),
-    [](const ::testing::TestParamInfo<PassiveCase>& info) {
-        std::string name;
-        for (char ch : std::string(info.param.id))
-            if (std::isalnum(static_cast<unsigned char>(ch))) name += ch;
-        return name;
-    });
+    ::testing::Values(
+        PassiveCase{"tang damage", "tang damage", 125, 50, 10, 20, 0.5f, 0, "item: tang damage"},
+        PassiveCase{"tang def", "tang def", 100, 40, 12.5f, 25, 0.5f, 0, "item: tang def"},
+        PassiveCase{"x2 coin", "x2 coin", 100, 40, 10, 20, 1.5f, 0, "item: x2 coin"},
+        PassiveCase{"x2 exp", "x2 exp", 100, 40, 10, 20, 0.5f, 1, "item: x2 exp"},
+        PassiveCase{"an id in another letter case", "Tang Damage", 100, 40, 10, 20, 0.5f, 0, nullptr},
+        PassiveCase{"an active item", "sach ma phap bang 1", 100, 40, 10, 20, 0.5f, 0, nullptr}),
+    CaseName{});
 
 }  // namespace
 }  // namespace thornvale::test

@@ -16,17 +16,21 @@
 #include "platform/camera/CameraController2D.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/services/Application.h"
+#include "progress/adventure/AdventureLevelDI.h"
 #include "progress/character/CharacterDI.h"
 #include "progress/skill/CharacterSkillDI.h"
 #include "progress/skill/CharacterSkillEquipDI.h"
 #include "storage/datasystem/GameData.h"
 #include "storage/savegame/SaveGame.h"
 #include "tests/battle/hero/HeroTest.h"
+#include "tests/support/TestNames.h"
 
 namespace fs = std::filesystem;
 
 namespace thornvale::test {
 namespace {
+
+using thornvale::test::PrintTo;
 
 // A skill node that notes what the spawner did to it.
 class NotedSkill : public SkillStateNodeBase {
@@ -88,6 +92,21 @@ TEST_F(HeroSpawner, TheHeroComesFromTheSelectedCharactersProgress) {
     EXPECT_EQ(combo->m_useWay, SkillUseWay::BasicAttack);
     EXPECT_FLOAT_EQ(combo->m_damagePercent1, 100);
     EXPECT_FLOAT_EQ(combo->m_damagePercent3, 150);
+}
+
+// The passive items chosen for the level act on the hero's stats; the active ones get the item slots.
+TEST_F(HeroSpawner, TheChosenItemsGoToTheHero) {
+    AdventureLevelDI::SetListVatPhamBiDongDaChon({"tang damage", "x2 coin"});
+    AdventureLevelDI::SetListVatPhamChuDongDaChon({"sach ma phap hoa 1"});
+    CharacterComponents* hero = MakeSpawner()->CreateCharacterSelected();
+    ASSERT_NE(hero, nullptr);
+    EXPECT_FLOAT_EQ(hero->attributes->physic_damage.Value(), 25);
+    EXPECT_FLOAT_EQ(hero->attributes->bonus_coin.Value(), 1);
+    const auto& items = controls_.binder->m_listButtonUseItem;
+    EXPECT_EQ(items[0]->m_itemID, "sach ma phap hoa 1");
+    EXPECT_EQ(items[0]->m_user.Get(), hero);
+    EXPECT_TRUE(items[0]->m_icon->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(items[1]->m_iconLock->ActiveSelf());
 }
 
 struct UseWayRow {
@@ -184,9 +203,7 @@ INSTANTIATE_TEST_SUITE_P(Grounds, HeroSpawnPoint,
                          ::testing::Values(GroundRow{"Floor", false, 1u << BattleLayers::Ground, 0.8f},
                                            GroundRow{"Platform", true, 1u << BattleLayers::Ground, 2.8f},
                                            GroundRow{"NoGround", true, 0, 0.8f}),
-                         [](const ::testing::TestParamInfo<GroundRow>& info) {
-                             return std::string(info.param.name);
-                         });
+                         CaseName{});
 
 // An exception while the skill buttons are bound (here the game data has lost its skill table) is
 // logged, and the item buttons are still bound.
@@ -318,9 +335,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, HeroDeveloperKeys,
                          ::testing::Values(DeveloperKeyRow{"Developer", true, true, 2},
                                            DeveloperKeyRow{"DeveloperWithoutCtrl", true, false, 1},
                                            DeveloperKeyRow{"Player", false, true, 1}),
-                         [](const ::testing::TestParamInfo<DeveloperKeyRow>& info) {
-                             return std::string(info.param.name);
-                         });
+                         CaseName{});
 
 TEST_F(HeroSpawner, CtrlKDropsTheHeroAgainAtTheSpawnPoint) {
     GetWorld().Service<platform::Application>().SetDeveloperMode(true);

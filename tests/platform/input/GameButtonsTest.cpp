@@ -2,18 +2,20 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 
+#include "tests/support/TestNames.h"
 #include "tests/support/TestWorld.h"
 
 using namespace platform;
+using thornvale::test::CaseName;
+using thornvale::test::PrintTo;
 using thornvale::test::WorldTest;
 
 namespace {
 
 struct NamedButtonCase {
-    const char* button;
+    const char* name;  // the button's
     Key key;
     PadButton pad;
 };
@@ -35,15 +37,15 @@ protected:
 // Each named button answers its key and its controller button, and nothing else answers them.
 TEST_P(NamedButtons, TheKeyAndTheControllerButtonPressItAlone) {
     input().SetKey(GetParam().key, true);
-    EXPECT_EQ(Pressed(), GetParam().button);
+    EXPECT_EQ(Pressed(), GetParam().name);
     input().SetKey(GetParam().key, false);
     EXPECT_EQ(Pressed(), "");
     input().SetPadButton(GetParam().pad, true);
-    EXPECT_EQ(Pressed(), GetParam().button);
-    EXPECT_TRUE(input().GetButton(GetParam().button));
+    EXPECT_EQ(Pressed(), GetParam().name);
+    EXPECT_TRUE(input().GetButton(GetParam().name));
     input().SetPadButton(GetParam().pad, false);
     EXPECT_EQ(Pressed(), "");
-    EXPECT_FALSE(input().GetButton(GetParam().button));
+    EXPECT_FALSE(input().GetButton(GetParam().name));
 }
 
 INSTANTIATE_TEST_SUITE_P(Battle, NamedButtons,
@@ -54,11 +56,7 @@ INSTANTIATE_TEST_SUITE_P(Battle, NamedButtons,
                                            NamedButtonCase{"Item 1", Key::Num1, PadButton::DpadUp},
                                            NamedButtonCase{"Item 2", Key::Num2, PadButton::DpadDown},
                                            NamedButtonCase{"Pause", Key::Escape, PadButton::Start}),
-                         [](const ::testing::TestParamInfo<NamedButtonCase>& info) {
-                             std::string name = info.param.button;
-                             name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
-                             return name;
-                         });
+                         CaseName{});
 
 class NamedButtonsBinding : public WorldTest {};
 
