@@ -23,8 +23,10 @@ namespace BattleControls {
 namespace {
 
 constexpr const char* kRound = "hud round";
-constexpr const char* kBlade = "hud blade";
 constexpr const char* kBar = "hud bar";
+constexpr const char* kIconAttack = "Icon/Battle/attack";
+constexpr const char* kIconJump = "Icon/Battle/jump";
+constexpr const char* kIconDash = "Icon/Battle/dash";
 
 const Color kRim{0.92f, 0.95f, 1, 0.28f};
 const Color kMark{1, 1, 1, 0.85f};
@@ -34,11 +36,11 @@ ui::Place Centred(ui::Anchor corner, Vec2 at, Vec2 size) {
     return ui::Place::At(corner, at, size).WithPivot({0.5f, 0.5f});
 }
 
-platform::Image* Mark(platform::GameObject* parent, const char* name, const char* sprite, Vec2 at, Vec2 size,
-                      float degrees = 0) {
+// A picture on a control that lets the pointer through to it.
+platform::Image* Mark(platform::GameObject* parent, const char* name, const char* sprite, Vec2 at,
+                      Vec2 size) {
     auto* image = ui::AddImage(parent, name, ui::Place::At(ui::Anchor::Center, at, size), sprite, kMark);
     image->raycastTarget = false;
-    image->GetTransform().SetLocalEulerAngles({0, 0, degrees});
     return image;
 }
 
@@ -113,9 +115,7 @@ ButtonUseItem* ItemSlot(platform::GameObject* canvas, int index, Vec2 at) {
 void RegisterSprites(platform::World& world) {
     auto& sprites = world.Service<platform::SpriteLibrary>();
     const std::pair<const char*, platform::PlaceholderShape> shapes[] = {
-        {kRound, platform::PlaceholderShape::Circle},
-        {kBlade, platform::PlaceholderShape::Diamond},
-        {kBar, platform::PlaceholderShape::RoundedBox}};
+        {kRound, platform::PlaceholderShape::Circle}, {kBar, platform::PlaceholderShape::RoundedBox}};
     for (const auto& [name, shape] : shapes) {
         platform::SpriteInfo info;
         info.name = name;
@@ -141,16 +141,13 @@ Built Build(platform::World& world) {
     built.joystick = pad->GetGameObject().AddComponent<JoystickPro>();
     built.joystick->m_button = dynamic_cast<platform::RectTransform*>(&knob->GetTransform());
 
-    // The hero's three buttons: a sword, an arrow up, an arrow ahead with speed lines.
+    // The hero's three buttons, with their game-icons pictures.
     built.attack = ActionButton(built.canvas, CharacterInput::kAttack, {-230, 230}, 230);
-    Mark(&built.attack->GetGameObject(), "Sword", kBlade, {0, 0}, {38, 150}, -45);
+    Mark(&built.attack->GetGameObject(), "Icon", kIconAttack, {0, 0}, {150, 150});
     built.jump = ActionButton(built.canvas, CharacterInput::kJump, {-480, 150}, 170);
-    Mark(&built.jump->GetGameObject(), "Arrow", kBlade, {0, 8}, {70, 96});
-    Mark(&built.jump->GetGameObject(), "Ground", kBar, {0, -48}, {80, 12});
+    Mark(&built.jump->GetGameObject(), "Icon", kIconJump, {0, 0}, {110, 110});
     built.dash = ActionButton(built.canvas, CharacterInput::kDash, {-190, 480}, 170);
-    Mark(&built.dash->GetGameObject(), "Arrow", kBlade, {18, 0}, {90, 56});
-    Mark(&built.dash->GetGameObject(), "Line Top", kBar, {-40, 16}, {44, 10});
-    Mark(&built.dash->GetGameObject(), "Line Bottom", kBar, {-40, -16}, {44, 10});
+    Mark(&built.dash->GetGameObject(), "Icon", kIconDash, {0, 0}, {110, 110});
 
     built.binder = built.canvas->AddComponent<CharacterInputUIManager>();
     const Vec2 skills[4] = {{-720, 160}, {-700, 360}, {-580, 530}, {-400, 650}};
