@@ -52,78 +52,76 @@ VirtualButtonUI* ActionButton(platform::GameObject* canvas, const char* button, 
     return virtualButton;
 }
 
-ButtonUseSkill* SkillSlot(platform::GameObject* canvas, int index, Vec2 at) {
-    const std::string name = "Skill Slot " + std::to_string(index + 1);
-    auto* button = ui::AddButton(canvas, name, Centred(ui::Anchor::BottomRight, at, {130, 130}), {}, kRound,
+// The parts every slot of the HUD has: a round button pressed by its key or controller button as by
+// a tap, an icon, a cover filling round as the cooldown runs, its label, and the lock of an empty slot.
+struct SlotParts {
+    platform::Button* button;
+    platform::Image* icon;
+    platform::Image* cover;
+    platform::Label* coolDown;
+    platform::GameObject* lock;
+};
+
+SlotParts Slot(platform::GameObject* canvas, const std::string& name, ui::Anchor corner, Vec2 at, float size,
+               const char* shortcutButton) {
+    const float inset = size * 0.11f;
+    SlotParts parts{};
+    parts.button = ui::AddButton(canvas, name, Centred(corner, at, {size, size}), {}, kRound,
                                  {0.15f, 0.17f, 0.24f, 0.75f});
-    platform::GameObject* root = &button->GetGameObject();
-    auto* slot = root->AddComponent<ButtonUseSkill>();
-    slot->m_button = button;
-    slot->m_icon = ui::AddImage(root, "Icon", ui::Place::Fill(14), {}, Color::White());
-    slot->m_icon->raycastTarget = false;
-    auto* cover = ui::AddImage(root, "Cover", ui::Place::Fill(14), kRound, {0, 0, 0, 0.6f});
-    cover->type = platform::Image::Type::Filled;
-    cover->fillMethod = platform::Image::FillMethod::Radial360;
-    cover->SetFillAmount(0);
-    cover->raycastTarget = false;
-    slot->m_cover = cover;
-    auto* text = ui::AddLabel(root, "Cool Down", ui::Place::Fill(), "", 44);
-    text->raycastTarget = false;
-    slot->m_textCoolDown = text;
-    auto* lock = Mark(root, "Lock", kBar, {0, 0}, {44, 36});
+    platform::GameObject* root = &parts.button->GetGameObject();
+    parts.icon = ui::AddImage(root, "Icon", ui::Place::Fill(inset), {}, Color::White());
+    parts.icon->raycastTarget = false;
+    parts.cover = ui::AddImage(root, "Cover", ui::Place::Fill(inset), kRound, {0, 0, 0, 0.6f});
+    parts.cover->type = platform::Image::Type::Filled;
+    parts.cover->fillMethod = platform::Image::FillMethod::Radial360;
+    parts.cover->SetFillAmount(0);
+    parts.cover->raycastTarget = false;
+    parts.coolDown = ui::AddLabel(root, "Cool Down", ui::Place::Fill(), "", size * 0.34f);
+    parts.coolDown->raycastTarget = false;
+    auto* lock = Mark(root, "Lock", kBar, {0, 0}, {size * 0.34f, size * 0.28f});
     lock->color = {0.6f, 0.62f, 0.7f, 0.8f};
-    slot->m_iconLock = &lock->GetGameObject();
-    slot->SetActive(false);
+    parts.lock = &lock->GetGameObject();
     auto* shortcut = root->AddComponent<ButtonShortcut>();
-    shortcut->m_buttonName = platform::GameButtons::kSkill[index];
-    shortcut->m_button = button;
+    shortcut->m_buttonName = shortcutButton;
+    shortcut->m_button = parts.button;
+    return parts;
+}
+
+ButtonUseSkill* SkillSlot(platform::GameObject* canvas, int index, Vec2 at) {
+    const SlotParts parts = Slot(canvas, "Skill Slot " + std::to_string(index + 1), ui::Anchor::BottomRight,
+                                 at, 130, platform::GameButtons::kSkill[index]);
+    auto* slot = parts.button->GetGameObject().AddComponent<ButtonUseSkill>();
+    slot->m_button = parts.button;
+    slot->m_icon = parts.icon;
+    slot->m_cover = parts.cover;
+    slot->m_textCoolDown = parts.coolDown;
+    slot->m_iconLock = parts.lock;
+    slot->SetActive(false);
     return slot;
 }
 
 ButtonUseItem* ItemSlot(platform::GameObject* canvas, int index, Vec2 at) {
-    const std::string name = "Item Slot " + std::to_string(index + 1);
-    auto* button = ui::AddButton(canvas, name, Centred(ui::Anchor::BottomLeft, at, {112, 112}), {}, kRound,
-                                 {0.15f, 0.17f, 0.24f, 0.75f});
-    platform::GameObject* root = &button->GetGameObject();
-    auto* slot = root->AddComponent<ButtonUseItem>();
-    slot->m_button = button;
-    slot->m_icon = ui::AddImage(root, "Icon", ui::Place::Fill(12), {}, Color::White());
-    slot->m_icon->raycastTarget = false;
-    auto* cover = ui::AddImage(root, "Cover", ui::Place::Fill(12), kRound, {0, 0, 0, 0.6f});
-    cover->type = platform::Image::Type::Filled;
-    cover->SetFillAmount(0);
-    cover->raycastTarget = false;
-    slot->m_cover = cover;
-    slot->m_textCoolDown = ui::AddLabel(root, "Cool Down", ui::Place::Fill(), "", 40);
-    slot->m_textCoolDown->raycastTarget = false;
-    slot->m_textSoLuong =
-        ui::AddLabel(root, "Amount", ui::Place::At(ui::Anchor::BottomRight, {-8, 6}, {60, 36}), "", 28,
-                     platform::TextAnchor::LowerRight);
+    const SlotParts parts = Slot(canvas, "Item Slot " + std::to_string(index + 1), ui::Anchor::BottomLeft, at,
+                                 112, platform::GameButtons::kItem[index]);
+    auto* slot = parts.button->GetGameObject().AddComponent<ButtonUseItem>();
+    slot->m_button = parts.button;
+    slot->m_icon = parts.icon;
+    slot->m_cover = parts.cover;
+    slot->m_textCoolDown = parts.coolDown;
+    slot->m_iconLock = parts.lock;
+    slot->m_textSoLuong = ui::AddLabel(&parts.button->GetGameObject(), "Amount",
+                                       ui::Place::At(ui::Anchor::BottomRight, {-8, 6}, {60, 36}), "", 28,
+                                       platform::TextAnchor::LowerRight);
     slot->m_textSoLuong->raycastTarget = false;
-    auto* lock = Mark(root, "Lock", kBar, {0, 0}, {40, 32});
-    lock->color = {0.6f, 0.62f, 0.7f, 0.8f};
-    slot->m_iconLock = &lock->GetGameObject();
     slot->SetActive(false);
-    auto* shortcut = root->AddComponent<ButtonShortcut>();
-    shortcut->m_buttonName = platform::GameButtons::kItem[index];
-    shortcut->m_button = button;
     return slot;
 }
 
 }  // namespace
 
 void RegisterSprites(platform::World& world) {
-    auto& sprites = world.Service<platform::SpriteLibrary>();
-    const std::pair<const char*, platform::PlaceholderShape> shapes[] = {
-        {kRound, platform::PlaceholderShape::Circle}, {kBar, platform::PlaceholderShape::RoundedBox}};
-    for (const auto& [name, shape] : shapes) {
-        platform::SpriteInfo info;
-        info.name = name;
-        info.width = info.height = 128;
-        info.color = Color::White();
-        info.shape = shape;
-        sprites.Register(info);
-    }
+    world.Service<platform::SpriteLibrary>().RegisterPlainShapes(
+        {{kRound, platform::PlaceholderShape::Circle}, {kBar, platform::PlaceholderShape::RoundedBox}}, 128);
 }
 
 Built Build(platform::World& world) {

@@ -184,18 +184,13 @@ void BuildBullet(GameObject& root) {
 
     GameObject* spark = root.GetWorld().CreateGameObject("Spark", &root);
     auto* effect = spark->AddComponent<ParticleSystem>();
-    effect->main.playOnAwake = false;
-    effect->main.loop = false;
-    effect->main.duration = 0.4f;
-    effect->main.startLifetime = 0.3f;
-    effect->main.startSpeed = 3;
-    effect->main.startSize = 0.12f;
-    effect->main.startColor = {1, 0.75f, 0.3f, 1};
-    effect->main.worldSpace = true;
-    effect->emission.rateOverTime = 0;
-    effect->emission.bursts = {{0, 10}};
-    effect->shape.angle = 180;
-    effect->sortingLayerName = "Effect";
+    SetUpBurst(*effect, {.count = 10,
+                         .duration = 0.4f,
+                         .lifetime = 0.3f,
+                         .speed = 3,
+                         .size = 0.12f,
+                         .color = {1, 0.75f, 0.3f, 1},
+                         .playOnAwake = false});
 
     auto* bullet = root.AddComponent<NormalBullet>();
     bullet->m_speed = 9;
@@ -206,20 +201,15 @@ void BuildBullet(GameObject& root) {
 }
 
 void BuildSpawnEffect(GameObject& root, Color color, float angle) {
-    auto* effect = root.AddComponent<ParticleSystem>();
-    effect->main.loop = false;
-    effect->main.duration = 0.6f;
-    effect->main.startLifetime = 0.6f;
-    effect->main.startSpeed = 2.5f;
-    effect->main.startSize = 0.18f;
-    effect->main.endSizeMultiplier = 0.2f;
-    effect->main.startColor = color;
-    effect->main.worldSpace = true;
-    effect->emission.rateOverTime = 0;
-    effect->emission.bursts = {{0, 24}};
-    effect->shape.radius = 0.5f;
-    effect->shape.angle = angle;
-    effect->sortingLayerName = "Effect";
+    SetUpBurst(*root.AddComponent<ParticleSystem>(), {.count = 24,
+                                                      .duration = 0.6f,
+                                                      .lifetime = 0.6f,
+                                                      .speed = 2.5f,
+                                                      .size = 0.18f,
+                                                      .endSizeMultiplier = 0.2f,
+                                                      .color = color,
+                                                      .radius = 0.5f,
+                                                      .angle = angle});
 }
 
 void BuildTurret(World& world) {
@@ -278,19 +268,10 @@ void BuildTurret(World& world) {
 
 // Plain shapes tinted by their renderers, without the placeholders' labels.
 void RegisterSprites(World& world) {
-    auto& sprites = world.Service<SpriteLibrary>();
-    const std::pair<const char*, PlaceholderShape> plain[] = {
-        {"sandbox ground", PlaceholderShape::Box},
-        {"sandbox thorns", PlaceholderShape::Box},
-        {"sandbox turret", PlaceholderShape::RoundedBox},
-        {"sandbox bullet", PlaceholderShape::Circle}};
-    for (const auto& [name, shape] : plain) {
-        SpriteInfo info;
-        info.name = name;
-        info.color = Color::White();
-        info.shape = shape;
-        sprites.Register(info);
-    }
+    world.Service<SpriteLibrary>().RegisterPlainShapes({{"sandbox ground", PlaceholderShape::Box},
+                                                        {"sandbox thorns", PlaceholderShape::Box},
+                                                        {"sandbox turret", PlaceholderShape::RoundedBox},
+                                                        {"sandbox bullet", PlaceholderShape::Circle}});
 }
 
 // The player's progress as the battle expects it when the scene starts without the title scene: the

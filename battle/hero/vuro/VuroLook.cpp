@@ -245,19 +245,11 @@ std::shared_ptr<const platform::AnimatorController> FireRingSpin() {
 }
 
 void RegisterSprites(platform::World& world) {
-    auto& sprites = world.Service<platform::SpriteLibrary>();
-    const std::pair<const char*, platform::PlaceholderShape> shapes[] = {
-        {kPart, platform::PlaceholderShape::RoundedBox},
-        {kRound, platform::PlaceholderShape::Circle},
-        {kBlade, platform::PlaceholderShape::Diamond},
-        {kFlame, platform::PlaceholderShape::Diamond}};
-    for (const auto& [name, shape] : shapes) {
-        platform::SpriteInfo info;
-        info.name = name;
-        info.color = Color::White();
-        info.shape = shape;
-        sprites.Register(info);
-    }
+    world.Service<platform::SpriteLibrary>().RegisterPlainShapes(
+        {{kPart, platform::PlaceholderShape::RoundedBox},
+         {kRound, platform::PlaceholderShape::Circle},
+         {kBlade, platform::PlaceholderShape::Diamond},
+         {kFlame, platform::PlaceholderShape::Diamond}});
 }
 
 }  // namespace VuroLook

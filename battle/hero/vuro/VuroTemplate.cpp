@@ -45,20 +45,16 @@ platform::ParticleSystem* Dust(GameObject& root) {
     GameObject* go = root.GetWorld().CreateGameObject("Land Dust", &root);
     go->GetTransform().SetLocalPosition({0, -kBody.y / 2, 0});
     auto* dust = go->AddComponent<platform::ParticleSystem>();
-    dust->main.playOnAwake = false;
-    dust->main.loop = false;
-    dust->main.duration = 0.3f;
-    dust->main.startLifetime = 0.35f;
-    dust->main.startSpeed = 1.6f;
-    dust->main.startSize = 0.14f;
-    dust->main.endSizeMultiplier = 0.3f;
-    dust->main.startColor = {0.78f, 0.70f, 0.56f, 0.8f};
-    dust->main.worldSpace = true;
-    dust->emission.rateOverTime = 0;
-    dust->emission.bursts = {{0, 10}};
-    dust->shape.radius = 0.25f;
-    dust->shape.angle = 80;
-    dust->sortingLayerName = "Effect";
+    platform::SetUpBurst(*dust, {.count = 10,
+                                 .duration = 0.3f,
+                                 .lifetime = 0.35f,
+                                 .speed = 1.6f,
+                                 .size = 0.14f,
+                                 .endSizeMultiplier = 0.3f,
+                                 .color = {0.78f, 0.70f, 0.56f, 0.8f},
+                                 .radius = 0.25f,
+                                 .angle = 80,
+                                 .playOnAwake = false});
     return dust;
 }
 
@@ -74,19 +70,14 @@ GameObject* FireRoll(GameObject& root) {
 
 void BuildSpark(GameObject& root) {
     auto* spark = root.AddComponent<platform::ParticleSystem>();
-    spark->main.loop = false;
-    spark->main.duration = 0.2f;
-    spark->main.startLifetime = 0.25f;
-    spark->main.startSpeed = 4;
-    spark->main.startSize = 0.2f;
-    spark->main.endSizeMultiplier = 0.2f;
-    spark->main.startColor = {1, 0.93f, 0.55f, 1};
-    spark->main.worldSpace = true;
-    spark->emission.rateOverTime = 0;
-    spark->emission.bursts = {{0, 12}};
-    spark->shape.angle = 180;
+    platform::SetUpBurst(*spark, {.count = 12,
+                                  .duration = 0.2f,
+                                  .lifetime = 0.25f,
+                                  .speed = 4,
+                                  .size = 0.2f,
+                                  .endSizeMultiplier = 0.2f,
+                                  .color = {1, 0.93f, 0.55f, 1}});
     spark->sprite = "vuro flame";
-    spark->sortingLayerName = "Effect";
 }
 
 }  // namespace
