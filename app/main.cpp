@@ -13,6 +13,7 @@
 #include "app/InputScript.h"
 #include "app/IntroScene.h"
 #include "battle/sandbox/BattleSandboxScene.h"
+#include "battle/skills/UseSkillWhenUnlockHelper.h"
 #include "platform/core/World.h"
 #include "platform/physics/PhysicsDebugView.h"
 #include "platform/render/Runner.h"
@@ -54,6 +55,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     world.Service<platform::Application>().SetDeveloperMode(options->developer);
+    // The hero's stats count the unlocked stat-granting skills through the battle's routine.
+    UseSkillWhenUnlockHelper::Register(world);
 
     if (options->debugPhysics) platform::EnablePhysicsDebugView(world);
     // Test adverts and test purchases ask the player on screen; headless runs have no one to ask.
