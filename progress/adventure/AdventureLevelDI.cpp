@@ -13,7 +13,7 @@
 #include "progress/character/CharacterDI.h"
 #include "progress/character/CharacterLevelDI.h"
 #include "progress/common/ProgressStore.h"
-#include "progress/common/RequiredCell.h"
+#include "progress/common/StaticGameData.h"
 #include "storage/datasystem/GameData.h"
 #include "storage/language/LanguageManager.h"
 
@@ -226,9 +226,8 @@ int AdventureLevelDI::GetLevelMaxOfChapter(int chapter) {
 }
 
 bool AdventureLevelDI::HasLevel(int chapter, int level) {
-    return !DataSystem::GameData()
-                .GetObject("SELECT level FROM adventure_level WHERE chapter = ? AND level = ?",
-                           {chapter, level})
+    return !ProgressGameData::Cell("SELECT level FROM adventure_level WHERE chapter = ? AND level = ?",
+                                   {chapter, level})
                 .IsNull();
 }
 

@@ -1,16 +1,18 @@
 // The effective attributes of a character: defaults, attribute points, VIP bonuses, equipment and
 // unlocked skills.
+#include <map>
 #include <stdexcept>
 
+#include "platform/core/World.h"
 #include "progress/attributepoints/DiemThuocTinhDI.h"
 #include "progress/character/CharacterDI.h"
+#include "progress/common/StaticGameData.h"
 #include "progress/inventory/InventoryDI.h"
 #include "progress/skill/CharacterSkillDI.h"
 #include "progress/skill/PassiveSkillRoutine.h"
 #include "progress/vip/VipBonusLibrary.h"
 #include "progress/vip/VipDI.h"
 #include "storage/datasystem/AttributeIds.h"
-#include "storage/datasystem/GameData.h"
 #include "storage/datasystem/LucChien.h"
 
 using DataSystem::Attribute;
@@ -29,6 +31,19 @@ float& At(AttributeDict& dict, const std::string& id, const char* what) {
 
 float At(const AttributeDict& dict, const std::string& id, const char* what) {
     return At(const_cast<AttributeDict&>(dict), id, what);
+}
+
+// Whether a stat also comes as a plain number (a 'number' secondary line), asked once per run and stat.
+struct NumberCapableStats {
+    std::map<std::string, bool> known;
+};
+
+bool HasUnitNumber(const std::string& id) {
+    auto& known = platform::World::Current().Service<NumberCapableStats>().known;
+    auto it = known.find(id);
+    if (it == known.end())
+        it = known.emplace(id, DataSystem::AttributeUnitExtension::HasUnitNumber(id)).first;
+    return it->second;
 }
 
 void RaiseByPercent(AttributeDict& dict, const std::string& id, float bonus) {
@@ -52,10 +67,11 @@ float CharacterDI::GetLucChien() {
 }
 
 AttributeDict CharacterDI::GetDefaultAttribute(const std::string& characterID) {
-    auto text = DataSystem::GameData().GetObject<std::string>(
-        "SELECT default_attribute FROM character WHERE id = ?", {characterID});
-    if (!text) throw std::runtime_error("The game data has no character '" + characterID + "'");
-    return ProgressJson::ParseNumberObject(*text, "character.default_attribute of '" + characterID + "'");
+    const Kovalt::CellValue& text =
+        ProgressGameData::Cell("SELECT default_attribute FROM character WHERE id = ?", {characterID});
+    if (text.IsNull()) throw std::runtime_error("The game data has no character '" + characterID + "'");
+    return ProgressJson::ParseNumberObject(text.AsText(),
+                                           "character.default_attribute of '" + characterID + "'");
 }
 
 AttributeDict CharacterDI::SumDictionaryAttribute(const AttributeDict& dictA, const AttributeDict& dictB) {
@@ -71,10 +87,11 @@ AttributeDict CharacterDI::SumDictionaryAttribute(const AttributeDict& dictA, co
 }
 
 void CharacterDI::HandleBonusAttributeByVip(AttributeDict& dictBase) {
-    // All three are read before any value changes.
-    const float damage = VipDI::GetVipBonusValue(VipBonusLibrary::tang_percent_basic_dmg_character);
-    const float hp = VipDI::GetVipBonusValue(VipBonusLibrary::tang_percent_hp_charater);
-    const float defence = VipDI::GetVipBonusValue(VipBonusLibrary::tang_percent_def_charater);
+    // All three are read, at the one current VIP level, before any value changes.
+    const int vipLevel = VipDI::GetVIPLevel();
+    const float damage = VipDI::GetVipBonusValue(VipBonusLibrary::tang_percent_basic_dmg_character, vipLevel);
+    const float hp = VipDI::GetVipBonusValue(VipBonusLibrary::tang_percent_hp_charater, vipLevel);
+    const float defence = VipDI::GetVipBonusValue(VipBonusLibrary::tang_percent_def_charater, vipLevel);
     RaiseByPercent(dictBase, AttributeIds::p_damage, damage);
     RaiseByPercent(dictBase, AttributeIds::m_damage, damage);
     RaiseByPercent(dictBase, AttributeIds::hp, hp);
@@ -93,7 +110,7 @@ AttributeDict CharacterDI::CalculateFromTrangBi(const std::string& characterID,
             } else if (line.unit == AttributeUnit::Multi) {
                 // Speeds are always shares of the base; so is a stat that also comes as a plain number.
                 bool share = line.id == AttributeIds::atk_speed || line.id == AttributeIds::move_speed ||
-                             DataSystem::AttributeUnitExtension::HasUnitNumber(line.id);
+                             HasUnitNumber(line.id);
                 float& sum = At(b, line.id, "base attributes");
                 sum += share ? At(dictAttrBase, line.id, "base attributes") * line.value : line.value;
             }

@@ -11,9 +11,9 @@
 #include "platform/core/Log.h"
 #include "progress/character/CharacterDI.h"
 #include "progress/common/ProgressStore.h"
+#include "progress/common/StaticGameData.h"
 #include "progress/inventory/InventoryDI.h"
 #include "progress/inventory/MoneyDI.h"
-#include "storage/datasystem/GameData.h"
 #include "storage/savegame/SaveGame.h"
 
 using Kovalt::SaveGame::RowUR;
@@ -95,8 +95,8 @@ std::string DestroyQuery(const char* column) {
 
 // The three cells of the item's upgrade level, stars and quality; a missing one fails, named.
 std::array<int64_t, 3> DestroyCells(const TrangBiData& item, bool sell) {
-    auto row = DataSystem::GameData().GetFirstRow(DestroyQuery(DestroyColumn(item, sell)),
-                                                  {item.cuongHoa, item.sao, item.phamChatID});
+    const auto& row = ProgressGameData::FirstRow(DestroyQuery(DestroyColumn(item, sell)),
+                                                 {item.cuongHoa, item.sao, item.phamChatID});
     const char* tables[] = {"destroy_cuong_hoa", "destroy_sao", "destroy_pham_chat"};
     std::array<int64_t, 3> cells{};
     for (int i = 0; i < 3; ++i) {
