@@ -1,6 +1,5 @@
 #include "progress/common/StaticGameData.h"
 
-#include <charconv>
 #include <cstring>
 #include <stdexcept>
 #include <unordered_map>
@@ -48,33 +47,31 @@ std::string KeyOf(const std::string& query, const Kovalt::DBArgs& args) {
     return key;
 }
 
+// The kept answer of the lookup, read with `read` at its first use.
+template <class V, class Read>
+const V& Kept(std::unordered_map<std::string, V>& kept, const std::string& query, const Kovalt::DBArgs& args,
+              Read read) {
+    std::string key = KeyOf(query, args);
+    auto it = kept.find(key);
+    if (it == kept.end()) it = kept.emplace(std::move(key), read(DataSystem::GameData())).first;
+    return it->second;
+}
+
 }  // namespace
 
 const Kovalt::CellValue& Cell(const std::string& query, const Kovalt::DBArgs& args) {
-    auto& cells = Current().cells;
-    std::string key = KeyOf(query, args);
-    auto it = cells.find(key);
-    if (it == cells.end())
-        it = cells.emplace(std::move(key), DataSystem::GameData().GetObject(query, args)).first;
-    return it->second;
+    return Kept(Current().cells, query, args,
+                [&](Kovalt::DBManager& db) { return db.GetObject(query, args); });
 }
 
 const std::optional<Kovalt::QueryRow>& FirstRow(const std::string& query, const Kovalt::DBArgs& args) {
-    auto& rows = Current().rows;
-    std::string key = KeyOf(query, args);
-    auto it = rows.find(key);
-    if (it == rows.end())
-        it = rows.emplace(std::move(key), DataSystem::GameData().GetFirstRow(query, args)).first;
-    return it->second;
+    return Kept(Current().rows, query, args,
+                [&](Kovalt::DBManager& db) { return db.GetFirstRow(query, args); });
 }
 
 const Kovalt::QueryTable& Table(const std::string& query, const Kovalt::DBArgs& args) {
-    auto& tables = Current().tables;
-    std::string key = KeyOf(query, args);
-    auto it = tables.find(key);
-    if (it == tables.end())
-        it = tables.emplace(std::move(key), DataSystem::GameData().GetData(query, args)).first;
-    return it->second;
+    return Kept(Current().tables, query, args,
+                [&](Kovalt::DBManager& db) { return db.GetData(query, args); });
 }
 
 const Kovalt::CellValue& Required(const std::string& query, const Kovalt::DBArgs& args,

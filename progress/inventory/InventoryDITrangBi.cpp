@@ -2,7 +2,6 @@
 // dismantling, and the valuation of both.
 #include <algorithm>
 #include <array>
-#include <exception>
 #include <limits>
 #include <stdexcept>
 
@@ -34,15 +33,8 @@ bool IsTrangBiRow(const RowUR& row) {
     return row.package.find(kTrangBiMark) != std::string::npos;
 }
 
-// Listings leave out a row whose data no longer parses instead of failing the whole inventory; the
-// row stays in the store untouched.
 std::optional<TrangBiData> TryItem(RowUR row) {
-    try {
-        return InventoryDI::CreateTrangBiDataFromItemUR(std::move(row));
-    } catch (const std::exception& e) {
-        platform::Log::Warning(std::string("<color=red>") + e.what() + "</color>");
-        return std::nullopt;
-    }
+    return ProgressStore::TryReadRecord<TrangBiData>(std::move(row), "equipment");
 }
 
 std::vector<TrangBiData> Items(std::vector<RowUR> rows, bool includeEquipped) {
@@ -127,17 +119,7 @@ std::string InventoryDI::GetPackageTrangBi(const std::string& characterID) {
 }
 
 TrangBiData InventoryDI::CreateTrangBiDataFromItemUR(RowUR rowUR) {
-    rowUR.LockDataType<TrangBiData>();
-    std::optional<TrangBiData> item;
-    try {
-        item = rowUR.GetData<TrangBiData>();
-    } catch (const std::exception& e) {
-        throw std::runtime_error("The equipment row " + std::to_string(rowUR.id) +
-                                 " holds data that does not parse: " + e.what());
-    }
-    if (!item) throw std::runtime_error("The equipment row " + std::to_string(rowUR.id) + " holds no item");
-    item->rowUR = std::move(rowUR);
-    return std::move(*item);
+    return ProgressStore::ReadRecord<TrangBiData>(std::move(rowUR), "equipment");
 }
 
 std::optional<TrangBiData> InventoryDI::GetTrangBiData(int64_t urID) {
