@@ -50,7 +50,7 @@ void StartPlayerProgress(platform::World& world) {
 
 void RegisterIntroScene(platform::World& world, IntroOptions options) {
     using namespace platform;
-    world.scenes().Register("Intro", [options](World& w, Scene&) {
+    world.Scenes().Register("Intro", [options](World& w, Scene&) {
         StartPlayerProgress(w);
         // A language chosen on the command line wins over the stored one for this run; a language the
         // database does not offer is logged and the current one stays.
@@ -60,27 +60,27 @@ void RegisterIntroScene(platform::World& world, IntroOptions options) {
 
         auto* cam = w.CreateGameObject("Main Camera");
         cam->SetTag("MainCamera");
-        cam->transform().SetPosition({0, 0, -10});
+        cam->GetTransform().SetPosition({0, 0, -10});
         auto* camera = cam->AddComponent<Camera>();
         camera->orthographicSize = 5;
         camera->backgroundColor = {0.08f, 0.10f, 0.14f, 1};
 
         auto* ground = w.CreateGameObject("Ground");
-        ground->transform().SetPosition({0, -3.4f, 0});
+        ground->GetTransform().SetPosition({0, -3.4f, 0});
         auto* gs = ground->AddComponent<SpriteRenderer>();
         gs->size = {18, 1.2f};
         gs->color = {0.22f, 0.34f, 0.20f, 1};
         gs->sortingLayerName = "Ground";
 
         auto* hero = w.CreateGameObject("vuro");
-        hero->transform().SetPosition({-3, -2.1f, 0});
+        hero->GetTransform().SetPosition({-3, -2.1f, 0});
         auto* hs = hero->AddComponent<SpriteRenderer>();
         hs->sprite = "vuro";
         hs->size = {1.3f, 1.3f};
         hs->sortingLayerName = "Character";
 
         auto* title = w.CreateGameObject("Title");
-        title->transform().SetPosition({0, 1.6f, 0});
+        title->GetTransform().SetPosition({0, 1.6f, 0});
         auto* tt = title->AddComponent<TextRenderer>();
         tt->text = "Thornvale";
         tt->characterSize = 1.4f;
@@ -93,7 +93,7 @@ void RegisterIntroScene(platform::World& world, IntroOptions options) {
         auto* subtitle =
             ui::AddLabel(canvas, "Subtitle", ui::Place::At(ui::Anchor::Center, {0, 22}, {1700, 70}), "", 40,
                          TextAnchor::MiddleCenter, {0.85f, 0.88f, 0.92f, 1});
-        subtitle->gameObject().AddComponent<Kovalt::Language::ElementLanguage>()->m_key = "loi gioi thieu";
+        subtitle->GetGameObject().AddComponent<Kovalt::Language::ElementLanguage>()->m_key = "loi gioi thieu";
     });
 }
 

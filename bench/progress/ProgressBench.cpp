@@ -52,7 +52,7 @@ public:
         std::error_code ec;
         fs::remove_all(folder_, ec);
     }
-    platform::World& world() { return *world_; }
+    platform::World& GetWorld() { return *world_; }
 
 private:
     fs::path folder_;

@@ -16,7 +16,7 @@ void BehaviourTree::SetRoot(bt::Node root) {
 
 void BehaviourTree::AbortRunning() {
     if (!root_ || !root_->Running() || !Alive()) return;
-    bt::TickContext ctx{world(), 0};
+    bt::TickContext ctx{GetWorld(), 0};
     root_->Abort(ctx);
 }
 
@@ -34,7 +34,7 @@ void BehaviourTree::StopBehaviour() {
 
 void BehaviourTree::Tick(float deltaTime) {
     if (!running_ || !root_) return;
-    bt::TickContext ctx{world(), deltaTime};
+    bt::TickContext ctx{GetWorld(), deltaTime};
     if (!awoken_) {
         awoken_ = true;
         root_->Wake(ctx, *this);
@@ -52,7 +52,7 @@ void BehaviourTree::OnDisable() {
 }
 
 void BehaviourTree::Update() {
-    Tick(world().time().DeltaTime());
+    Tick(GetWorld().GetTime().DeltaTime());
 }
 
 void BehaviourTree::OnDestroy() {

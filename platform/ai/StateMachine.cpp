@@ -117,7 +117,7 @@ bool StateMachine::Accepts(const StateNode* from) const {
 
 bool StateMachine::Request(State& target, const StateNode* from) {
     if (&target.Machine() != this || !Accepts(from)) return false;
-    if (!pending_) world().Service<StateMachineTransitions>().Enqueue(*this);
+    if (!pending_) GetWorld().Service<StateMachineTransitions>().Enqueue(*this);
     pending_ = &target;  // the last request of the frame wins
     return true;
 }
@@ -142,7 +142,7 @@ void StateMachine::Enter(State& target) {
         auto nodes = old->nodes_;
         for (auto& n : nodes)
             if (StateNode* node = n.Get())
-                world().Guarded(*node, "OnStateEnd", [&] { node->OnStateEnd(&target); });
+                GetWorld().Guarded(*node, "OnStateEnd", [&] { node->OnStateEnd(&target); });
         for (auto& n : nodes)
             if (StateNode* node = n.Get(); node && !node->alwaysOn_ && !target.Holds(*node))
                 node->SetEnabled(false);
@@ -155,9 +155,9 @@ void StateMachine::Enter(State& target) {
         node->SetEnabled(true);
         if (!node->nodeAwoken_) {
             node->nodeAwoken_ = true;
-            world().Guarded(*node, "OnAwake", [&] { node->OnAwake(); });
+            GetWorld().Guarded(*node, "OnAwake", [&] { node->OnAwake(); });
         }
-        world().Guarded(*node, "OnStateBegin", [&] { node->OnStateBegin(); });
+        GetWorld().Guarded(*node, "OnStateBegin", [&] { node->OnStateBegin(); });
         if (current_ != &target) return;  // a begin stopped or restarted the machine
     }
 }
@@ -172,7 +172,7 @@ void StateMachine::StopBehaviour() {
     auto nodes = old->nodes_;
     for (auto& n : nodes)
         if (StateNode* node = n.Get())
-            world().Guarded(*node, "OnStateEnd", [&] { node->OnStateEnd(nullptr); });
+            GetWorld().Guarded(*node, "OnStateEnd", [&] { node->OnStateEnd(nullptr); });
     for (auto& n : nodes)
         if (StateNode* node = n.Get(); node && !node->alwaysOn_) node->SetEnabled(false);
 }
@@ -195,13 +195,13 @@ void StateMachine::Update() {
     auto nodes = state->nodes_;
     for (auto& n : nodes)
         if (StateNode* node = n.Get(); Usable(node))
-            world().Guarded(*node, "OnStateUpdate", [&] { node->OnStateUpdate(); });
+            GetWorld().Guarded(*node, "OnStateUpdate", [&] { node->OnStateUpdate(); });
     if (current_ != state) return;
     for (size_t i = 0; i < state->links_.size(); ++i) {
         const State::Link& link = state->links_[i];
         if (!link.condition) continue;
         bool holds = false;
-        world().Guarded(*this, "Transition condition", [&] { holds = link.condition(); });
+        GetWorld().Guarded(*this, "Transition condition", [&] { holds = link.condition(); });
         if (holds) Request(*link.target, nullptr);
     }
 }
@@ -211,7 +211,7 @@ void StateMachine::FixedUpdate() {
     auto nodes = current_->nodes_;
     for (auto& n : nodes)
         if (StateNode* node = n.Get(); Usable(node))
-            world().Guarded(*node, "OnStateFixedUpdate", [&] { node->OnStateFixedUpdate(); });
+            GetWorld().Guarded(*node, "OnStateFixedUpdate", [&] { node->OnStateFixedUpdate(); });
 }
 
 void StateMachine::OnDestroy() {

@@ -27,7 +27,7 @@ RoutineScheduler::~RoutineScheduler() {
 
 RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
     if (!routine.Valid()) return {};
-    if (!owner.Alive() || !owner.gameObject().ActiveInHierarchy()) {
+    if (!owner.Alive() || !owner.GetGameObject().ActiveInHierarchy()) {
         Log::Warning("A routine cannot start on an inactive or destroyed object", owner.Name());
         return {};
     }
@@ -45,7 +45,7 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
 
 void RoutineScheduler::BeginWait(detail::RoutineState& s, WaitKind kind, double amount,
                                  std::function<bool()> pred, std::shared_ptr<detail::RoutineState> awaited) {
-    const GameTime& t = world_.time();
+    const GameTime& t = world_.GetTime();
     s.wait = kind;
     s.tick = tick_;
     s.frame = t.FrameCount();
@@ -166,7 +166,7 @@ void RoutineScheduler::ProcessPhysicsStep() {
 }
 
 void RoutineScheduler::ProcessFrame() {
-    const GameTime& t = world_.time();
+    const GameTime& t = world_.GetTime();
     const int64_t frame = t.FrameCount();
     Process([&](detail::RoutineState& s) {
         switch (s.wait) {

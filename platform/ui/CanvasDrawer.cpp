@@ -30,8 +30,8 @@ struct Walk {
 
 // Screen bounds of a rectangle of local space.
 Rect ScreenBounds(const GraphicDraw& d, const Rect& r) {
-    Vec2 c[4] = {d.ToScreen({r.xMin(), r.yMin()}), d.ToScreen({r.xMax(), r.yMin()}),
-                 d.ToScreen({r.xMax(), r.yMax()}), d.ToScreen({r.xMin(), r.yMax()})};
+    Vec2 c[4] = {d.ToScreen({r.XMin(), r.YMin()}), d.ToScreen({r.XMax(), r.YMin()}),
+                 d.ToScreen({r.XMax(), r.YMax()}), d.ToScreen({r.XMin(), r.YMax()})};
     float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
     for (auto& p : c) {
         x0 = std::min(x0, p.x);
@@ -44,7 +44,7 @@ Rect ScreenBounds(const GraphicDraw& d, const Rect& r) {
 
 Rect Intersect(const Rect& a, const Rect& b) {
     float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
+    float x1 = std::min(a.XMax(), b.XMax()), y1 = std::min(a.YMax(), b.YMax());
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
@@ -62,7 +62,7 @@ void DrawRenderer(Renderer& r, float alpha, Walk& w) {
 
 void Visit(GameObject& go, const Matrix4x4& parent, Quat parentRotation, float alpha, Walk& w) {
     if (!go.ActiveSelf() || go.DestroyRequested()) return;
-    Transform& t = go.transform();
+    Transform& t = go.GetTransform();
     Matrix4x4 m = parent * Matrix4x4::TRS(t.LocalPosition(), t.LocalRotation(), t.LocalScale());
     Quat rotation = parentRotation * t.LocalRotation();
 
@@ -115,10 +115,10 @@ void Visit(GameObject& go, const Matrix4x4& parent, Quat parentRotation, float a
 void CanvasDrawer::Draw(Canvas& canvas, DrawContext& ctx) {
     World& world = ctx.world;
     Walk w{ctx, world.Service<TextEngine>(), world.Service<SpriteLibrary>(), canvas.IsScreenSpace(), {}};
-    GameObject& root = canvas.gameObject();
+    GameObject& root = canvas.GetGameObject();
     GameObject* parent = root.Parent();
-    Matrix4x4 base = parent ? parent->transform().LocalToWorldMatrix() : Matrix4x4{};
-    Quat rotation = parent ? parent->transform().Rotation() : Quat::Identity();
+    Matrix4x4 base = parent ? parent->GetTransform().LocalToWorldMatrix() : Matrix4x4{};
+    Quat rotation = parent ? parent->GetTransform().Rotation() : Quat::Identity();
     Visit(root, base, rotation, 1.0f, w);
 }
 

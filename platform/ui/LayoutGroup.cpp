@@ -11,29 +11,29 @@
 
 namespace platform {
 
-RectTransform& LayoutGroup::rectTransform() const {
-    auto* rt = dynamic_cast<RectTransform*>(&transform());
-    if (!rt) rt = gameObject().UseTransform<RectTransform>();
+RectTransform& LayoutGroup::GetRectTransform() const {
+    auto* rt = dynamic_cast<RectTransform*>(&GetTransform());
+    if (!rt) rt = GetGameObject().UseTransform<RectTransform>();
     return *rt;
 }
 
 void LayoutGroup::Awake() {
-    rectTransform();
+    GetRectTransform();
 }
 
 void LayoutGroup::OnEnable() {
-    world().Service<UiSystem>().AddLayoutGroup(*this);
+    GetWorld().Service<UiSystem>().AddLayoutGroup(*this);
 }
 
 void LayoutGroup::OnDisable() {
-    if (auto* ui = world().TryService<UiSystem>()) ui->RemoveLayoutGroup(*this);
+    if (auto* ui = GetWorld().TryService<UiSystem>()) ui->RemoveLayoutGroup(*this);
 }
 
 std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
     std::vector<RectTransform*> out;
-    for (auto& child : gameObject().Children()) {
+    for (auto& child : GetGameObject().Children()) {
         if (!child->ActiveSelf() || child->DestroyRequested()) continue;
-        auto* rt = dynamic_cast<RectTransform*>(&child->transform());
+        auto* rt = dynamic_cast<RectTransform*>(&child->GetTransform());
         if (!rt) continue;
         auto* e = child->GetComponent<LayoutElement>();
         if (e && e->Enabled() && e->ignoreLayout) continue;
@@ -45,7 +45,7 @@ std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
 void LayoutGroup::Fit() {
     if (!fitWidth && !fitHeight) return;
     Vec2 need = ContentSize();
-    RectTransform& rt = rectTransform();
+    RectTransform& rt = GetRectTransform();
     if (fitWidth && std::fabs(rt.Size().x - need.x) > 1e-4f)
         rt.SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, need.x);
     if (fitHeight && std::fabs(rt.Size().y - need.y) > 1e-4f)
@@ -78,7 +78,7 @@ Vec2 HorizontalOrVerticalLayoutGroup::ContentSize() const {
 void HorizontalOrVerticalLayoutGroup::Arrange() {
     auto children = LayoutChildren();
     if (children.empty()) return;
-    Vec2 boxSize = rectTransform().Size();
+    Vec2 boxSize = GetRectTransform().Size();
     float innerW = boxSize.x - padding.left - padding.right;
     float innerH = boxSize.y - padding.top - padding.bottom;
     std::vector<Vec2> sizes;

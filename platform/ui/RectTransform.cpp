@@ -6,8 +6,8 @@ namespace platform {
 
 RectTransform* RectTransform::ParentRectTransform() const {
     if (!attached_) return nullptr;
-    GameObject* p = gameObject().Parent();
-    return p ? dynamic_cast<RectTransform*>(&p->transform()) : nullptr;
+    GameObject* p = GetGameObject().Parent();
+    return p ? dynamic_cast<RectTransform*>(&p->GetTransform()) : nullptr;
 }
 
 Rect RectTransform::ParentRect() const {
@@ -79,8 +79,8 @@ void RectTransform::OnParentChanged(bool worldPositionStays) {
 
 void RectTransform::PropagateToChildren() {
     if (!attached_) return;
-    for (auto& child : gameObject().Children())
-        if (auto* rt = dynamic_cast<RectTransform*>(&child->transform())) rt->ParentRectChanged();
+    for (auto& child : GetGameObject().Children())
+        if (auto* rt = dynamic_cast<RectTransform*>(&child->GetTransform())) rt->ParentRectChanged();
 }
 
 void RectTransform::ParentRectChanged() {
@@ -195,10 +195,10 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
 
 void RectTransform::GetLocalCorners(Vec3 out[4]) const {
     Rect r = GetRect();
-    out[0] = {r.xMin(), r.yMin(), 0};
-    out[1] = {r.xMin(), r.yMax(), 0};
-    out[2] = {r.xMax(), r.yMax(), 0};
-    out[3] = {r.xMax(), r.yMin(), 0};
+    out[0] = {r.XMin(), r.YMin(), 0};
+    out[1] = {r.XMin(), r.YMax(), 0};
+    out[2] = {r.XMax(), r.YMax(), 0};
+    out[3] = {r.XMax(), r.YMin(), 0};
 }
 
 void RectTransform::GetWorldCorners(Vec3 out[4]) const {

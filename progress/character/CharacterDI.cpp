@@ -129,6 +129,6 @@ LoaiSucManh CharacterDI::GetLoaiSucManh(const std::string& characterID) {
 }
 
 platform::Template* CharacterDI::GetTemplateCharacterSelected() {
-    return platform::World::Current().resources().Load(
+    return platform::World::Current().GetResources().Load(
         ProgressStore::FormatPath(kTemplatePath, GetCharacterIDSelectedOrEmpty()));
 }

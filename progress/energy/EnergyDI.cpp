@@ -20,7 +20,7 @@ using DataSystem::Globalization::StringFormat;
 namespace {
 
 platform::DateTime Now() {
-    return platform::World::Current().clock().Now();
+    return platform::World::Current().GetClock().Now();
 }
 
 void PostChanged(int energyMax, int energy) {

@@ -24,7 +24,7 @@ int EnergyManager::GetTimeRemainingToRecovery() const {
 }
 
 int64_t EnergyManager::ElapsedSeconds() const {
-    TimeSpan elapsed = world().clock().Now() - EnergyDI::GetLastTimeRecovery();
+    TimeSpan elapsed = GetWorld().GetClock().Now() - EnergyDI::GetLastTimeRecovery();
     return elapsed.ticks / TimeSpan::kTicksPerSecond;  // truncated toward zero
 }
 

@@ -29,7 +29,7 @@ using ProgressGameData::Required;
 namespace {
 
 platform::Random& Rng() {
-    return platform::World::Current().random();
+    return platform::World::Current().GetRandom();
 }
 
 std::optional<std::string> CatalogueText(const char* column, const std::string& id) {

@@ -35,7 +35,7 @@ bool BongLocDI::NhanQuaQuyToc(int vipLevel) {
     if (GetReceiveStatus(vipLevel) != ReceiveStatus::CanReceive) return false;
     InventoryDI::PlusNguyenLieu(GetListGiftOfVipLevel(vipLevel));
     BongLocDM data = Load();
-    data.ngayNhanGanNhat = StringFormat::DateTimeToString(platform::World::Current().clock().Now(),
+    data.ngayNhanGanNhat = StringFormat::DateTimeToString(platform::World::Current().GetClock().Now(),
                                                           StringFormat::DateTimeFormat::OnlyDate);
     Save(data);
     return true;

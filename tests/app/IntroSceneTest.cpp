@@ -30,10 +30,10 @@ protected:
     IntroScene() { platform::Log::SetConsole(false); }
     ~IntroScene() override { platform::Log::SetConsole(true); }
     std::string Subtitle(const std::string& language) {
-        thornvale::RegisterIntroScene(world(), {language});
-        world().scenes().LoadScene("Intro");
-        world().RunFrames(3);
-        auto* subtitle = world().Find("Subtitle");
+        thornvale::RegisterIntroScene(GetWorld(), {language});
+        GetWorld().Scenes().LoadScene("Intro");
+        GetWorld().RunFrames(3);
+        auto* subtitle = GetWorld().Find("Subtitle");
         return subtitle ? subtitle->GetComponent<platform::Label>()->text : "<no subtitle>";
     }
     platform::LogCapture logs_;
@@ -60,7 +60,7 @@ TEST_F(IntroScene, StartsThePlayersProgressAndAppliesTheStoredSettings) {
     EXPECT_EQ(ProgressStore::GetRows("Characters").size(), 1u);
     ASSERT_NE(EnergyManager::Instance(), nullptr);
     EXPECT_TRUE(logs_.Contains("Energy 30/30"));  // a first start finds the energy long due
-    EXPECT_EQ(world().Service<platform::Application>().TargetFrameRate(), 60);
+    EXPECT_EQ(GetWorld().Service<platform::Application>().TargetFrameRate(), 60);
 
     SettingDI::Save(SettingDM{0, 0.5f, 1, "vi"});
     Kovalt::SaveGame::SaveGame::Logout();

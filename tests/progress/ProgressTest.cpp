@@ -36,7 +36,7 @@ ProgressTest::ProgressTest() {
         fs::create_directories((resourcesDir_.Path() / path).parent_path());
         fs::copy_file(fs::path(THORNVALE_BIN_DIR) / path, resourcesDir_.Path() / path);
     }
-    world().resources().SetFolder(resourcesDir_.Path());
+    GetWorld().GetResources().SetFolder(resourcesDir_.Path());
     SetNow(Start());
     Login();
 }
@@ -55,10 +55,10 @@ void ProgressTest::PackGameData(const std::string& changesSql) {
 }
 
 void ProgressTest::RestartGame() {
-    platform::DateTime now = world().clock().Now();
+    platform::DateTime now = GetWorld().GetClock().Now();
     Kovalt::SaveGame::SaveGame::Logout();
     Restart();
-    world().resources().SetFolder(resourcesDir_.Path());
+    GetWorld().GetResources().SetFolder(resourcesDir_.Path());
     SetNow(now);
     Login();
 }
@@ -68,7 +68,7 @@ void ProgressTest::Login() {
 }
 
 void ProgressTest::SetNow(platform::DateTime now) {
-    world().clock().Set(now);
+    GetWorld().GetClock().Set(now);
 }
 
 void ProgressTest::Follow(EventKey key, const std::string& name, bool persistent) {

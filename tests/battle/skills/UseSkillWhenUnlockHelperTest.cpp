@@ -72,7 +72,7 @@ TEST_F(StatSkillRoutine, RegisteredMakesTheHerosStatsCountTheUnlockedStatSkills)
     for (const char* skill : {"skill_3", "skill_5", "skill_7", "skill_9", "skill_2"})
         ASSERT_TRUE(CharacterSkillDI::UnlockSkill("vuro", skill)) << skill;
     AttributeDict before = CharacterDI::GetCharacterAttribute("vuro");
-    UseSkillWhenUnlockHelper::Register(world());
+    UseSkillWhenUnlockHelper::Register(GetWorld());
     ASSERT_TRUE(PassiveSkillRoutine::IsRegistered());
     AttributeDict after = CharacterDI::GetCharacterAttribute("vuro");
     // Vuro's base: 300 hit points, 5 of each defence; every skill at level 1.

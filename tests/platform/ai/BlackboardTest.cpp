@@ -21,7 +21,7 @@ struct Sensor : Component {
 class Blackboards : public WorldTest {
 protected:
     Blackboards() {
-        go_ = world().CreateGameObject("monster");
+        go_ = GetWorld().CreateGameObject("monster");
         board_ = go_->AddComponent<Blackboard>();
     }
     GameObject* go_;
@@ -38,15 +38,15 @@ TEST_F(Blackboards, MissingVariablesReadEmptyFalseOrZero) {
 }
 
 TEST_F(Blackboards, ObjectAndComponentValuesAreWeak) {
-    auto* hero = world().CreateGameObject("hero");
+    auto* hero = GetWorld().CreateGameObject("hero");
     auto* label = hero->AddComponent<Label>();
     board_->Set<GameObject*>("enemy", hero);
     board_->Set<Label*>("text damage", label);
     EXPECT_EQ(board_->Get<GameObject*>("enemy"), hero);
     EXPECT_EQ(board_->Get<Label*>("text damage"), label);
     EXPECT_FALSE(board_->Find("enemy")->IsEmpty());
-    world().Destroy(*hero);
-    world().RunFrames(1);
+    GetWorld().Destroy(*hero);
+    GetWorld().RunFrames(1);
     EXPECT_EQ(board_->Get<GameObject*>("enemy"), nullptr);
     EXPECT_EQ(board_->Get<Label*>("text damage"), nullptr);
     EXPECT_TRUE(board_->Find("enemy")->IsEmpty());
@@ -68,7 +68,7 @@ TEST_F(Blackboards, ParametersReadAndWriteTheirObjectsBlackboardByName) {
     auto* sensor = go_->AddComponent<Sensor>();
     sensor->enemy = "enemy";
     sensor->attackPos = "attack position";
-    auto* hero = world().CreateGameObject("hero");
+    auto* hero = GetWorld().CreateGameObject("hero");
     EXPECT_TRUE(sensor->enemy.IsEmpty());
     board_->Set<GameObject*>("enemy", hero);
     EXPECT_EQ(sensor->enemy.Value(), hero);
@@ -85,7 +85,7 @@ TEST_F(Blackboards, ParametersReadAndWriteTheirObjectsBlackboardByName) {
 }
 
 TEST_F(Blackboards, ParameterWithoutABlackboardReadsEmpty) {
-    auto* other = world().CreateGameObject("no board");
+    auto* other = GetWorld().CreateGameObject("no board");
     auto* sensor = other->AddComponent<Sensor>();
     sensor->enemy = "enemy";
     EXPECT_EQ(sensor->enemy.Value(), nullptr);

@@ -19,7 +19,7 @@ namespace {
 
 using thornvale::test::WorldTest;
 
-TEST(AudioMixerTest, ExposedParametersInDecibels) {
+TEST(AudioMixers, ExposedParametersInDecibels) {
     AudioMixer mixer;
     float db = 1;
     for (const char* name : {"Music", "SFX", "UI"}) {
@@ -56,9 +56,9 @@ TEST(AudioMixerTest, ExposedParametersInDecibels) {
     EXPECT_EQ(AudioMixer::ParameterName(AudioGroup::UI), "UI");
 }
 
-class SoundManagerTest : public WorldTest {
+class SoundManagers : public WorldTest {
 protected:
-    SoundManager& Sound() { return world().Service<SoundManager>(); }
+    SoundManager& Sound() { return GetWorld().Service<SoundManager>(); }
     // A clip of a constant level, to read the mix exactly.
     void AddTone(const char* name, float level, double seconds, AudioGroup group, bool loop = false) {
         Sound().RegisterClip(name,
@@ -68,43 +68,43 @@ protected:
     }
 };
 
-TEST_F(SoundManagerTest, SoundsEndOrLoopOnRealTime) {
+TEST_F(SoundManagers, SoundsEndOrLoopOnRealTime) {
     SoundHandle click = Sound().Play("click");
     SoundHandle music = Sound().Play("music loop");
     ASSERT_TRUE(click.Alive());
     ASSERT_TRUE(music.Alive());
     EXPECT_TRUE(music.Loop());
     EXPECT_EQ(music.EntryName(), "music loop");
-    world().time().SetTimeScale(0);  // the game's pause does not touch sound
-    world().RunFor(0.2);
+    GetWorld().GetTime().SetTimeScale(0);  // the game's pause does not touch sound
+    GetWorld().RunFor(0.2);
     EXPECT_FALSE(click.Alive());
-    world().RunFor(10);
+    GetWorld().RunFor(10);
     EXPECT_TRUE(music.Alive());
     EXPECT_LT(music.Time(), SynthSounds::MusicLoop()->Length());
     EXPECT_EQ(Sound().PlayingCount(), 1);
 
     music.SetLoop(false);
-    world().RunFor(SynthSounds::MusicLoop()->Length() + 0.1);
+    GetWorld().RunFor(SynthSounds::MusicLoop()->Length() + 0.1);
     EXPECT_FALSE(music.Alive());
     EXPECT_EQ(Sound().PlayingCount(), 0);
 }
 
-TEST_F(SoundManagerTest, PausingAllAudioHoldsEverySound) {
+TEST_F(SoundManagers, PausingAllAudioHoldsEverySound) {
     SoundHandle click = Sound().Play("click");
     Sound().SetPaused(true);
-    world().RunFor(1);
+    GetWorld().RunFor(1);
     EXPECT_TRUE(click.Alive());
     EXPECT_DOUBLE_EQ(click.Time(), 0);
     SoundHandle later = Sound().Play("hit");  // started while paused: waits too
-    world().RunFor(1);
+    GetWorld().RunFor(1);
     EXPECT_TRUE(later.Alive());
     Sound().SetPaused(false);
-    world().RunFor(0.3);
+    GetWorld().RunFor(0.3);
     EXPECT_FALSE(click.Alive());
     EXPECT_FALSE(later.Alive());
 }
 
-TEST_F(SoundManagerTest, HandlesChangeTheirSoundUntilItEnds) {
+TEST_F(SoundManagers, HandlesChangeTheirSoundUntilItEnds) {
     SoundHandle h = Sound().Play("music loop");
     EXPECT_FLOAT_EQ(h.Volume(), 0.7f);  // as the entry gives it
     h.SetVolume(2);
@@ -125,7 +125,7 @@ TEST_F(SoundManagerTest, HandlesChangeTheirSoundUntilItEnds) {
     EXPECT_FALSE(empty.Loop());
 }
 
-TEST_F(SoundManagerTest, UnknownSoundsPlayNothingAndWarnOnce) {
+TEST_F(SoundManagers, UnknownSoundsPlayNothingAndWarnOnce) {
     LogCapture log;
     EXPECT_FALSE(Sound().Play("fanfare").Alive());
     EXPECT_FALSE(Sound().Play("fanfare").Alive());
@@ -134,7 +134,7 @@ TEST_F(SoundManagerTest, UnknownSoundsPlayNothingAndWarnOnce) {
     EXPECT_EQ(Sound().PlayingCount(), 0);
 }
 
-TEST_F(SoundManagerTest, TheMixFollowsVolumesAndGroups) {
+TEST_F(SoundManagers, TheMixFollowsVolumesAndGroups) {
     AddTone("tone", 0.5f, 1, AudioGroup::SFX);
     AddTone("voice", 0.4f, 1, AudioGroup::UI);
     std::vector<float> out(64);
@@ -161,7 +161,7 @@ TEST_F(SoundManagerTest, TheMixFollowsVolumesAndGroups) {
     EXPECT_FLOAT_EQ(out[10], 1);
 }
 
-TEST_F(SoundManagerTest, AClipEndsPartWayThroughAMix) {
+TEST_F(SoundManagers, AClipEndsPartWayThroughAMix) {
     AddTone("blip", 1, 10.0 / 44100, AudioGroup::SFX);
     SoundHandle h = Sound().Play("blip");
     std::vector<float> out(20);
@@ -171,7 +171,7 @@ TEST_F(SoundManagerTest, AClipEndsPartWayThroughAMix) {
     EXPECT_FALSE(h.Alive());
 }
 
-TEST_F(SoundManagerTest, TooManySoundsDropTheOldest) {
+TEST_F(SoundManagers, TooManySoundsDropTheOldest) {
     SoundHandle music = Sound().Play("music loop");
     SoundHandle first = Sound().Play("hit");
     SoundHandle second = Sound().Play("hit");
@@ -185,11 +185,11 @@ TEST_F(SoundManagerTest, TooManySoundsDropTheOldest) {
     EXPECT_TRUE(second.Alive());
 }
 
-TEST_F(SoundManagerTest, MusicFadesWithATweenOfItsVolume) {
+TEST_F(SoundManagers, MusicFadesWithATweenOfItsVolume) {
     SoundHandle music = Sound().Play("music loop");
     music.SetVolume(0);
     Tween in = FadeVolume(music, 1, 2).SetEase(Ease::Linear);
-    world().RunFor(1);
+    GetWorld().RunFor(1);
     EXPECT_NEAR(music.Volume(), 0.5f, 0.01f);
     bool stopped = false;
     FadeVolume(music, 0, 0.5f).SetDelay(0.2f).OnComplete([&] {
@@ -197,15 +197,15 @@ TEST_F(SoundManagerTest, MusicFadesWithATweenOfItsVolume) {
         stopped = true;
     });
     in.Kill();
-    world().RunFor(1);
+    GetWorld().RunFor(1);
     EXPECT_TRUE(stopped);
     EXPECT_FALSE(music.Alive());
     // Fading a sound that is gone changes nothing and fails nothing.
     FadeVolume(music, 1, 0.5f);
-    world().RunFor(1);
+    GetWorld().RunFor(1);
 }
 
-TEST_F(SoundManagerTest, SynthesisedClipsAreUsable) {
+TEST_F(SoundManagers, SynthesisedClipsAreUsable) {
     for (auto clip : {SynthSounds::Click(), SynthSounds::Hit(), SynthSounds::MusicLoop()}) {
         float peak = 0;
         for (float s : clip->Samples()) peak = std::max(peak, std::fabs(s));
@@ -220,7 +220,7 @@ TEST_F(SoundManagerTest, SynthesisedClipsAreUsable) {
     EXPECT_EQ(SynthSounds::Hit(), SynthSounds::Hit());  // built once
 }
 
-TEST_F(SoundManagerTest, ANewWorldStartsWithDefaultVolumesAndNoSounds) {
+TEST_F(SoundManagers, ANewWorldStartsWithDefaultVolumesAndNoSounds) {
     Sound().Mixer().SetFloat("Music", -30);
     Sound().Play("music loop");
     Restart();
@@ -231,14 +231,14 @@ TEST_F(SoundManagerTest, ANewWorldStartsWithDefaultVolumesAndNoSounds) {
     EXPECT_FALSE(Sound().HasOutput());
 }
 
-TEST_F(SoundManagerTest, QueuesMixedSoundOnADevice) {
+TEST_F(SoundManagers, QueuesMixedSoundOnADevice) {
     // SDL's silent driver stands in for a sound card.
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     bool opened = Sound().StartOutput();
     unsetenv("SDL_AUDIODRIVER");
     if (!opened) GTEST_SKIP() << "SDL has no dummy audio driver here";
     SoundHandle click = Sound().Play("click");
-    world().RunFor(0.2);
+    GetWorld().RunFor(0.2);
     EXPECT_FALSE(click.Alive());
     EXPECT_TRUE(Sound().HasOutput());
 }

@@ -55,7 +55,7 @@ protected:
                             sprite);
     }
     Drawn Draw(const std::string& sprite, bool greyscale = false) {
-        auto& render = world().Service<RenderService>();
+        auto& render = GetWorld().Service<RenderService>();
         render.DrawNow();
         Drawn d;
         for (auto& cmd : render.LastDrawList().Commands())
@@ -129,7 +129,7 @@ TEST_F(Images, RadialFillsCoverTheirShare) {
 TEST_F(Images, SlicedKeepsItsBorders) {
     SpriteInfo frame = SpriteLibrary::Placeholder("frame");
     frame.border[0] = frame.border[1] = frame.border[2] = frame.border[3] = 16;  // of a 64-pixel sprite
-    world().Service<SpriteLibrary>().Register(frame);
+    GetWorld().Service<SpriteLibrary>().Register(frame);
     Image* img = Make("frame");
     img->type = Image::Type::Sliced;
     Drawn d = Draw("frame");
@@ -139,7 +139,7 @@ TEST_F(Images, SlicedKeepsItsBorders) {
                                 {100, 964, 16, 16});
     EXPECT_NEAR(d.vertices[1].uv.x, 0.25f, 1e-5f);
     // A rectangle smaller than the borders shrinks them together.
-    img->rectTransform().SetSizeDelta({20, 100});
+    img->GetRectTransform().SetSizeDelta({20, 100});
     d = Draw("frame");
     EXPECT_NEAR(d.vertices[1].position.x - d.vertices[0].position.x, 10, 1e-3f);
 }
@@ -149,9 +149,9 @@ TEST_F(Images, SlicedKeepsItsBorders) {
 // them showing between the pieces.
 TEST_F(Images, SlicedPicturesLeaveNoSeamsAtAnySize) {
     SetScreen(1280, 720);
-    auto& render = world().Service<RenderService>();
-    render.SetBackend(SdlRenderBackend::CreateOffscreen(1280, 720, world().Service<TextEngine>(),
-                                                        world().Service<SpriteLibrary>(), dataDir_.Str()));
+    auto& render = GetWorld().Service<RenderService>();
+    render.SetBackend(SdlRenderBackend::CreateOffscreen(1280, 720, GetWorld().Service<TextEngine>(),
+                                                        GetWorld().Service<SpriteLibrary>(), dataDir_.Str()));
     ASSERT_NE(render.Backend(), nullptr);
     SpriteInfo info;
     info.name = "white box";
@@ -161,14 +161,14 @@ TEST_F(Images, SlicedPicturesLeaveNoSeamsAtAnySize) {
     pixels->width = pixels->height = 24;
     pixels->rgba.assign(24 * 24 * 4, 255);
     info.pixels = pixels;
-    world().Service<SpriteLibrary>().Register(info);
+    GetWorld().Service<SpriteLibrary>().Register(info);
     ui::AddImage(canvas, "Under", ui::Place::Fill(), {}, {1, 0, 0, 1});
     for (float x : {101.3f, 433.7f, 760.1f}) {
         auto* img = ui::AddImage(
             canvas, "Box", ui::Place::At(ui::Anchor::BottomLeft, {x, 300.4f}, {301.3f, 211.7f}), "white box");
         img->type = Image::Type::Sliced;
     }
-    ui().UpdateLayout();
+    Ui().UpdateLayout();
     render.DrawNow();
     int red = 0;
     for (float x : {101.3f, 433.7f, 760.1f}) {
@@ -216,16 +216,16 @@ TEST_F(Images, HiddenByGroupsMasksAndTurning) {
     EXPECT_TRUE(Draw("card").vertices.empty());
     group->alpha = 1;
 
-    img->transform().SetLocalEulerAngles({95, 0, 0});  // turned over about the horizontal axis
+    img->GetTransform().SetLocalEulerAngles({95, 0, 0});  // turned over about the horizontal axis
     EXPECT_TRUE(Draw("card").vertices.empty());
     img->hideWhenTurned = false;
     EXPECT_EQ(Draw("card").vertices.size(), 4u);
-    img->transform().SetLocalEulerAngles({0, 0, 0});
+    img->GetTransform().SetLocalEulerAngles({0, 0, 0});
 
     // Outside a mask's rectangle: not drawn at all.
     auto* window = ui::AddRect(canvas, "window", ui::Place::At(ui::Anchor::TopRight, {0, 0}, {300, 300}));
-    window->gameObject().AddComponent<RectMask>();
-    img->transform().SetParent(window, true);
+    window->GetGameObject().AddComponent<RectMask>();
+    img->GetTransform().SetParent(window, true);
     EXPECT_TRUE(Draw("card").vertices.empty());
 }
 
@@ -236,7 +236,7 @@ TEST_F(Images, PolylineFollowsItsRectangle) {
     auto* map = ui::AddRect(canvas, "map", ui::Place::At(ui::Anchor::BottomLeft, {0, 0}, {1000, 500}));
     ui::AddPolyline(map, "line", ui::Place::At(ui::Anchor::BottomLeft, {0, 0}, {1000, 500}),
                     {{0, 0}, {200, 100}, {400, 0}}, 8, Color::Yellow());
-    auto& render = world().Service<RenderService>();
+    auto& render = GetWorld().Service<RenderService>();
     render.DrawNow();
     const LineCommand* line = nullptr;
     for (auto& cmd : render.LastDrawList().Commands())

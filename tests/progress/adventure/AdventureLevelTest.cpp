@@ -203,10 +203,10 @@ TEST_F(AdventureProgress, ASeededDrawDropsTheSameOnEveryRun) {
         EXPECT_GT(nothing, 150);
         return out;
     };
-    world().random().Seed(2024);
+    GetWorld().GetRandom().Seed(2024);
     const std::string first = draws();
     EXPECT_NE(first.find("\"id\":\"vk_"), std::string::npos);
-    world().random().Seed(2024);
+    GetWorld().GetRandom().Seed(2024);
     EXPECT_EQ(draws(), first);
 }
 

@@ -103,7 +103,7 @@ TEST_F(Characters, TheBattleTemplateIsTheSelectedCharactersOwn) {
     EXPECT_EQ(CharacterDI::GetTemplateCharacterSelected(), nullptr);
     StartAsVuro();
     EXPECT_EQ(CharacterDI::GetTemplateCharacterSelected(), nullptr);
-    world().resources().Register("Character/vuro", [](platform::GameObject&) {});
+    GetWorld().GetResources().Register("Character/vuro", [](platform::GameObject&) {});
     ASSERT_NE(CharacterDI::GetTemplateCharacterSelected(), nullptr);
     EXPECT_EQ(CharacterDI::GetTemplateCharacterSelected()->Path(), "Character/vuro");
 }

@@ -163,7 +163,7 @@ TEST_F(EffectiveAttributes, EquipmentAndSkillsAreEachTakenFromTheBase) {
     ASSERT_TRUE(CharacterSkillDI::UnlockSkill("vuro", "skill_7"));
     std::vector<std::string> offered;
     PassiveSkillRoutine::Register(
-        world(), [&offered](const std::string& id, int level, const AttributeDict& base) {
+        GetWorld(), [&offered](const std::string& id, int level, const AttributeDict& base) {
             offered.push_back(id + "@" + std::to_string(level) + " hp " + std::to_string(base.at("hp")));
             if (id != "skill_7") return std::optional<AttributeDict>();
             return std::optional<AttributeDict>(AttributeDict{{"hp", base.at("hp") * 0.1f}, {"shield", 3}});
@@ -181,7 +181,7 @@ TEST_F(EffectiveAttributes, EquipmentAndSkillsAreEachTakenFromTheBase) {
 
     // The routine's failures reach the caller.
     PassiveSkillRoutine::Register(
-        world(), [](const std::string&, int, const AttributeDict&) -> std::optional<AttributeDict> {
+        GetWorld(), [](const std::string&, int, const AttributeDict&) -> std::optional<AttributeDict> {
             throw std::out_of_range("no such row");
         });
     EXPECT_THROW(Effective(), std::out_of_range);

@@ -155,11 +155,11 @@ class RedDots : public ProgressTest, public ::testing::WithParamInterface<DotCas
 
 TEST_P(RedDots, ShowWhileTheConditionHoldsFollowTheirEventsAndLeaveTheBusWhenDestroyed) {
     StartAsVuro();
-    auto* button = world().CreateGameObject("button");
-    auto* dot = world().CreateGameObject("dot", button);
+    auto* button = GetWorld().CreateGameObject("button");
+    auto* dot = GetWorld().CreateGameObject("dot", button);
     DotNotify* notify = GetParam().add(*button);
     notify->m_dot = dot;
-    world().RunFrames(1);
+    GetWorld().RunFrames(1);
     EXPECT_FALSE(dot->ActiveSelf());
 
     GetParam().makeShown();
@@ -167,8 +167,8 @@ TEST_P(RedDots, ShowWhileTheConditionHoldsFollowTheirEventsAndLeaveTheBusWhenDes
     GetParam().makeHidden();
     EXPECT_FALSE(dot->ActiveSelf());
 
-    world().Destroy(*button);
-    world().RunFrames(1);
+    GetWorld().Destroy(*button);
+    GetWorld().RunFrames(1);
     GetParam().makeShown();  // nothing left listening that could touch the destroyed dot
     EXPECT_EQ(EventDispatcher::Instance().ListenerCount(EventID::Inventory::OnDiemThuocTinhChanged) +
                   EventDispatcher::Instance().ListenerCount(EventID::Inventory::OnSkillPointChanged) +

@@ -28,12 +28,12 @@ protected:
             EnergyDM{energy, StringFormat::DateTimeToString(Now().AddSeconds(-secondsAgo),
                                                             StringFormat::DateTimeFormat::DateAndTime)});
     }
-    DateTime Now() { return world().clock().Now(); }
+    DateTime Now() { return GetWorld().GetClock().Now(); }
     int SecondsSinceRecovery() {
         return static_cast<int>((Now() - EnergyDI::GetLastTimeRecovery()).TotalSeconds());
     }
     EnergyManager* StartManager() {
-        auto* holder = world().CreateGameObject("Energy Manager");
+        auto* holder = GetWorld().CreateGameObject("Energy Manager");
         return holder->AddComponent<EnergyManager>();
     }
 };
@@ -121,14 +121,14 @@ TEST_F(EnergyRecovery, AnOverduePeriodIsGivenByTheTimerAfterTheSecondLeft) {
     EXPECT_EQ(EnergyDI::Energy(), 10);
     EXPECT_TRUE(manager->IsTimerRunning());
     EXPECT_EQ(manager->GetTimeRemainingToRecovery(), 1);
-    world().RunFor(0.9);
+    GetWorld().RunFor(0.9);
     EXPECT_EQ(EnergyDI::Energy(), 10);
-    world().RunFor(0.2);
+    GetWorld().RunFor(0.2);
     EXPECT_EQ(EnergyDI::Energy(), 15);
     EXPECT_TRUE(logs_.Contains("Recovery Energy"));
     EXPECT_TRUE(manager->IsTimerRunning());
     EXPECT_EQ(manager->GetTimeRemainingToRecovery(), 300);
-    world().RunFor(300.1);
+    GetWorld().RunFor(300.1);
     EXPECT_EQ(EnergyDI::Energy(), 20);
     EXPECT_FALSE(manager->IsTimerRunning());
 }
@@ -141,15 +141,15 @@ TEST_F(EnergyRecovery, SpendingRestartsThePeriodAndNeverLeavesTwoTimers) {
     EXPECT_TRUE(manager->IsTimerRunning());
     EXPECT_EQ(manager->GetTimeRemainingToRecovery(), 300);
 
-    world().RunFor(200);
+    GetWorld().RunFor(200);
     ASSERT_TRUE(EnergyDI::MinusEnergy(5));  // 200 s into the period: it starts again
     ASSERT_TRUE(EnergyDI::MinusEnergy(5));  // and again at once
     EXPECT_EQ(manager->GetTimeRemainingToRecovery(), 300);
-    world().RunFor(299);
+    GetWorld().RunFor(299);
     EXPECT_EQ(EnergyDI::Energy(), 5);
-    world().RunFor(1.1);
+    GetWorld().RunFor(1.1);
     EXPECT_EQ(EnergyDI::Energy(), 10);  // one timer gave one recovery
-    world().RunFor(299);
+    GetWorld().RunFor(299);
     EXPECT_EQ(EnergyDI::Energy(), 10);
 }
 
@@ -165,27 +165,27 @@ TEST_F(EnergyRecovery, AGrantReachingTheMaximumStopsTheTimerAndAPackMayGoBeyond)
     ASSERT_TRUE(EnergyDI::MinusEnergy(5));
     EXPECT_EQ(EnergyDI::Energy(), 65);
     EXPECT_FALSE(manager->IsTimerRunning());
-    world().RunFor(600);
+    GetWorld().RunFor(600);
     EXPECT_EQ(EnergyDI::Energy(), 65);
 }
 
 TEST_F(EnergyRecovery, ASecondManagerDestroysItselfAndTheFirstOutlivesSceneLoads) {
-    world().scenes().Register("Next", [](platform::World&, platform::Scene&) {});
+    GetWorld().Scenes().Register("Next", [](platform::World&, platform::Scene&) {});
     Store(10, 0);
     EnergyManager* first = StartManager();
     EXPECT_EQ(EnergyManager::Instance(), first);
     StartManager();
-    world().RunFrames(1);
+    GetWorld().RunFrames(1);
     EXPECT_TRUE(logs_.ContainsSubstring("Chỉ nên có một EnergyManager ---> xóa"));
-    EXPECT_EQ(world().FindObjectsOfType<EnergyManager>().size(), 1u);
+    EXPECT_EQ(GetWorld().FindObjectsOfType<EnergyManager>().size(), 1u);
 
-    world().scenes().LoadScene("Next");
-    world().RunFrames(3);
+    GetWorld().Scenes().LoadScene("Next");
+    GetWorld().RunFrames(3);
     ASSERT_EQ(EnergyManager::Instance(), first);
     EXPECT_TRUE(first->IsTimerRunning());
 
-    world().Destroy(first->gameObject());
-    world().RunFrames(1);
+    GetWorld().Destroy(first->GetGameObject());
+    GetWorld().RunFrames(1);
     EXPECT_EQ(EnergyManager::Instance(), nullptr);
     EXPECT_EQ(EventDispatcher::Persistent().ListenerCount(EventID::Inventory::OnEnergyChanged), 0);
 }
@@ -212,10 +212,10 @@ TEST_F(EnergyLongAbsence, AnHourSuspendedWhileRunningRecoversEveryPeriodWhenTheT
     EnergyManager* manager = StartManager();
     ASSERT_TRUE(manager->IsTimerRunning());
     // The process sleeps: the wall clock moves on an hour while the real-time wait does not.
-    SetNow(world().clock().Now().AddSeconds(3600));
-    world().RunFor(299);
+    SetNow(GetWorld().GetClock().Now().AddSeconds(3600));
+    GetWorld().RunFor(299);
     EXPECT_EQ(EnergyDI::Energy(), 0);
-    world().RunFor(1.1);
+    GetWorld().RunFor(1.1);
     EXPECT_EQ(EnergyDI::Energy(), 65);  // 3900 s: thirteen periods, not one
     EXPECT_EQ(manager->GetTimeRemainingToRecovery(), 300);
 }

@@ -230,7 +230,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EquipmentItems, WeightedPicksNeverRunPastAFullTable) {
-    world().random().Seed(7);
+    GetWorld().GetRandom().Seed(7);
     const BangTiLe<std::string> table = {{"A", 30}, {"B", 70}};
     std::map<std::string, int> seen;
     for (int i = 0; i < 2000; ++i) ++seen[TrangBiData::RandomFromBangTiLe(table)];
@@ -310,11 +310,11 @@ TEST_F(EquipmentItems, ASeededGenerationIsRepeatable) {
                 TrangBiData::RandomTrangBiData(LoaiSucManh::Physic, "kiem_si", 1, types, qualities, stars));
         return out;
     };
-    world().random().Seed(42);
+    GetWorld().GetRandom().Seed(42);
     const std::string first = draw();
-    world().random().Seed(42);
+    GetWorld().GetRandom().Seed(42);
     EXPECT_EQ(draw(), first);
-    world().random().Seed(43);
+    GetWorld().GetRandom().Seed(43);
     EXPECT_NE(draw(), first);
     // The main line of any type other than equipment has no stat.
     EXPECT_THROW(TrangBiData::RandomDongChinh(LoaiSucManh::Physic, ItemType::NguyenLieu), std::out_of_range);

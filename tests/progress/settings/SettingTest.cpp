@@ -80,9 +80,9 @@ TEST_F(Settings, TheStoredLanguageIsAppliedAndNoneLeavesEnglish) {
 }
 
 TEST_F(Settings, TheFrameRateIsSixty) {
-    world().Service<platform::Application>().SetTargetFrameRate(0);
+    GetWorld().Service<platform::Application>().SetTargetFrameRate(0);
     SettingDI::LoadSettingFPS();
-    EXPECT_EQ(world().Service<platform::Application>().TargetFrameRate(), 60);
+    EXPECT_EQ(GetWorld().Service<platform::Application>().TargetFrameRate(), 60);
 }
 
 }  // namespace

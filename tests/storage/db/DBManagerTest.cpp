@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class DBManagerTest : public StorageTest {
+class DBManagers : public StorageTest {
 protected:
     void SetUp() override {
         PackResource("Database/Items",
@@ -25,19 +25,19 @@ protected:
         return db.GetObject<std::string>("SELECT id FROM items").value_or("");
     }
     size_t Registered(const std::string& name) {
-        auto& reg = DBManager::registry().m_dictDBManager;
+        auto& reg = DBManager::GetRegistry().m_dictDBManager;
         auto it = reg.find(DBManager::GetDBLocation(name));
         return it == reg.end() ? 0 : it->second.size();
     }
 };
 
-TEST_F(DBManagerTest, LocationsAreNormalised) {
+TEST_F(DBManagers, LocationsAreNormalised) {
     EXPECT_EQ(DBManager::GetDBLocation("GameData"), dataDir_.Str() + "/Database/GameData.db");
     EXPECT_EQ(DBManager::GetDBLocation("Sub\\Name"), dataDir_.Str() + "/Database/Sub/Name.db");
     EXPECT_EQ(DBManager::GetDBResourceLocation("Language"), "Database/Language");
 }
 
-TEST_F(DBManagerTest, AMissingFileIsSetUpFromThePackagedCopyAndKeyedWithThePassword) {
+TEST_F(DBManagers, AMissingFileIsSetUpFromThePackagedCopyAndKeyedWithThePassword) {
     auto db = DBManager::CreateDBManager("Items", "install-pw");
     ASSERT_NE(db, nullptr);
     EXPECT_TRUE(db->IsConnection());
@@ -51,7 +51,7 @@ TEST_F(DBManagerTest, AMissingFileIsSetUpFromThePackagedCopyAndKeyedWithThePassw
     EXPECT_FALSE(fs::exists(DBManager::GetDBLocation("Items") + ".setup"));
 }
 
-TEST_F(DBManagerTest, AWrongPasswordFailsAtTheVersionRead) {
+TEST_F(DBManagers, AWrongPasswordFailsAtTheVersionRead) {
     ASSERT_NE(DBManager::CreateDBManager("Items", "right"), nullptr);
     EXPECT_THROW(DBManager("Items", "wrong"), SqliteError);
     logs_.Clear();
@@ -64,7 +64,7 @@ TEST_F(DBManagerTest, AWrongPasswordFailsAtTheVersionRead) {
     EXPECT_THROW(DBManager::SetupDB("Nowhere", "pw"), std::runtime_error);
 }
 
-TEST_F(DBManagerTest, ASetUpWhileAnotherManagerIsOpenLeavesItOnTheFreshCopy) {
+TEST_F(DBManagers, ASetUpWhileAnotherManagerIsOpenLeavesItOnTheFreshCopy) {
     auto a = DBManager::CreateDBManager("Items", "pw");
     auto b = DBManager::CreateDBManager("Items", "pw");
     ASSERT_TRUE(a && b);
@@ -80,7 +80,7 @@ TEST_F(DBManagerTest, ASetUpWhileAnotherManagerIsOpenLeavesItOnTheFreshCopy) {
     EXPECT_EQ(DBManager::CreateDBManager("Items", "pw"), nullptr);
 }
 
-TEST_F(DBManagerTest, AFailedRekeyRaisesAndLeavesTheKeptManagersClosed) {
+TEST_F(DBManagers, AFailedRekeyRaisesAndLeavesTheKeptManagersClosed) {
     auto a = DBManager::CreateDBManager("Items", "pw");
     ASSERT_NE(a, nullptr);
     // Bytes that the template password does not open.
@@ -102,7 +102,7 @@ TEST_F(DBManagerTest, AFailedRekeyRaisesAndLeavesTheKeptManagersClosed) {
     EXPECT_EQ(FirstItem(*a), "packaged");
 }
 
-TEST_F(DBManagerTest, OpenCloseAndReopenKeepTheRegistryInStep) {
+TEST_F(DBManagers, OpenCloseAndReopenKeepTheRegistryInStep) {
     auto db = DBManager::CreateDBManager("Items", "pw");
     ASSERT_NE(db, nullptr);
     logs_.Clear();
@@ -111,7 +111,7 @@ TEST_F(DBManagerTest, OpenCloseAndReopenKeepTheRegistryInStep) {
     db->CloseConnection();
     EXPECT_EQ(Registered("Items"), 0u);
     // The emptied list stays registered under the file.
-    EXPECT_EQ(DBManager::registry().m_dictDBManager.count(DBManager::GetDBLocation("Items")), 1u);
+    EXPECT_EQ(DBManager::GetRegistry().m_dictDBManager.count(DBManager::GetDBLocation("Items")), 1u);
     db->CloseConnection();
     EXPECT_TRUE(logs_.Contains("<color=green>Kết nối đã đóng rồi!</color>"));
     db->ReOpenConnection("pw");
@@ -128,7 +128,7 @@ TEST_F(DBManagerTest, OpenCloseAndReopenKeepTheRegistryInStep) {
     EXPECT_THROW(FirstItem(*db), SqliteError);
 }
 
-TEST_F(DBManagerTest, TemporaryCloseAndReopenOfAFile) {
+TEST_F(DBManagers, TemporaryCloseAndReopenOfAFile) {
     auto a = DBManager::CreateDBManager("Items", "pw");
     auto b = DBManager::CreateDBManager("Items", "pw");
     EXPECT_EQ(DBManager::CloseConnectionTemporarily("Other"), std::nullopt);
@@ -136,7 +136,7 @@ TEST_F(DBManagerTest, TemporaryCloseAndReopenOfAFile) {
     ASSERT_TRUE(kept);
     EXPECT_EQ(*kept, (std::vector<DBManager*>{a.get(), b.get()}));
     EXPECT_FALSE(a->IsConnection() || b->IsConnection());
-    EXPECT_EQ(DBManager::registry().m_dictDBManager.count(DBManager::GetDBLocation("Items")), 0u);
+    EXPECT_EQ(DBManager::GetRegistry().m_dictDBManager.count(DBManager::GetDBLocation("Items")), 0u);
     DBManager::ReopenClosedConnectionsTemporarily("Items", kept, "pw");
     EXPECT_EQ(FirstItem(*b), "packaged");
     EXPECT_EQ(Registered("Items"), 2u);
@@ -144,7 +144,7 @@ TEST_F(DBManagerTest, TemporaryCloseAndReopenOfAFile) {
     EXPECT_EQ(Registered("Items"), 2u);
 }
 
-TEST_F(DBManagerTest, CloseAllAndDelete) {
+TEST_F(DBManagers, CloseAllAndDelete) {
     PackResource("Database/More", "CREATE TABLE m (x);");
     auto a = DBManager::CreateDBManager("Items", "pw");
     auto m = DBManager::CreateDBManager("More", "pw");
@@ -154,7 +154,7 @@ TEST_F(DBManagerTest, CloseAllAndDelete) {
     a->ReOpenConnection("pw");
     DBManager::CloseAllConnection();
     EXPECT_FALSE(a->IsConnection() || m->IsConnection());
-    EXPECT_TRUE(DBManager::registry().m_dictDBManager.empty());
+    EXPECT_TRUE(DBManager::GetRegistry().m_dictDBManager.empty());
 
     m->ReOpenConnection("pw");
     DBManager::DeleteDB("More");
@@ -166,12 +166,12 @@ TEST_F(DBManagerTest, CloseAllAndDelete) {
     EXPECT_TRUE(fs::exists(DBManager::GetDBLocation("Items")));
 }
 
-TEST_F(DBManagerTest, ANewWorldStartsWithAnEmptyRegistry) {
+TEST_F(DBManagers, ANewWorldStartsWithAnEmptyRegistry) {
     auto db = DBManager::CreateDBManager("Items", "pw");
     RestartWorld();
     // The old world's registry closed its managers when it went.
     EXPECT_FALSE(db->IsConnection());
-    EXPECT_TRUE(DBManager::registry().m_dictDBManager.empty());
+    EXPECT_TRUE(DBManager::GetRegistry().m_dictDBManager.empty());
     db.reset();
     auto again = DBManager::CreateDBManager("Items", "pw");
     ASSERT_NE(again, nullptr);
