@@ -1,6 +1,6 @@
 #include "battle/hud/CharacterInputUIManager.h"
 
-#include "battle/skill/SkillStateNodeBase.h"
+#include "battle/skills/SkillStateNodeBase.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Guarded.h"
 #include "platform/core/Log.h"

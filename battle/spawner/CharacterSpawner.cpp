@@ -4,8 +4,7 @@
 #include <optional>
 
 #include "battle/items/UseItemBattlePassiveHelper.h"
-#include "battle/skill/SkillStateNodeBase.h"
-#include "battle/spawner/CharacterProgress.h"
+#include "battle/skills/SkillStateNodeBase.h"
 #include "foundation/scene/SceneTransitioner.h"
 #include "foundation/utility/IEUtility.h"
 #include "platform/audio/SoundManager.h"
@@ -100,7 +99,9 @@ CharacterComponents* CharacterSpawner::CreateCharacterSelected() {
         if (root) GetWorld().Destroy(*root);
         return nullptr;
     }
-    hero->SetAttribute(CharacterProgress::GetCharacterAttribute(*id));
+    AttributeDictionary stats;
+    for (const auto& [stat, value] : CharacterDI::GetCharacterAttribute(*id)) stats[stat] = value;
+    hero->SetAttribute(stats);
     if (LiveInfo* info = hero->info.Get()) {
         info->id = *id;
         info->m_level = static_cast<float>(CharacterLevelDI::GetLevel(*id));

@@ -12,7 +12,7 @@
 
 #include "battle/hero/attack/AttackOnGroundBase.h"
 #include "battle/hero/attack/HitSparks.h"
-#include "battle/skill/Skill_1.h"
+#include "battle/skills/Skill_1.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Routine.h"
 #include "platform/ui/RectTransform.h"

@@ -14,7 +14,7 @@
 #include "battle/hero/states/RunBase.h"
 #include "battle/hero/vuro/VuroLook.h"
 #include "battle/live/BattleLayers.h"
-#include "battle/skill/Skill_1.h"
+#include "battle/skills/Skill_1.h"
 #include "platform/ai/StateMachine.h"
 #include "platform/animation/ParticleSystem.h"
 #include "platform/animation/SkeletonAnimation.h"

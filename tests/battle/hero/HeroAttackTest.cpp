@@ -6,7 +6,7 @@
 #include "battle/hero/attack/AttackOnAir.h"
 #include "battle/hero/attack/AttackOnGround.h"
 #include "battle/hero/attack/HitSparks.h"
-#include "battle/skill/Skill_1.h"
+#include "battle/skills/Skill_1.h"
 #include "foundation/pool/ObjectPoolSystemManager.h"
 #include "platform/animation/ParticleSystem.h"
 #include "platform/physics/BoxCollider2D.h"

@@ -9,7 +9,7 @@
 
 #include "battle/hero/vuro/VuroTemplate.h"
 #include "battle/hud/BattleControls.h"
-#include "battle/skill/Skill_1.h"
+#include "battle/skills/Skill_1.h"
 #include "battle/spawner/CharacterSpawner.h"
 #include "foundation/scene/SceneTransitioner.h"
 #include "platform/camera/Camera.h"

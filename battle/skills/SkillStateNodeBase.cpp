@@ -1,4 +1,4 @@
-#include "battle/skill/SkillStateNodeBase.h"
+#include "battle/skills/SkillStateNodeBase.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "battle/skill/Skill_1.h"
+#include "battle/skills/Skill_1.h"
 
 void Skill_1::UpdateParameters() {
     m_damagePercent1 = Parameter("damage1");

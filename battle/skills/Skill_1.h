@@ -3,7 +3,7 @@
 // the level parameters "damage1", "damage2" and "damage3". Until the spawner reads them each is 100.
 // It never acts by itself: executing does nothing and there is no cooldown.
 
-#include "battle/skill/SkillStateNodeBase.h"
+#include "battle/skills/SkillStateNodeBase.h"
 
 class Skill_1 : public SkillStateNodeBase {
 public:
