@@ -1,27 +1,37 @@
 #include "battle/sandbox/BattleSandboxScene.h"
 
 #include <cmath>
+#include <exception>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "battle/bullet/NormalBullet.h"
+#include "battle/hero/vuro/VuroTemplate.h"
+#include "battle/hud/BattleControls.h"
 #include "battle/live/BattleLayers.h"
 #include "battle/live/DamageExtension.h"
 #include "battle/live/DamageableBase.h"
 #include "battle/live/DealDamageWhenTouch.h"
 #include "battle/sandbox/TestMonster.h"
+#include "battle/spawner/CharacterSpawner.h"
 #include "battle/spawner/MonsterSpawner.h"
 #include "battle/wave/AdventureBattleDI.h"
 #include "foundation/behaviours/EventStateNode.h"
 #include "platform/ai/StateMachine.h"
 #include "platform/animation/ParticleSystem.h"
+#include "platform/audio/SoundManager.h"
 #include "platform/camera/Camera.h"
+#include "platform/camera/CameraController2D.h"
+#include "platform/camera/CameraNumericBounds.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteLibrary.h"
+#include "progress/character/CharacterDI.h"
+#include "storage/savegame/SaveGame.h"
+#include "storage/security/PasswordManager.h"
 
 namespace BattleSandbox {
 
@@ -32,6 +42,8 @@ namespace {
 constexpr const char* kBulletTemplate = "Bullet/sandbox bullet";
 constexpr const char* kEffectGround = "Effect/sandbox spawn ground";
 constexpr const char* kEffectAir = "Effect/sandbox spawn air";
+constexpr const char* kHeroSound = "sandbox hero spawn";
+constexpr const char* kFirstCharacter = "vuro";
 
 // The living monsters of the scene.
 std::vector<LiveComponents*> LivingMonsters(World& world) {
@@ -172,18 +184,13 @@ void BuildBullet(GameObject& root) {
 
     GameObject* spark = root.GetWorld().CreateGameObject("Spark", &root);
     auto* effect = spark->AddComponent<ParticleSystem>();
-    effect->main.playOnAwake = false;
-    effect->main.loop = false;
-    effect->main.duration = 0.4f;
-    effect->main.startLifetime = 0.3f;
-    effect->main.startSpeed = 3;
-    effect->main.startSize = 0.12f;
-    effect->main.startColor = {1, 0.75f, 0.3f, 1};
-    effect->main.worldSpace = true;
-    effect->emission.rateOverTime = 0;
-    effect->emission.bursts = {{0, 10}};
-    effect->shape.angle = 180;
-    effect->sortingLayerName = "Effect";
+    SetUpBurst(*effect, {.count = 10,
+                         .duration = 0.4f,
+                         .lifetime = 0.3f,
+                         .speed = 3,
+                         .size = 0.12f,
+                         .color = {1, 0.75f, 0.3f, 1},
+                         .playOnAwake = false});
 
     auto* bullet = root.AddComponent<NormalBullet>();
     bullet->m_speed = 9;
@@ -194,27 +201,21 @@ void BuildBullet(GameObject& root) {
 }
 
 void BuildSpawnEffect(GameObject& root, Color color, float angle) {
-    auto* effect = root.AddComponent<ParticleSystem>();
-    effect->main.loop = false;
-    effect->main.duration = 0.6f;
-    effect->main.startLifetime = 0.6f;
-    effect->main.startSpeed = 2.5f;
-    effect->main.startSize = 0.18f;
-    effect->main.endSizeMultiplier = 0.2f;
-    effect->main.startColor = color;
-    effect->main.worldSpace = true;
-    effect->emission.rateOverTime = 0;
-    effect->emission.bursts = {{0, 24}};
-    effect->shape.radius = 0.5f;
-    effect->shape.angle = angle;
-    effect->sortingLayerName = "Effect";
+    SetUpBurst(*root.AddComponent<ParticleSystem>(), {.count = 24,
+                                                      .duration = 0.6f,
+                                                      .lifetime = 0.6f,
+                                                      .speed = 2.5f,
+                                                      .size = 0.18f,
+                                                      .endSizeMultiplier = 0.2f,
+                                                      .color = color,
+                                                      .radius = 0.5f,
+                                                      .angle = angle});
 }
 
 void BuildTurret(World& world) {
     GameObject* root = world.CreateGameObject("Turret");
-    root->SetTag("Player");
     root->SetLayer(BattleLayers::Character);
-    root->GetTransform().SetPosition({-7, 1, 0});
+    root->GetTransform().SetPosition({-4, 1, 0});
 
     auto* info = root->AddComponent<LiveInfo>();
     info->id = "turret";
@@ -267,19 +268,55 @@ void BuildTurret(World& world) {
 
 // Plain shapes tinted by their renderers, without the placeholders' labels.
 void RegisterSprites(World& world) {
-    auto& sprites = world.Service<SpriteLibrary>();
-    const std::pair<const char*, PlaceholderShape> plain[] = {
-        {"sandbox ground", PlaceholderShape::Box},
-        {"sandbox thorns", PlaceholderShape::Box},
-        {"sandbox turret", PlaceholderShape::RoundedBox},
-        {"sandbox bullet", PlaceholderShape::Circle}};
-    for (const auto& [name, shape] : plain) {
-        SpriteInfo info;
-        info.name = name;
-        info.color = Color::White();
-        info.shape = shape;
-        sprites.Register(info);
+    world.Service<SpriteLibrary>().RegisterPlainShapes({{"sandbox ground", PlaceholderShape::Box},
+                                                        {"sandbox thorns", PlaceholderShape::Box},
+                                                        {"sandbox turret", PlaceholderShape::RoundedBox},
+                                                        {"sandbox bullet", PlaceholderShape::Circle}});
+}
+
+// The player's progress as the battle expects it when the scene starts without the title scene: the
+// save game logged in and the first character owned and selected. False (logged) when the save game
+// cannot be opened.
+bool StartPlayerProgress() {
+    using Kovalt::SaveGame::SaveGame;
+    try {
+        if (!SaveGame::IsLogged() &&
+            !SaveGame::Login("guest", Code::DataSystem::PasswordManager::GetSaveGamePassword())) {
+            Log::Error("The save game cannot be opened: the sandbox has no hero");
+            return false;
+        }
+        if (!CharacterDI::IsCharacterUnlocked(kFirstCharacter)) CharacterDI::UnlockCharacter(kFirstCharacter);
+        if (!CharacterDI::GetCharacterIDSelected()) CharacterDI::SelectedCharacter(kFirstCharacter);
+        return true;
+    } catch (const std::exception& e) {
+        Log::Error(std::string("The sandbox's hero could not be made: ") + e.what());
+        return false;
     }
+}
+
+// The hero, its camera and its controls; the hero grows in on the ground half a second in.
+void BuildHero(World& world, Camera& camera) {
+    auto* follow = camera.GetGameObject().AddComponent<CameraController2D>();
+    follow->horizontalSmoothness = 0.2f;
+    auto* bounds = camera.GetGameObject().AddComponent<CameraNumericBounds>();
+    bounds->useLeftBoundary = bounds->useRightBoundary = true;
+    bounds->leftBoundary = -20;
+    bounds->rightBoundary = 20;
+
+    BattleControls::Built controls = BattleControls::Build(world);
+    if (!StartPlayerProgress()) return;
+
+    GameObject* puff = world.CreateGameObject("Hero Spawn Puff");
+    BuildSpawnEffect(*puff, {0.85f, 0.9f, 1, 1}, 60);
+    auto* effect = puff->GetComponent<ParticleSystem>();
+    effect->main.playOnAwake = false;
+
+    auto* spawner = world.CreateGameObject("Character Spawner")->AddComponent<CharacterSpawner>();
+    spawner->m_whatIsGround = 1u << BattleLayers::Ground;
+    spawner->m_effectSpawn = effect;
+    spawner->m_cameraOffset = {0, 2.2f};
+    spawner->m_soundSFX = kHeroSound;
+    spawner->m_characterInputUIManager = controls.binder;
 }
 
 void BuildScene(World& world) {
@@ -309,6 +346,7 @@ void BuildScene(World& world) {
                                   {MoveType::IdleAir, world.GetResources().Load(kEffectAir)}};
 
     BuildTurret(world);
+    BuildHero(world, *camera);
     world.CreateGameObject("Waves")->AddComponent<SandboxWaves>();
     world.CreateGameObject("Hit Points")->AddComponent<SandboxHpLabels>();
 }
@@ -316,6 +354,8 @@ void BuildScene(World& world) {
 }  // namespace
 
 void Register(World& world) {
+    VuroTemplate::Register(world);
+    world.Service<SoundManager>().RegisterEntry({kHeroSound, "hit", AudioGroup::SFX, 0.8f, 0.6f, false});
     world.GetResources().Register(kBulletTemplate, BuildBullet);
     world.GetResources().Register(kEffectGround, [](GameObject& root) {
         BuildSpawnEffect(root, {0.75f, 0.6f, 0.35f, 1}, 35);

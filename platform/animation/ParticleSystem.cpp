@@ -154,6 +154,23 @@ void ParticleSystem::AppendDrawQuads(std::vector<SpriteQuad>& out) const {
     }
 }
 
+void SetUpBurst(ParticleSystem& system, const ParticleBurstSettings& settings) {
+    system.main.loop = false;
+    system.main.playOnAwake = settings.playOnAwake;
+    system.main.duration = settings.duration;
+    system.main.startLifetime = settings.lifetime;
+    system.main.startSpeed = settings.speed;
+    system.main.startSize = settings.size;
+    system.main.endSizeMultiplier = settings.endSizeMultiplier;
+    system.main.startColor = settings.color;
+    system.main.worldSpace = true;
+    system.emission.rateOverTime = 0;
+    system.emission.bursts = {{0, settings.count}};
+    system.shape.radius = settings.radius;
+    system.shape.angle = settings.angle;
+    system.sortingLayerName = settings.sortingLayer;
+}
+
 }  // namespace platform
 
 namespace platform {

@@ -106,4 +106,22 @@ private:
     size_t nextBurst_ = 0;
 };
 
+// A one-off puff of `count` particles thrown out at once, staying in world space where they were
+// thrown (a spark, a cloud of dust, a spawn flash).
+struct ParticleBurstSettings {
+    int count = 10;
+    float duration = 0.3f;
+    float lifetime = 0.3f;
+    float speed = 3;
+    float size = 0.15f;
+    float endSizeMultiplier = 1;
+    Color color = Color::White();
+    float radius = 0;   // of the circle the particles start in
+    float angle = 180;  // half-angle of their cone about the up axis, degrees
+    bool playOnAwake = true;
+    std::string sortingLayer = "Effect";
+};
+// Sets the system up as that burst (no looping, no emission over time).
+void SetUpBurst(ParticleSystem& system, const ParticleBurstSettings& settings);
+
 }  // namespace platform

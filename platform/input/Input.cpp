@@ -3,13 +3,15 @@
 #include <cmath>
 
 #include "platform/core/World.h"
+#include "platform/input/GameButtons.h"
 
 namespace platform {
 
 Input::Input(World& world) : world_(world) {
     buttons_["Attack"] = {{Key::J, Key::Z}, {PadButton::West}};
     buttons_["Jump"] = {{Key::Space, Key::K}, {PadButton::South}};
-    buttons_["Dash"] = {{Key::L, Key::X, Key::LeftShift}, {PadButton::East, PadButton::RightShoulder}};
+    buttons_["Dash"] = {{Key::L, Key::X, Key::LeftShift}, {PadButton::East}};
+    GameButtons::Bind(*this);
     systemId_ = world_.AddSystem(FramePhase::Input, [this] { Snapshot(); });
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // Keyboard, pointer and game-controller state of a world, snapshotted once per frame (held,
 // pressed this frame, released this frame), with the virtual axes "Horizontal" and "Vertical" and
-// the buttons "Attack", "Dash" and "Jump". The window (or a test) writes raw state; game code reads
-// the snapshot. An on-screen joystick writes the same axes through SetVirtualAxis.
+// the buttons "Attack", "Dash" and "Jump" (and the battle's named buttons of GameButtons.h). The
+// window (or a test) writes raw state; game code reads the snapshot. An on-screen joystick writes the
+// same axes through SetVirtualAxis.
 
 #include <array>
 #include <map>
@@ -116,10 +117,18 @@ public:
     void SetPadButton(PadButton button, bool down);
     void SetPadAxis(PadAxis axis, float value) { rawPadAxes_[static_cast<int>(axis)] = value; }
     void SetPadConnected(bool connected) { padConnected_ = connected; }
+    // The window has the keyboard and pointer focus (always, headless); a control held as the focus
+    // goes never hears its release, so on-screen controls let go when it is lost.
+    void SetWindowFocused(bool focused) { windowFocused_ = focused; }
+    bool WindowFocused() const { return windowFocused_; }
     // An on-screen control's value for a virtual axis; wins over keys while non-zero.
     void SetVirtualAxis(const std::string& axis, float value) { virtualAxes_[axis] = value; }
     void SetVirtualButton(const std::string& button, bool down);
     void SetAcceleration(Vec3 a) { acceleration_ = a; }
+    // Binds a named button to keys and controller buttons (replacing an earlier binding of the name).
+    void BindButton(const std::string& button, std::vector<Key> keys, std::vector<PadButton> pad) {
+        buttons_[button] = {std::move(keys), std::move(pad)};
+    }
     void AddText(const std::string& utf8) { rawText_ += utf8; }
 
     // ---- the frame's snapshot ----
@@ -173,6 +182,7 @@ private:
     float rawScroll_ = 0, scroll_ = 0;
     std::array<float, static_cast<size_t>(PadAxis::Count)> rawPadAxes_{}, padAxes_{};
     bool padConnected_ = false;
+    bool windowFocused_ = true;
     std::map<std::string, float> virtualAxes_;
     Vec3 acceleration_{};
     std::string rawText_, text_;

@@ -136,6 +136,14 @@ bool SdlInput::Handle(const SDL_Event& e, float screenHeight) {
             if (e.caxis.axis == SDL_CONTROLLER_AXIS_RIGHTY) input_.SetPadAxis(PadAxis::RightY, v);
             return true;
         }
+        case SDL_WINDOWEVENT:
+            // On-screen controls held as the focus goes would never hear their release.
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                input_.SetWindowFocused(e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
+                return true;
+            }
+            return false;
         default:
             return false;
     }

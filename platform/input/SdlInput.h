@@ -19,8 +19,9 @@ public:
     SdlInput(const SdlInput&) = delete;
     SdlInput& operator=(const SdlInput&) = delete;
 
-    // False for events that are not input (a quit, a window event). `screenHeight` is the height
-    // in the window's logical pixels: SDL counts the pointer's y from the top, Input from the bottom.
+    // False for events that are not input (a quit, a window event other than the focus coming or
+    // going). `screenHeight` is the height in the window's logical pixels: SDL counts the pointer's y
+    // from the top, Input from the bottom.
     bool Handle(const SDL_Event& event, float screenHeight);
 
 private:

@@ -72,6 +72,18 @@ void SpriteLibrary::Register(SpriteInfo info) {
     sprites_[info.name] = std::move(info);
 }
 
+void SpriteLibrary::RegisterPlainShapes(
+    std::initializer_list<std::pair<const char*, PlaceholderShape>> shapes, int pixels) {
+    for (const auto& [name, shape] : shapes) {
+        SpriteInfo info;
+        info.name = name;
+        info.width = info.height = pixels;
+        info.color = Color::White();
+        info.shape = shape;
+        Register(std::move(info));
+    }
+}
+
 const SpriteInfo& SpriteLibrary::Get(const std::string& name) {
     auto it = sprites_.find(name);
     if (it != sprites_.end()) return it->second;

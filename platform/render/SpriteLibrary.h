@@ -6,9 +6,11 @@
 // at the size it is shown. Registered sprites may carry pixels made in code.
 
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -54,6 +56,10 @@ public:
 
     // Registered sprites keep their own look; others get one derived from the name, or their icon.
     void Register(SpriteInfo info);
+    // White shapes without a label, which their renderers tint (figures and controls drawn from plain
+    // shapes), `pixels` texture pixels square.
+    void RegisterPlainShapes(std::initializer_list<std::pair<const char*, PlaceholderShape>> shapes,
+                             int pixels = 64);
     const SpriteInfo& Get(const std::string& name);
     bool IsRegistered(const std::string& name) const { return sprites_.count(name) > 0; }
     static SpriteInfo Placeholder(const std::string& name);

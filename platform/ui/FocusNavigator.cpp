@@ -66,7 +66,8 @@ void FocusNavigator::Move(MoveDirection direction) {
 
 void FocusNavigator::Submit() {
     Selectable* focused = ui_.Focused();
-    if (!focused || !focused->IsActiveAndEnabled() || !focused->IsInteractable()) return;
+    if (!focused || !focused->IsActiveAndEnabled() || !focused->IsInteractable() || !focused->IsNavigable())
+        return;
     UiEvents::Send<SubmitHandler>(&focused->GetGameObject(), [](SubmitHandler& h) { h.OnSubmit(); });
 }
 

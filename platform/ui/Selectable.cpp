@@ -36,19 +36,31 @@ void Selectable::SetInteractable(bool interactable) {
     EvaluateAndTransition();
 }
 
-bool Selectable::IsInteractable() const {
-    if (!interactable_) return false;
-    for (const GameObject* g = &GetGameObject(); g; g = g->Parent()) {
+namespace {
+// Whether every enabled canvas group from the object up (to one that ignores its parents) allows it.
+template <class Allows>
+bool GroupsAllow(const GameObject& object, Allows allows) {
+    for (const GameObject* g = &object; g; g = g->Parent()) {
         bool stop = false;
         for (auto& c : g->Components()) {
             auto* group = dynamic_cast<CanvasGroup*>(c.get());
             if (!group || !group->Enabled() || group->DestroyRequested()) continue;
-            if (!group->interactable) return false;
+            if (!allows(*group)) return false;
             stop = stop || group->ignoreParentGroups;
         }
         if (stop) break;
     }
     return true;
+}
+}  // namespace
+
+bool Selectable::IsInteractable() const {
+    return interactable_ && GroupsAllow(GetGameObject(), [](const CanvasGroup& g) { return g.interactable; });
+}
+
+bool Selectable::IsNavigable() const {
+    return navigation != Navigation::None &&
+           GroupsAllow(GetGameObject(), [](const CanvasGroup& g) { return g.navigable; });
 }
 
 void Selectable::RefreshInteractable() {
@@ -166,13 +178,13 @@ void Selectable::DoStateTransition(SelectionState state, bool instant) {
 }
 
 void Selectable::Select() {
-    if (!IsActiveAndEnabled()) return;
+    if (!IsActiveAndEnabled() || !IsNavigable()) return;
     GetWorld().Service<UiSystem>().SetFocus(this);
 }
 
 void Selectable::OnPointerDown(PointerEventData& data) {
     if (data.button != 0) return;
-    if (IsInteractable() && navigation != Navigation::None) Select();
+    if (IsInteractable()) Select();
     pointerDown_ = true;
     EvaluateAndTransition();
 }

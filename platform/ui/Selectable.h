@@ -70,13 +70,15 @@ public:
     void SetInteractable(bool interactable);
     // Its own flag and every canvas group above it.
     bool IsInteractable() const;
+    // Navigation is Automatic and no canvas group above it leaves its subtree out of navigation.
+    bool IsNavigable() const;
     Image* GetImage() const;
     AnimationTriggerTarget* GetAnimator() const;
     SelectionState CurrentSelectionState() const;
     bool IsPointerInside() const { return pointerInside_; }
     bool IsPointerDown() const { return pointerDown_; }
     bool HasFocus() const { return hasFocus_; }
-    // Takes the keyboard and game-controller focus.
+    // Takes the keyboard and game-controller focus; a control that is not navigable never takes it.
     void Select();
 
     void OnPointerDown(PointerEventData& data) override;

@@ -200,9 +200,7 @@ std::vector<Selectable*> UiSystem::ReachableSelectables() const {
     std::vector<Selectable*> out;
     for (auto& ref : selectables_) {
         Selectable* s = ref.Get();
-        if (!s || !s->IsActiveAndEnabled() || s->navigation == Selectable::Navigation::None ||
-            !s->IsInteractable())
-            continue;
+        if (!s || !s->IsActiveAndEnabled() || !s->IsNavigable() || !s->IsInteractable()) continue;
         Vec2 centre;
         if (!CentreOnScreen(*s, centre)) continue;
         // Covered controls (behind a popup, under a cover that swallows input) are out of reach.

@@ -100,4 +100,22 @@ TEST_F(Particles, PlayReachesChildSystemsAndTheCapHolds) {
     EXPECT_EQ(child->ParticleCount(), 5);
 }
 
+// A burst throws all its particles at once and leaves them where they were thrown.
+TEST_F(Particles, ABurstThrowsItsParticlesAtOnceAndLeavesThemBehind) {
+    auto* go = GetWorld().CreateGameObject("spark");
+    go->SetActive(false);
+    auto* ps = go->AddComponent<ParticleSystem>();
+    SetUpBurst(*ps, {.count = 12, .duration = 0.2f, .lifetime = 0.5f, .speed = 0, .size = 0.2f});
+    go->SetActive(true);
+    GetWorld().RunFrames(2);
+    EXPECT_EQ(ps->ParticleCount(), 12);
+    go->GetTransform().SetPosition({5, 0, 0});
+    GetWorld().RunFrames(2);
+    EXPECT_EQ(ps->ParticleCount(), 12);
+    EXPECT_NEAR(ps->GetParticles()[0].position.x, 0, 1e-4f);
+    EXPECT_EQ(ps->sortingLayerName, "Effect");
+    GetWorld().RunFor(0.6);
+    EXPECT_FALSE(ps->IsAlive());
+}
+
 }  // namespace

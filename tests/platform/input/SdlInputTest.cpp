@@ -192,4 +192,16 @@ TEST_F(SdlEvents, OtherEventsAreNotInput) {
     EXPECT_EQ(GetInput().TextThisFrame(), "ă");
 }
 
+TEST_F(SdlEvents, TheWindowsFocusComesAndGoes) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    EXPECT_TRUE(GetInput().WindowFocused());
+    e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    EXPECT_TRUE(Feed(e));
+    EXPECT_FALSE(GetInput().WindowFocused());
+    e.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    EXPECT_TRUE(Feed(e));
+    EXPECT_TRUE(GetInput().WindowFocused());
+}
+
 }  // namespace

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "tests/platform/ui/UiTestWorld.h"
 
@@ -90,6 +92,38 @@ TEST_F(Focus, CoveredLockedAndUnnavigableButtonsAreSkipped) {
     Ui().SetFocus(nullptr);
     Key(platform::Key::Left);  // with nothing focused, the first step lands on the one reachable button
     EXPECT_EQ(Focused(), ok);
+}
+
+// A HUD whose group is not navigable: its buttons answer the pointer only, so that the keys and
+// controller buttons they share with the hero (Enter, the south button) never press them.
+TEST_F(Focus, AGroupThatIsNotNavigableKeepsItsControlsToThePointer) {
+    GameObject* hud = Canvas(1, "HUD");
+    hud->AddComponent<CanvasGroup>()->navigable = false;
+    auto* jump =
+        ui::AddButton(hud, "jump", ui::Place::At(ui::Anchor::BottomLeft, {1700, 150}, {200, 200}), "jump");
+    jump->onClick.AddListener([this] { clicks.push_back("jump"); });
+    EXPECT_FALSE(jump->IsNavigable());
+    EXPECT_TRUE(top->IsNavigable());
+
+    Click({1800, 250});  // the pointer still presses it, and gives it no focus
+    EXPECT_EQ(clicks, (std::vector<std::string>{"jump"}));
+    EXPECT_EQ(Focused(), nullptr);
+    jump->Select();
+    EXPECT_EQ(Focused(), nullptr);
+
+    for (platform::Key k :
+         {platform::Key::Right, platform::Key::Down, platform::Key::Right, platform::Key::Right})
+        Key(k);
+    EXPECT_NE(Focused(), jump);
+    Ui().SetFocus(jump);  // even focused by force, Enter and the south button leave it alone
+    Key(platform::Key::Enter);
+    GetInput().SetPadButton(PadButton::South, true);
+    Frame();
+    GetInput().SetPadButton(PadButton::South, false);
+    Frame();
+    EXPECT_EQ(clicks, (std::vector<std::string>{"jump"}));
+    auto reachable = Ui().ReachableSelectables();
+    EXPECT_EQ(std::count(reachable.begin(), reachable.end(), jump), 0);
 }
 
 }  // namespace
