@@ -22,30 +22,30 @@ struct NamedButtonCase {
 
 class NamedButtons : public WorldTest, public ::testing::WithParamInterface<NamedButtonCase> {
 protected:
-    Input& input() { return GetWorld().Service<Input>(); }
+    Input& GetInput() { return GetWorld().Service<Input>(); }
     // Which of the named buttons read pressed in the frame after the change.
     std::string Pressed() {
         GetWorld().Step(1.0 / 60.0);
         std::string out;
         for (const char* name : {"Skill 1", "Skill 2", "Skill 3", "Skill 4", "Item 1", "Item 2", "Pause",
                                  "Attack", "Dash", "Jump"})
-            if (input().GetButtonDown(name)) out += out.empty() ? name : std::string(", ") + name;
+            if (GetInput().GetButtonDown(name)) out += out.empty() ? name : std::string(", ") + name;
         return out;
     }
 };
 
 // Each named button answers its key and its controller button, and nothing else answers them.
 TEST_P(NamedButtons, TheKeyAndTheControllerButtonPressItAlone) {
-    input().SetKey(GetParam().key, true);
+    GetInput().SetKey(GetParam().key, true);
     EXPECT_EQ(Pressed(), GetParam().name);
-    input().SetKey(GetParam().key, false);
+    GetInput().SetKey(GetParam().key, false);
     EXPECT_EQ(Pressed(), "");
-    input().SetPadButton(GetParam().pad, true);
+    GetInput().SetPadButton(GetParam().pad, true);
     EXPECT_EQ(Pressed(), GetParam().name);
-    EXPECT_TRUE(input().GetButton(GetParam().name));
-    input().SetPadButton(GetParam().pad, false);
+    EXPECT_TRUE(GetInput().GetButton(GetParam().name));
+    GetInput().SetPadButton(GetParam().pad, false);
     EXPECT_EQ(Pressed(), "");
-    EXPECT_FALSE(input().GetButton(GetParam().name));
+    EXPECT_FALSE(GetInput().GetButton(GetParam().name));
 }
 
 INSTANTIATE_TEST_SUITE_P(Battle, NamedButtons,
