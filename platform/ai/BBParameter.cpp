@@ -17,7 +17,10 @@ BlackboardVariable* BBParameterBase::Variable() const {
     Blackboard* board = Board();
     if (!board) return nullptr;
     // Variables are never removed, so a found one stays valid with its blackboard.
-    if (!cached_) cached_ = board->Find(name_);
+    if (!cached_ || cachedFrom_.Get() != board) {
+        cached_ = board->Find(name_);
+        cachedFrom_ = board;
+    }
     return cached_;
 }
 

@@ -47,7 +47,10 @@ protected:
     std::string name_;
     Ref<Blackboard> blackboard_;
     mutable Ref<Blackboard> cachedBoard_;
+    // The variable last found and the board it belongs to: it is looked up again once the board
+    // read is another one or is gone (a variable lives as long as its board).
     mutable BlackboardVariable* cached_ = nullptr;
+    mutable Ref<Blackboard> cachedFrom_;
 };
 
 template <class T>

@@ -15,6 +15,7 @@ void BehaviourTree::SetRoot(bt::Node root) {
 }
 
 void BehaviourTree::AbortRunning() {
+    ++restarts_;
     if (!root_ || !root_->Running() || !Alive()) return;
     bt::TickContext ctx{world(), 0};
     root_->Abort(ctx);
@@ -34,10 +35,11 @@ void BehaviourTree::StopBehaviour() {
 
 void BehaviourTree::Tick(float deltaTime) {
     if (!running_ || !root_) return;
-    bt::TickContext ctx{world(), deltaTime};
+    bt::TickContext ctx{world(), deltaTime, &restarts_, restarts_};
     if (!awoken_) {
         awoken_ = true;
         root_->Wake(ctx, *this);
+        if (ctx.Interrupted()) return;
     }
     ++ticks_;
     root_->Tick(ctx);  // a finished root starts again on the next tick

@@ -1,8 +1,9 @@
 #pragma once
 // A behaviour tree component: one tick per frame (in Update, on scaled time); the root starts again
 // on the tick after it finished. StopBehaviour ends every running node with OnEnd(true) and halts
-// the ticks; StartBehaviour starts again from the root. The tree starts by itself when enabled,
-// unless it was stopped in code before.
+// the ticks; StartBehaviour starts again from the root. Either, called by a node during a tick, ends
+// that tick at once: the nodes it ended get no further calls, and a restart begins at the root on
+// the next tick. The tree starts by itself when enabled, unless it was stopped in code before.
 
 #include <memory>
 
@@ -37,6 +38,7 @@ private:
     void AbortRunning();
 
     std::unique_ptr<bt::TreeNode> root_;
+    uint64_t restarts_ = 0;  // grows with every stop and start: a tick in progress ends at once
     bool running_ = false;
     bool stoppedByCode_ = false;
     bool awoken_ = false;

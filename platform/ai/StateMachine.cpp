@@ -139,15 +139,31 @@ void StateMachine::ApplyPendingTransition() {
 void StateMachine::Enter(State& target) {
     State* old = current_;
     if (old) {
+        // An end step may ask for another state (the request counts), or stop or restart the
+        // machine: the old state has then ended there, each node once, and nothing more is entered.
+        const uint64_t changes = changes_;
+        State* outerEnding = std::exchange(ending_, old);
+        size_t outerEnded = std::exchange(endedNodes_, 0);
         auto nodes = old->nodes_;
-        for (auto& n : nodes)
+        bool interrupted = false;
+        for (auto& n : nodes) {
+            ++endedNodes_;
             if (StateNode* node = n.Get())
                 world().Guarded(*node, "OnStateEnd", [&] { node->OnStateEnd(&target); });
+            if (changes_ != changes) {
+                interrupted = true;
+                break;
+            }
+        }
+        ending_ = outerEnding;
+        endedNodes_ = outerEnded;
+        if (interrupted) return;
         for (auto& n : nodes)
             if (StateNode* node = n.Get(); node && !node->alwaysOn_ && !target.Holds(*node))
                 node->SetEnabled(false);
     }
     current_ = &target;
+    const uint64_t changes = ++changes_;
     auto nodes = target.nodes_;
     for (auto& n : nodes) {
         StateNode* node = n.Get();
@@ -158,7 +174,7 @@ void StateMachine::Enter(State& target) {
             world().Guarded(*node, "OnAwake", [&] { node->OnAwake(); });
         }
         world().Guarded(*node, "OnStateBegin", [&] { node->OnStateBegin(); });
-        if (current_ != &target) return;  // a begin stopped or restarted the machine
+        if (changes_ != changes) return;  // a begin stopped or restarted the machine
     }
 }
 
@@ -167,11 +183,14 @@ void StateMachine::StopBehaviour() {
     pending_ = nullptr;
     if (!running_) return;
     running_ = false;
+    ++changes_;
     State* old = std::exchange(current_, nullptr);
     if (!old) return;
     auto nodes = old->nodes_;
-    for (auto& n : nodes)
-        if (StateNode* node = n.Get())
+    // Stopped from an end step of the state being left: only the nodes not yet ended end now.
+    size_t from = old == ending_ ? std::min(endedNodes_, nodes.size()) : 0;
+    for (size_t i = from; i < nodes.size(); ++i)
+        if (StateNode* node = nodes[i].Get())
             world().Guarded(*node, "OnStateEnd", [&] { node->OnStateEnd(nullptr); });
     for (auto& n : nodes)
         if (StateNode* node = n.Get(); node && !node->alwaysOn_) node->SetEnabled(false);

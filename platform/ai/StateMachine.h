@@ -5,6 +5,7 @@
 // object may carry several machines. The machine enters its entry state when it starts and can be
 // stopped, started again (from the entry state) and sent to the state holding a node type.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -118,6 +119,9 @@ private:
     State* entry_ = nullptr;
     State* current_ = nullptr;
     State* pending_ = nullptr;
+    uint64_t changes_ = 0;     // grows with every state entered and every stop
+    State* ending_ = nullptr;  // the state whose end steps are running, and how many nodes have begun theirs
+    size_t endedNodes_ = 0;
     bool running_ = false;
     bool stoppedByCode_ = false;
 };

@@ -3,9 +3,16 @@
 // enables only while its state is active. It gets OnAwake once (when its state first becomes
 // active), OnStateBegin, OnStateUpdate every frame, OnStateFixedUpdate every physics step and
 // OnStateEnd with the state that follows. Its transition requests take effect at the end of the
-// frame (the last request of a frame wins); a request from a node whose state is not active is
-// ignored, unless the node is always on (listeners such as a damage receiver belong to a machine
-// without being tied to its current state).
+// frame (the last request of a frame wins). A request made from OnStateEnd is accepted (its state
+// is still the current one) and applies at the end of the next frame; stopping or restarting the
+// machine from OnStateEnd ends the state there and enters nothing else.
+//
+// A request from a node whose state is not active is ignored: a node that is not running (a skill
+// waiting to be used) enters its state through the machine (RequestTransition, GoToStateWith), not
+// through its own Transition(). Always-on nodes (listeners such as a damage receiver belong to a
+// machine without being tied to its current state) are the exception: their requests always count,
+// but they belong to no state, so they get no OnAwake, OnStateBegin, OnStateUpdate,
+// OnStateFixedUpdate or OnStateEnd; they use the component's own Awake and Update.
 
 #include "platform/core/Component.h"
 

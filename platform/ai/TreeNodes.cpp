@@ -1,5 +1,7 @@
 #include "platform/ai/TreeNodes.h"
 
+#include <utility>
+
 #include "platform/ai/BehaviourTree.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
@@ -33,8 +35,10 @@ NodeStatus ActionLeaf::Tick(TickContext& ctx) {
     if (!running_) {
         running_ = a->running_ = true;
         ok = Call(ctx, *a, "OnStart", [&] { a->OnStart(); });
+        if (ctx.Interrupted()) return NodeStatus::Failure;  // ended by the stop already
     }
     if (ok && !Call(ctx, *a, "OnExecute", [&] { s = a->OnExecute(); })) s = NodeStatus::Failure;
+    if (ctx.Interrupted()) return NodeStatus::Failure;
     if (!ok) s = NodeStatus::Failure;
     if (s != NodeStatus::Running) {
         running_ = a->running_ = false;
@@ -73,22 +77,27 @@ bool DecoratorBranch::Check(TickContext& ctx) {
 
 NodeStatus DecoratorBranch::Tick(TickContext& ctx) {
     DecoratorNode* d = decorator_.Get();
+    bool entering = std::exchange(entering_, false);
     if (!running_) {
         if (d) Call(ctx, *d, "OnStart", [&] { d->OnStart(); });
-        if (!Check(ctx)) {
+        if (ctx.Interrupted()) return NodeStatus::Failure;
+        bool enter = entering || Check(ctx);
+        if (ctx.Interrupted()) return NodeStatus::Failure;
+        if (!enter) {
             if (d) Call(ctx, *d, "OnEnd", [&] { d->OnEnd(); });
             return NodeStatus::Failure;
         }
         running_ = true;
     } else if (mode_ == AbortMode::Self || mode_ == AbortMode::Both) {
-        if (!Check(ctx)) {
-            child_->Abort(ctx);
-            running_ = false;
-            if (d) Call(ctx, *d, "OnEnd", [&] { d->OnEnd(); });
+        bool holds = Check(ctx);
+        if (ctx.Interrupted()) return NodeStatus::Failure;
+        if (!holds) {
+            Abort(ctx);
             return NodeStatus::Failure;
         }
     }
     NodeStatus s = child_->Tick(ctx);
+    if (ctx.Interrupted()) return NodeStatus::Failure;
     if (s != NodeStatus::Running) {
         running_ = false;
         if (d) Call(ctx, *d, "OnEnd", [&] { d->OnEnd(); });
@@ -102,9 +111,10 @@ bool DecoratorBranch::LowerPriorityAbortDue(TickContext& ctx) {
 }
 
 void DecoratorBranch::Abort(TickContext& ctx) {
+    // Not running from here on: a stop called by an OnEnd below does not end this branch twice.
     if (!running_) return;
-    child_->Abort(ctx);
     running_ = false;
+    child_->Abort(ctx);
     if (DecoratorNode* d = decorator_.Get()) Call(ctx, *d, "OnEnd", [&] { d->OnEnd(); });
 }
 
@@ -162,10 +172,16 @@ void Composite::Wake(TickContext& ctx, BehaviourTree& tree) {
 }
 
 void Composite::BeginServices(TickContext& ctx) {
-    for (auto& s : services_) s.Begin(ctx);
+    for (auto& s : services_) {
+        s.Begin(ctx);
+        if (ctx.Interrupted()) return;
+    }
 }
 void Composite::UpdateServices(TickContext& ctx) {
-    for (auto& s : services_) s.Update(ctx);
+    for (auto& s : services_) {
+        s.Update(ctx);
+        if (ctx.Interrupted()) return;
+    }
 }
 void Composite::EndServices(TickContext& ctx) {
     for (auto& s : services_) s.End(ctx);
@@ -182,24 +198,34 @@ NodeStatus SequenceOrSelector::Tick(TickContext& ctx) {
         running_ = true;
         current_ = 0;
         BeginServices(ctx);
+        if (ctx.Interrupted()) return NodeStatus::Failure;
     } else {
         UpdateServices(ctx);
+        if (ctx.Interrupted()) return NodeStatus::Failure;
         // A higher-priority branch whose condition has turned true takes over.
         for (size_t i = 0; i < current_ && i < children_.size(); ++i) {
             auto* guard = dynamic_cast<DecoratorBranch*>(children_[i].get());
-            if (!guard || !guard->ObservesLowerPriority() || !guard->LowerPriorityAbortDue(ctx)) continue;
+            if (!guard || !guard->ObservesLowerPriority()) continue;
+            bool due = guard->LowerPriorityAbortDue(ctx);
+            if (ctx.Interrupted()) return NodeStatus::Failure;
+            if (!due) continue;
             children_[current_]->Abort(ctx);
+            if (ctx.Interrupted()) return NodeStatus::Failure;
             current_ = i;
+            guard->EnterOnFiredCondition();
             break;
         }
     }
     while (current_ < children_.size()) {
         NodeStatus s = children_[current_]->Tick(ctx);
+        if (ctx.Interrupted()) return NodeStatus::Failure;
         if (s == NodeStatus::Running) return s;
         if (selector_ ? s == NodeStatus::Success : s == NodeStatus::Failure) return Finish(ctx, s);
         if (auto* guard = dynamic_cast<DecoratorBranch*>(children_[current_].get());
-            guard && guard->ObservesLowerPriority())
+            guard && guard->ObservesLowerPriority()) {
             guard->RefreshBaseline(ctx);
+            if (ctx.Interrupted()) return NodeStatus::Failure;
+        }
         ++current_;
     }
     return Finish(ctx, selector_ ? NodeStatus::Failure : NodeStatus::Success);
@@ -207,8 +233,8 @@ NodeStatus SequenceOrSelector::Tick(TickContext& ctx) {
 
 void SequenceOrSelector::Abort(TickContext& ctx) {
     if (!running_) return;
-    if (current_ < children_.size()) children_[current_]->Abort(ctx);
     running_ = false;
+    if (current_ < children_.size()) children_[current_]->Abort(ctx);
     EndServices(ctx);
 }
 
@@ -227,9 +253,11 @@ NodeStatus ParallelNode::Tick(TickContext& ctx) {
     } else {
         UpdateServices(ctx);
     }
+    if (ctx.Interrupted()) return NodeStatus::Failure;
     size_t successes = 0, failures = 0;
     for (size_t i = 0; i < children_.size(); ++i) {
         if (status_[i] == NodeStatus::Running) status_[i] = children_[i]->Tick(ctx);
+        if (ctx.Interrupted()) return NodeStatus::Failure;
         if (status_[i] == NodeStatus::Success) ++successes;
         if (status_[i] == NodeStatus::Failure) ++failures;
     }
@@ -246,14 +274,15 @@ NodeStatus ParallelNode::Tick(TickContext& ctx) {
 
 void ParallelNode::Abort(TickContext& ctx) {
     if (!running_) return;
-    for (auto& c : children_) c->Abort(ctx);
     running_ = false;
+    for (auto& c : children_) c->Abort(ctx);
     EndServices(ctx);
 }
 
 NodeStatus InverterNode::Tick(TickContext& ctx) {
     running_ = true;
     NodeStatus s = child_->Tick(ctx);
+    if (ctx.Interrupted()) return NodeStatus::Failure;
     if (s == NodeStatus::Running) return s;
     running_ = false;
     return s == NodeStatus::Success ? NodeStatus::Failure : NodeStatus::Success;
@@ -261,8 +290,8 @@ NodeStatus InverterNode::Tick(TickContext& ctx) {
 
 void InverterNode::Abort(TickContext& ctx) {
     if (!running_) return;
-    child_->Abort(ctx);
     running_ = false;
+    child_->Abort(ctx);
 }
 
 NodeStatus RepeatNode::Tick(TickContext& ctx) {
@@ -271,6 +300,7 @@ NodeStatus RepeatNode::Tick(TickContext& ctx) {
         done_ = 0;
     }
     NodeStatus s = child_->Tick(ctx);
+    if (ctx.Interrupted()) return NodeStatus::Failure;
     if (s == NodeStatus::Running) return s;
     ++done_;
     if (times_ > 0 && done_ >= times_) {
@@ -282,8 +312,8 @@ NodeStatus RepeatNode::Tick(TickContext& ctx) {
 
 void RepeatNode::Abort(TickContext& ctx) {
     if (!running_) return;
-    child_->Abort(ctx);
     running_ = false;
+    child_->Abort(ctx);
 }
 
 // ---------------------------------------------------------------- building

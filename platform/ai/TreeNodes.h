@@ -13,6 +13,7 @@
 // a later sibling of the same composite runs and, once it turns true, aborts that sibling and runs
 // the guarded branch instead; Both does the two.
 
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -34,6 +35,11 @@ enum class ParallelPolicy { RequireAll, RequireOne };
 struct TickContext {
     World& world;
     float deltaTime;
+    // The tree's count of stops and starts, and its value when the tick began: a node called during
+    // the tick may stop or restart the tree, which has then ended every running node already.
+    const uint64_t* restarts = nullptr;
+    uint64_t restartsAtStart = 0;
+    bool Interrupted() const { return restarts && *restarts != restartsAtStart; }
 };
 
 class TreeNode {
@@ -73,6 +79,9 @@ public:
     }
     // While a later sibling runs: true once the condition has turned true.
     bool LowerPriorityAbortDue(TickContext& ctx);
+    // The abort has fired: the branch starts on the next tick without asking the condition again
+    // (a condition drawn afresh, like a coin flip, is drawn once).
+    void EnterOnFiredCondition() { entering_ = true; }
     // The branch has just finished: what the condition says now is what a later change is measured
     // against (so a branch that ends while its condition still holds is not restarted at once).
     void RefreshBaseline(TickContext& ctx) {
@@ -85,6 +94,7 @@ private:
     AbortMode mode_;
     std::unique_ptr<TreeNode> child_;
     bool lastCondition_ = false;
+    bool entering_ = false;
 };
 
 class ServiceSlot {
@@ -107,6 +117,7 @@ public:
     void Wake(TickContext& ctx, BehaviourTree& tree) override;
 
 protected:
+    // Each stops at a service that stopped or restarted the tree.
     void BeginServices(TickContext& ctx);
     void UpdateServices(TickContext& ctx);
     void EndServices(TickContext& ctx);

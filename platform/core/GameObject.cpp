@@ -137,7 +137,8 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     if (worldPositionStays) {
         transform_->SetPosition(position);
         transform_->SetRotation(rotation);
-        Vec3 ps = parent ? parent->transform().LossyScale() : Vec3::One();
+        Transform* space = transform_->SpaceParent();
+        Vec3 ps = space ? space->LossyScale() : Vec3::One();
         auto div = [](float a, float b) { return std::fabs(b) > 1e-8f ? a / b : a; };
         transform_->SetLocalScale({div(scale.x, ps.x), div(scale.y, ps.y), div(scale.z, ps.z)});
     } else {

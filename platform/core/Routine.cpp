@@ -27,7 +27,9 @@ RoutineScheduler::~RoutineScheduler() {
 
 RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
     if (!routine.Valid()) return {};
-    if (!owner.Alive() || !owner.gameObject().ActiveInHierarchy()) {
+    // A component whose destruction has begun (its OnDisable and OnDestroy run with the object
+    // still active) would leave a routine running on freed memory.
+    if (!owner.Alive() || owner.DestroyRequested() || !owner.gameObject().ActiveInHierarchy()) {
         Log::Warning("A routine cannot start on an inactive or destroyed object", owner.Name());
         return {};
     }
@@ -145,18 +147,17 @@ void RoutineScheduler::Process(Ready ready) {
     for (size_t i = 0; i < n; ++i) {
         auto s = states_[i];
         if (s->done || s->running || s->wait == WaitKind::None || s->tick >= pass) continue;
-        bool go = false;
-        if (!RunGuarded("Routine wait condition", s->owner ? s->owner->Name() : std::string(),
-                        [&] { go = ready(*s); })) {
-            Finish(*s);
-            continue;
-        }
-        if (!go) continue;
+        // The owner first: a wait's condition may read the component.
         if (!s->owner) {
             Finish(*s);
             continue;
         }
-        Resume(*s);
+        bool go = false;
+        if (!RunGuarded("Routine wait condition", s->owner->Name(), [&] { go = ready(*s); })) {
+            Finish(*s);
+            continue;
+        }
+        if (go) Resume(*s);
     }
     if (needsCompact_) Compact();
 }

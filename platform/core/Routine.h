@@ -9,7 +9,8 @@
 // clang-format on
 //
 // The first step runs inside StartRoutine. A routine belongs to its component's object: it stops
-// when the object is deactivated or destroyed (not when the component is disabled). Awaiting
+// when the object is deactivated or destroyed (not when the component is disabled), and none starts
+// once the component's destruction has begun (from its OnDisable or OnDestroy). Awaiting
 // another Routine runs it inline as part of this one; awaiting a RoutineHandle waits for an
 // independently started routine to finish.
 

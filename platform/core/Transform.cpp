@@ -28,32 +28,32 @@ void Transform::MarkChanged() {
 
 Matrix4x4 Transform::LocalToWorldMatrix() const {
     Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-    Transform* p = Parent();
+    Transform* p = SpaceParent();
     return p ? p->LocalToWorldMatrix() * local : local;
 }
 
 Vec3 Transform::Position() const {
-    Transform* p = Parent();
+    Transform* p = SpaceParent();
     return p ? p->TransformPoint(localPosition_) : localPosition_;
 }
 
 void Transform::SetPosition(Vec3 pos) {
-    Transform* p = Parent();
+    Transform* p = SpaceParent();
     SetLocalPosition(p ? p->InverseTransformPoint(pos) : pos);
 }
 
 Quat Transform::Rotation() const {
-    Transform* p = Parent();
+    Transform* p = SpaceParent();
     return p ? p->Rotation() * localRotation_ : localRotation_;
 }
 
 void Transform::SetRotation(Quat q) {
-    Transform* p = Parent();
+    Transform* p = SpaceParent();
     SetLocalRotation(p ? Quat::Inverse(p->Rotation()) * q : q);
 }
 
 Vec3 Transform::LossyScale() const {
-    Transform* p = Parent();
+    Transform* p = SpaceParent();
     return p ? Vec3::Scale(p->LossyScale(), localScale_) : localScale_;
 }
 

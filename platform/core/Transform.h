@@ -55,6 +55,10 @@ public:
 
     // Hierarchy shortcuts (the hierarchy lives on GameObject).
     Transform* Parent() const;
+    // The transform whose space the local values are given in: the parent, unless this transform
+    // starts a space of its own (a screen canvas is laid out in screen pixels wherever it hangs).
+    // The world getters and setters go through it.
+    virtual Transform* SpaceParent() const { return Parent(); }
     void SetParent(Transform* parent, bool worldPositionStays = true);
     int ChildCount() const;
     Transform* GetChild(int index) const;

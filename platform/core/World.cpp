@@ -303,6 +303,10 @@ void World::DestroyNow(std::vector<Object*> targets) {
                 Guarded(*c, "OnDestroy", [&] { c->OnDestroy(); });
     for (Component* c : lone)
         if (c->flags_ & Component::kAwoken) Guarded(*c, "OnDestroy", [&] { c->OnDestroy(); });
+    // Nothing started from OnDisable or OnDestroy outlives the component.
+    for (GameObject* g : objects)
+        for (auto& c : g->components_) routines_.StopAllOf(*c);
+    for (Component* c : lone) routines_.StopAllOf(*c);
 
     for (GameObject* g : objects) {
         for (auto& c : g->components_) c->MarkDead();

@@ -3,6 +3,10 @@
 // ancestor, else to a static body of its own. Its shape follows the object's world scale and
 // mirroring; a scale near zero leaves the shape out until it grows again. Disabling the collider (or
 // its object) ends its contacts with exit; enabling it while overlapping gives enter again.
+//
+// Solids come to rest about 0.015 m apart (Box2D's polygon skin), while triggers are tested against
+// the true outlines: a contact trigger the exact size of a solid never fires against a solid that
+// solid only touches (a wall, the ground). Make such a trigger a little larger than its solid.
 
 #include <cstdint>
 #include <vector>

@@ -93,14 +93,14 @@ Tween& Tween::OnComplete(std::function<void()> callback) {
 
 void Tween::Kill(bool complete) {
     auto c = Lock();
-    if (!c || !c->Active()) return;
+    if (!c || !c->Stoppable()) return;
     if (complete && !c->TargetGone()) detail::CompleteCore(*c, true);
     c->killed = true;
 }
 
 void Tween::Complete(bool withCallbacks) {
     auto c = Lock();
-    if (!c || !c->Active()) return;
+    if (!c || !c->Stoppable()) return;
     if (!c->TargetGone()) detail::CompleteCore(*c, withCallbacks);
     c->killed = true;
 }

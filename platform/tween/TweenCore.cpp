@@ -98,7 +98,8 @@ void GotoTime(TweenCore& core, double time, bool callbacks) {
         p = static_cast<float>((local - k * d) / d);
     }
     ApplyAt(core, loop, p, callbacks);
-    if (core.killed) return;
+    // A sequence's callback may have completed it (or killed it) while its timeline ran.
+    if (core.killed || core.finished) return;
     if (callbacks && core.onUpdate && !RunGuarded(core, core.onUpdate, "Tween OnUpdate")) {
         core.killed = true;
         return;
@@ -110,7 +111,8 @@ void GotoTime(TweenCore& core, double time, bool callbacks) {
 }
 
 void CompleteCore(TweenCore& core, bool callbacks) {
-    if (!core.Active()) return;
+    if (!core.Stoppable()) return;
+    core.completing = true;
     if (core.loops < 0) {
         // An endless tween ends where its current loop ends.
         core.loops =
@@ -120,6 +122,7 @@ void CompleteCore(TweenCore& core, bool callbacks) {
     }
     GotoTime(core, core.TotalLength(), callbacks);
     core.finished = true;
+    core.completing = false;
 }
 
 void RewindCore(TweenCore& core) {
@@ -136,37 +139,45 @@ void SequenceData::RunTo(TweenCore& self, double time, bool callbacks) {
         for (size_t i = 0; i < items.size(); ++i) {
             SequenceItem& item = items[i];
             if (item.callback) {
-                if (cursor < item.start && item.start <= time && callbacks)
-                    RunGuarded(self, item.callback, "Sequence");
+                if (!Passed(i) && item.start <= time) {
+                    cursor = item.start;
+                    passedAtCursor = i + 1;
+                    if (callbacks) RunGuarded(self, item.callback, "Sequence");
+                }
             } else if (item.tween && time >= item.start) {
                 TweenCore& child = *item.tween;
                 if (child.finished || child.killed) continue;
                 GotoTime(child, time - item.start, callbacks);
             }
-            if (self.killed) return;
+            if (self.killed || self.finished) return;
         }
     } else {
         for (size_t i = items.size(); i-- > 0;) {
             SequenceItem& item = items[i];
             if (item.callback) {
-                if (time < item.start && item.start <= cursor && callbacks)
-                    RunGuarded(self, item.callback, "Sequence");
+                if (Passed(i) && time < item.start) {
+                    cursor = item.start;
+                    passedAtCursor = i;
+                    if (callbacks) RunGuarded(self, item.callback, "Sequence");
+                }
             } else if (item.tween && item.tween->started && !item.tween->killed) {
                 TweenCore& child = *item.tween;
                 double local = time - item.start;
                 if (local < child.TotalLength()) child.finished = false;
                 GotoTime(child, std::max(0.0, local), false);
             }
-            if (self.killed) return;
+            if (self.killed || self.finished) return;
         }
     }
     cursor = time;
+    passedAtCursor = items.size();
 }
 
 void SequenceData::Rewind() {
     for (size_t i = items.size(); i-- > 0;)
         if (items[i].tween) RewindCore(*items[i].tween);
     cursor = -1;
+    passedAtCursor = 0;
     lastLoop = -1;
 }
 
@@ -178,7 +189,7 @@ void ApplySequence(TweenCore& self, float eased, int loop) {
         int from = std::max(s.lastLoop, loop - kMaxLoopsPerStep);
         for (int k = from; k < loop; ++k) {
             s.RunTo(self, Forward(self, k) ? length : 0.0, callbacks);
-            if (self.killed) return;
+            if (self.killed || self.finished) return;
             if (self.loopType != LoopType::Yoyo) s.Rewind();
         }
     }

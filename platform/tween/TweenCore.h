@@ -30,9 +30,16 @@ struct SequenceData {
     std::vector<SequenceItem> items;
     double lastStart = 0;  // where Join places the next item
     double cursor = -1;    // timeline position reached (-1 before the start, so items at 0 run)
+    // Of the items starting exactly at the cursor, those before this index count as passed. The
+    // cursor moves to a callback before it runs, so a callback that completes its own sequence
+    // goes on from the items after it instead of running again.
+    size_t passedAtCursor = 0;
     int lastLoop = -1;
     void RunTo(TweenCore& self, double time, bool callbacks);
     void Rewind();
+    bool Passed(size_t index) const {
+        return items[index].start < cursor || (items[index].start == cursor && index < passedAtCursor);
+    }
 };
 
 struct TweenCore {
@@ -44,6 +51,7 @@ struct TweenCore {
     bool killed = false;
     bool started = false;         // the start value has been captured
     bool finished = false;        // reached its end (OnComplete ran or was skipped)
+    bool completing = false;      // jumping to its end: its own callbacks cannot kill or complete it again
     TweenCore* parent = nullptr;  // the sequence that owns it
     bool realTime = false;
     bool applyCallbacks = true;  // whether the move being applied runs callbacks (sequences pass it on)
@@ -67,6 +75,8 @@ struct TweenCore {
 
     bool TargetGone() const { return targetLife && !targetLife->alive; }
     bool Active() const { return !killed && !finished; }
+    // Can be killed or completed now (not while it is already completing).
+    bool Stoppable() const { return Active() && !completing; }
     // Seconds from the start to the end of the last loop, the delay included (one loop when endless).
     double TotalLength() const;
     std::string Describe() const;
@@ -79,7 +89,7 @@ struct TweenCore {
 void GotoTime(TweenCore& core, double time, bool callbacks);
 // The apply function of every sequence: walks the loops it passes, then its timeline.
 void ApplySequence(TweenCore& self, float eased, int loop);
-// Jumps to the end and marks the tween finished.
+// Jumps to the end and marks the tween finished (nothing while it is already completing).
 void CompleteCore(TweenCore& core, bool callbacks);
 // Writes the start value again (a sequence rewinding its children), without callbacks.
 void RewindCore(TweenCore& core);

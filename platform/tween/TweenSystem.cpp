@@ -59,9 +59,9 @@ int TweenSystem::ForTarget(const Object& target, F&& f) {
     // Snapshot: completing one tween may start or kill others.
     std::vector<std::shared_ptr<detail::TweenCore>> hits;
     for (auto& c : tweens_)
-        if (c->target == &target && c->Active() && !c->parent && !c->TargetGone()) hits.push_back(c);
+        if (c->target == &target && c->Stoppable() && !c->parent && !c->TargetGone()) hits.push_back(c);
     for (auto& c : hits)
-        if (c->Active()) f(*c);
+        if (c->Stoppable()) f(*c);
     return static_cast<int>(hits.size());
 }
 
@@ -88,7 +88,7 @@ bool TweenSystem::IsTweening(const Object& target) const {
 void TweenSystem::KillAll(bool complete) {
     auto all = tweens_;
     for (auto& c : all) {
-        if (!c->Active() || c->parent) continue;
+        if (!c->Stoppable() || c->parent) continue;
         if (complete && !c->TargetGone()) detail::CompleteCore(*c, true);
         c->killed = true;
     }

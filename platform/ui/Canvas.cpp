@@ -64,7 +64,11 @@ void Canvas::FitToScreen(Vec2 screen) {
 }
 
 void Canvas::Awake() {
-    rectTransform();
+    // From now on the rectangle may start a space of its own (a root screen canvas).
+    RectTransform& rt = rectTransform();
+    rt.canvas_ = this;
+    rt.RectChanged();
+    rt.MarkChanged();
 }
 
 void Canvas::OnEnable() {

@@ -2,8 +2,9 @@
 // The root of a tree of interface objects. A screen canvas lays its tree out in a reference
 // resolution (1920x1080 by default) and is scaled to the window on its own, whatever the world's
 // camera shows: its rectangle always covers the window, its world space is screen pixels (origin at
-// the bottom left, like the pointer), and its scale is the screen pixels per canvas unit. Screen
-// canvases draw over the world in their sorting order and take the pointer.
+// the bottom left, like the pointer) even under a moved, scaled or turned object, and its scale is
+// the screen pixels per canvas unit. Screen canvases draw over the world in their sorting order and
+// take the pointer.
 //
 // A world canvas keeps the rectangle, position and scale its builder gives it and draws in the world
 // (health bars, floating damage numbers), after the world's sprites, among other world canvases by

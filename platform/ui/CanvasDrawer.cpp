@@ -116,9 +116,12 @@ void CanvasDrawer::Draw(Canvas& canvas, DrawContext& ctx) {
     World& world = ctx.world;
     Walk w{ctx, world.Service<TextEngine>(), world.Service<SpriteLibrary>(), canvas.IsScreenSpace(), {}};
     GameObject& root = canvas.gameObject();
-    GameObject* parent = root.Parent();
-    Matrix4x4 base = parent ? parent->transform().LocalToWorldMatrix() : Matrix4x4{};
-    Quat rotation = parent ? parent->transform().Rotation() : Quat::Identity();
+    // A root screen canvas starts from screen pixels; a world canvas follows what it hangs from.
+    // Turning over is judged within the canvas alone: a bar on a fighter that faces left by a half
+    // turn is mirrored with it, never hidden.
+    Transform* space = root.transform().SpaceParent();
+    Matrix4x4 base = space ? space->LocalToWorldMatrix() : Matrix4x4{};
+    Quat rotation = Quat::Identity();
     Visit(root, base, rotation, 1.0f, w);
 }
 

@@ -64,9 +64,10 @@ void Visit(GameObject& go, const Matrix4x4& parent, Quat parentRotation, bool bl
 GameObject* CanvasRaycaster::Raycast(Canvas& canvas, Vec2 point) {
     if (!canvas.IsScreenSpace()) return nullptr;
     GameObject& root = canvas.gameObject();
-    GameObject* parent = root.Parent();
-    Matrix4x4 base = parent ? parent->transform().LocalToWorldMatrix() : Matrix4x4{};
-    Quat rotation = parent ? parent->transform().Rotation() : Quat::Identity();
+    // Screen pixels, wherever the canvas hangs; turning over is judged within the canvas alone.
+    Transform* space = root.transform().SpaceParent();
+    Matrix4x4 base = space ? space->LocalToWorldMatrix() : Matrix4x4{};
+    Quat rotation = Quat::Identity();
     GameObject* hit = nullptr;
     Visit(root, base, rotation, true, point, hit);
     return hit;

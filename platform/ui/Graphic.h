@@ -4,8 +4,10 @@
 // A graphic draws its own rectangle; the canvas walks its tree in child order, so later siblings
 // and children draw over earlier ones.
 //
-// Turning over: a graphic whose rotation turns its face more than 90 degrees away from the viewer
-// (about the horizontal or vertical axis) is not drawn and not hit by the pointer. A card shows its
+// Turning over: a graphic whose rotation within its canvas turns its face more than 90 degrees away
+// from the viewer (about the horizontal or vertical axis) is not drawn and not hit by the pointer.
+// What the canvas hangs from does not count: a world canvas on a fighter that faces left by a half
+// turn is drawn mirrored with the fighter. A card shows its
 // back by carrying a "back" child turned 180 degrees about the vertical axis: when the card turns
 // past 90 degrees its face disappears and the back comes into view. Mirroring by a negative scale is
 // not a turn: the graphic stays visible, mirrored.

@@ -91,32 +91,43 @@ void Label::Build(float width, Rect rect) {
 
     // Lines: an explicit break always starts one; wrapping starts one before a word that would cross
     // the right edge, unless it is the line's first word (a word longer than the line stands alone).
+    // A word is every piece between spaces and breaks, whatever markup splits it: a price's coin
+    // stays with its amount, a coloured half of a number with the rest of it.
+    auto inWord = [](const Token& t) { return t.kind == Token::Kind::Word || t.kind == Token::Kind::Sprite; };
     std::vector<Line> lines(1);
     bool wrappedStart = false;
-    for (auto& tk : tokens) {
+    for (size_t i = 0; i < tokens.size();) {
+        const Token& tk = tokens[i];
         Line* line = &lines.back();
         if (tk.kind == Token::Kind::Break) {
             lines.emplace_back();
             wrappedStart = false;
+            ++i;
             continue;
         }
         if (tk.kind == Token::Kind::Space) {
+            ++i;
             if (wrappedStart && line->tokens.empty()) continue;  // a wrapped line starts at its word
             line->tokens.push_back(tk);
             continue;
         }
+        size_t end = i;
+        float wordWidth = 0;
+        for (; end < tokens.size() && inWord(tokens[end]); ++end) wordWidth += tokens[end].width;
         float x = 0;
         bool hasContent = false;
         for (auto& t : line->tokens) {
             x += t.width;
             hasContent = hasContent || t.kind != Token::Kind::Space;
         }
-        if (wrap && width > 0 && hasContent && x + tk.width > width + 0.01f) {
+        if (wrap && width > 0 && hasContent && x + wordWidth > width + 0.01f) {
             lines.emplace_back();
             wrappedStart = true;
             line = &lines.back();
         }
-        line->tokens.push_back(tk);
+        line->tokens.insert(line->tokens.end(), tokens.begin() + static_cast<std::ptrdiff_t>(i),
+                            tokens.begin() + static_cast<std::ptrdiff_t>(end));
+        i = end;
     }
     for (auto& line : lines) {
         float w = 0, trailing = 0;

@@ -42,14 +42,16 @@ std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
     return out;
 }
 
-void LayoutGroup::Fit() {
-    if (!fitWidth && !fitHeight) return;
+bool LayoutGroup::Fit(RectTransform::Axis axis) {
+    bool horizontal = axis == RectTransform::Axis::Horizontal;
+    if (!(horizontal ? fitWidth : fitHeight)) return false;
     Vec2 need = ContentSize();
     RectTransform& rt = rectTransform();
-    if (fitWidth && std::fabs(rt.Size().x - need.x) > 1e-4f)
-        rt.SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, need.x);
-    if (fitHeight && std::fabs(rt.Size().y - need.y) > 1e-4f)
-        rt.SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, need.y);
+    float want = horizontal ? need.x : need.y;
+    float have = horizontal ? rt.Size().x : rt.Size().y;
+    if (std::fabs(have - want) <= 1e-4f) return false;
+    rt.SetSizeWithCurrentAnchors(axis, want);
+    return true;
 }
 
 void LayoutGroup::PlaceChild(RectTransform& child, float x, float y, Vec2 size) {

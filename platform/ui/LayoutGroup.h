@@ -5,8 +5,10 @@
 // are left alone. A box can also fit its own size to its children (`fitWidth`, `fitHeight`, growing
 // away from its pivot), which is how a scroll view's content follows the rows put into it.
 //
-// Arrangement is done by the interface system once a frame, before drawing (nested boxes fit from
-// the inside out, then arrange from the outside in); UiSystem::UpdateLayout runs it at once.
+// Arrangement is done by the interface system once a frame, before drawing; UiSystem::UpdateLayout
+// runs it at once. Widths settle first, then heights: nested boxes fit their widths from the inside
+// out and arrange from the outside in, then do the same for their heights, so a box whose height
+// follows a width given by its parent (a grid in a stretching column) is right after one pass.
 // Arranged children are anchored to the box's top-left corner, and their positions are the box's to
 // set.
 
@@ -14,11 +16,10 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/TextAnchor.h"
 
 namespace platform {
-
-class RectTransform;
 
 struct Padding {
     float left = 0, right = 0, top = 0, bottom = 0;
@@ -39,8 +40,9 @@ public:
     virtual Vec2 ContentSize() const = 0;
     // Places the children in the box's current rectangle.
     virtual void Arrange() = 0;
-    // Fits the box's own size to ContentSize on the axes asked for.
-    void Fit();
+    // Fits the box's own size to ContentSize on one axis, when asked for on that axis; true when the
+    // size changed.
+    bool Fit(RectTransform::Axis axis);
 
     void Awake() override;
     void OnEnable() override;

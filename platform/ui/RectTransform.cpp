@@ -1,13 +1,25 @@
 #include "platform/ui/RectTransform.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/ui/Canvas.h"
 
 namespace platform {
+
+bool RectTransform::IsRootScreenCanvas() const {
+    Canvas* canvas = canvas_.Get();
+    return canvas && canvas->IsScreenSpace() && canvas->IsRootCanvas();
+}
+
+Transform* RectTransform::SpaceParent() const {
+    Transform* p = Parent();
+    return p && !IsRootScreenCanvas() ? p : nullptr;
+}
 
 RectTransform* RectTransform::ParentRectTransform() const {
     if (!attached_) return nullptr;
     GameObject* p = gameObject().Parent();
-    return p ? dynamic_cast<RectTransform*>(&p->transform()) : nullptr;
+    if (!p || IsRootScreenCanvas()) return nullptr;
+    return dynamic_cast<RectTransform*>(&p->transform());
 }
 
 Rect RectTransform::ParentRect() const {

@@ -15,6 +15,8 @@
 
 namespace platform {
 
+class Canvas;
+
 class RectTransform : public Transform {
 public:
     enum class Axis { Horizontal = 0, Vertical = 1 };
@@ -54,6 +56,10 @@ public:
     // The parent's rectangle in the parent's local space (empty at the origin without a parent rectangle).
     Rect ParentRect() const;
 
+    // A root screen canvas is laid out in screen pixels wherever it hangs: neither its parent's
+    // transform nor its parent's rectangle counts.
+    Transform* SpaceParent() const override;
+
 protected:
     void OnTransformChanged() override;
     // Keeping the world position re-reads the anchored position in the new parent; otherwise the
@@ -61,7 +67,9 @@ protected:
     void OnParentChanged(bool worldPositionStays) override;
 
 private:
+    friend class Canvas;
     RectTransform* ParentRectTransform() const;
+    bool IsRootScreenCanvas() const;
     Vec2 AnchorReference(const Rect& parent) const;
     bool Stretches() const { return anchorMin_.x != anchorMax_.x || anchorMin_.y != anchorMax_.y; }
     // Writes the local position that the anchored position gives in the current parent rectangle.
@@ -75,6 +83,8 @@ private:
     Vec2 pivot_{0.5f, 0.5f};
     Vec2 anchored_{0, 0};
     Vec2 sizeDelta_{100, 100};
+
+    Ref<Canvas> canvas_;  // the canvas on this object, once it has woken
 
     // Bookkeeping that tells our own position writes from outside ones.
     Vec3 appliedLocal_{};

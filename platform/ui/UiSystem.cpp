@@ -149,13 +149,23 @@ void UiSystem::UpdateLayout() {
     for (auto& ref : groups_)
         if (LayoutGroup* g = ref.Get(); g && g->IsActiveAndEnabled())
             groups.emplace_back(Depth(g->gameObject()), g);
-    // Sizes fit from the innermost box out, then every box arranges its children from the outermost in.
-    std::stable_sort(groups.begin(), groups.end(),
-                     [](const auto& a, const auto& b) { return a.first > b.first; });
-    for (auto& [depth, g] : groups) world_.Guarded(*g, "Layout", [&] { g->Fit(); });
+    // Widths first, then heights (a grid counts its rows in the width its column gave it): on each
+    // axis sizes fit from the innermost box out, then every box arranges its children from the
+    // outermost in. When no height changes, the arrangement of the widths stands.
     std::stable_sort(groups.begin(), groups.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (auto& [depth, g] : groups) world_.Guarded(*g, "Layout", [&] { g->Arrange(); });
+    auto fit = [&](RectTransform::Axis axis) {
+        bool changed = false;
+        for (auto it = groups.rbegin(); it != groups.rend(); ++it)
+            world_.Guarded(*it->second, "Layout", [&] { changed |= it->second->Fit(axis); });
+        return changed;
+    };
+    auto arrange = [&] {
+        for (auto& entry : groups) world_.Guarded(*entry.second, "Layout", [&] { entry.second->Arrange(); });
+    };
+    fit(RectTransform::Axis::Horizontal);
+    arrange();
+    if (fit(RectTransform::Axis::Vertical)) arrange();
 
     auto selectables = selectables_;
     for (auto& ref : selectables)

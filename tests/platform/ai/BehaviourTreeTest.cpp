@@ -259,4 +259,142 @@ TEST_F(BehaviourTrees, AFailingActionFailsAndIsLogged) {
     EXPECT_TRUE(capture.ContainsSubstring("bad tick"));
 }
 
+// An action or a service that stops or restarts its own tree mid-tick (the hit flinch, the boss
+// intro): the tick ends there, nothing is left running in a stopped tree, no node ends twice, and
+// the next start begins at the root with every OnStart.
+struct TreeSwitch {
+    enum class What { Stop, Restart };
+    What what = What::Stop;
+    int armed = 1;  // how many times it acts
+    void Act(BehaviourTree& tree) {
+        if (armed <= 0) return;
+        --armed;
+        if (what == What::Stop)
+            tree.StopBehaviour();
+        else
+            tree.StartBehaviour();
+    }
+};
+
+struct SwitchingAction : LogAction {
+    TreeSwitch act;
+    NodeStatus OnExecute() override {
+        LogAction::OnExecute();
+        act.Act(*Tree());
+        return NodeStatus::Success;
+    }
+};
+
+struct SwitchingService : ServiceNode {
+    Log log;
+    TreeSwitch act;
+    int updates = 0;
+    void OnUpdate() override {
+        if (++updates == 2) act.Act(*Tree());  // on the tick after the tree started
+    }
+    void OnEnd() override { log->push_back("service.End"); }
+};
+
+TEST_F(BehaviourTrees, ATreeStoppedOrRestartedFromInsideItsTickEndsThatTick) {
+    using What = TreeSwitch::What;
+    using Lines = std::vector<std::string>;
+    struct Case {
+        const char* name;
+        bool byService;
+        What what;
+        Lines firstTicks;    // the ticks up to and including the switch
+        Lines afterRestart;  // the next tick once the tree runs again
+    } cases[] = {
+        {"an action stops the tree",
+         false,
+         What::Stop,
+         {"switch.Start", "switch.Execute", "switch.Abort", "service.End"},
+         {"switch.Start", "switch.Execute", "switch.End", "next.Start", "next.Execute"}},
+        {"an action restarts the tree",
+         false,
+         What::Restart,
+         {"switch.Start", "switch.Execute", "switch.Abort", "service.End"},
+         {"switch.Start", "switch.Execute", "switch.End", "next.Start", "next.Execute"}},
+        {"a service stops the tree",
+         true,
+         What::Stop,
+         {"next.Start", "next.Execute", "next.Abort", "service.End"},
+         {"next.Start", "next.Execute"}},
+        {"a service restarts the tree",
+         true,
+         What::Restart,
+         {"next.Start", "next.Execute", "next.Abort", "service.End"},
+         {"next.Start", "next.Execute"}},
+    };
+    for (const auto& c : cases) {
+        Restart();
+        log_->clear();
+        go_ = world().CreateGameObject("monster");
+        tree_ = go_->AddComponent<BehaviourTree>();
+        auto* service = go_->AddComponent<SwitchingService>();
+        service->log = log_;
+        auto* next = Action("next");
+        SwitchingAction* switcher = nullptr;
+        if (c.byService) {
+            service->act = {c.what};
+            service->act.armed = 1;
+            tree_->SetRoot(bt::Sequence(bt::Action(*next)).With(*service));
+        } else {
+            service->act.armed = 0;
+            switcher = go_->AddComponent<SwitchingAction>();
+            switcher->log = log_;
+            switcher->id = "switch";
+            switcher->act = {c.what};
+            tree_->SetRoot(bt::Sequence(bt::Action(*switcher), bt::Action(*next)).With(*service));
+        }
+        Tick();
+        if (c.byService) Tick();
+        Lines first = Take();
+        std::erase_if(first, [](const std::string& l) { return l.ends_with(".Awake"); });
+        EXPECT_EQ(first, c.firstTicks) << c.name;
+        EXPECT_FALSE(next->IsRunning()) << c.name;
+        if (switcher) EXPECT_FALSE(switcher->IsRunning()) << c.name;
+        EXPECT_EQ(tree_->IsRunning(), c.what == What::Restart) << c.name;
+
+        if (c.what == What::Stop) {
+            Tick();
+            EXPECT_TRUE(Take().empty()) << c.name;  // a stopped tree stays stopped
+            tree_->StartBehaviour();
+        }
+        Tick();
+        EXPECT_EQ(Take(), c.afterRestart) << c.name;
+        EXPECT_TRUE(next->IsRunning()) << c.name;
+    }
+}
+
+// A condition drawn afresh each time (a coin flip) that fires a lower-priority abort is drawn once:
+// the guarded branch is entered on the answer that aborted the other one.
+TEST_F(BehaviourTrees, ALowerPriorityAbortEntersOnTheAnswerThatFiredIt) {
+    struct Coin : DecoratorNode {
+        std::vector<bool> answers;
+        size_t draws = 0;
+        bool Condition() override { return draws < answers.size() && answers[draws++]; }
+    };
+    for (bt::AbortMode mode : {bt::AbortMode::LowerPriority, bt::AbortMode::Both}) {
+        Restart();
+        log_->clear();
+        go_ = world().CreateGameObject("rock thrower");
+        tree_ = go_->AddComponent<BehaviourTree>();
+        auto* coin = go_->AddComponent<Coin>();
+        coin->answers = {false, false, true, false, true};
+        auto* rock = Action("rock");
+        auto* walk = Action("walk");
+        tree_->SetRoot(bt::Selector(bt::Guard(*coin, mode, bt::Action(*rock)), bt::Action(*walk)));
+        Tick();  // draw 1: walk
+        Tick();  // draw 2: walk on
+        Take();
+        Tick();  // draw 3: the throw takes over
+        EXPECT_EQ(Take(), (std::vector<std::string>{"walk.Abort", "rock.Start", "rock.Execute"}))
+            << static_cast<int>(mode);
+        EXPECT_EQ(coin->draws, 3u) << static_cast<int>(mode);
+        EXPECT_TRUE(rock->IsRunning());
+        EXPECT_FALSE(walk->IsRunning());
+    }
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/ai/BBParameter.h"
 #include "platform/ai/Blackboard.h"
 #include "platform/core/World.h"
@@ -94,6 +96,58 @@ TEST_F(Blackboards, ParameterWithoutABlackboardReadsEmpty) {
     auto* late = other->AddComponent<Blackboard>();
     sensor->enemy.SetValue(go_);
     EXPECT_EQ(late->Get<GameObject*>("enemy"), go_);
+}
+
+// A parameter bound to another object's board (a summoned minion reading its master's) forgets that
+// board's variables once the board goes, and reads its own object's board again.
+TEST_F(Blackboards, AParameterBoundToADestroyedObjectsBoardReadsItsOwnBoardAgain) {
+    enum class Step { ReadOwn, Bind, ReadBound, DestroyMaster, ReadOwnAgain, WriteOwnAgain };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+    } cases[] = {
+        {"read before and after binding",
+         {Step::ReadOwn, Step::Bind, Step::ReadBound, Step::DestroyMaster, Step::ReadOwnAgain}},
+        {"bound but not yet read", {Step::ReadOwn, Step::Bind, Step::DestroyMaster, Step::ReadOwnAgain}},
+        {"written after the master went",
+         {Step::ReadOwn, Step::Bind, Step::ReadBound, Step::DestroyMaster, Step::WriteOwnAgain}},
+    };
+    for (const auto& c : cases) {
+        Restart();
+        go_ = world().CreateGameObject("minion");
+        board_ = go_->AddComponent<Blackboard>();
+        auto* sensor = go_->AddComponent<Sensor>();
+        sensor->enemy = "enemy";
+        GameObject* hero = world().CreateGameObject("hero");
+        GameObject* decoy = world().CreateGameObject("decoy");
+        board_->Set<GameObject*>("enemy", hero);
+        GameObject* master = world().CreateGameObject("master");
+        auto* masterBoard = master->AddComponent<Blackboard>();
+        masterBoard->Set<GameObject*>("enemy", decoy);
+        for (Step step : c.steps) {
+            switch (step) {
+                case Step::ReadOwn:
+                case Step::ReadOwnAgain:
+                    EXPECT_EQ(sensor->enemy.Value(), hero) << c.name;
+                    EXPECT_FALSE(sensor->enemy.IsEmpty()) << c.name;
+                    break;
+                case Step::Bind:
+                    sensor->enemy.Bind(masterBoard);
+                    break;
+                case Step::ReadBound:
+                    EXPECT_EQ(sensor->enemy.Value(), decoy) << c.name;
+                    break;
+                case Step::DestroyMaster:
+                    world().Destroy(*master);
+                    world().RunFrames(1);
+                    break;
+                case Step::WriteOwnAgain:
+                    sensor->enemy.SetValue(decoy);
+                    EXPECT_EQ(board_->Get<GameObject*>("enemy"), decoy) << c.name;
+                    break;
+            }
+        }
+    }
 }
 
 }  // namespace

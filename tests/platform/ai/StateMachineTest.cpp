@@ -20,6 +20,7 @@ struct LogNode : StateNode {
     Log log;
     std::string id;
     std::function<void(LogNode&)> onUpdate;
+    std::function<void(LogNode&)> onEnd;
     int engineUpdates = 0;
     int fixedUpdates = 0;
 
@@ -32,6 +33,7 @@ struct LogNode : StateNode {
     void OnStateFixedUpdate() override { ++fixedUpdates; }
     void OnStateEnd(const State* next) override {
         Rec("End(" + (next ? next->Name() : std::string("-")) + ")");
+        if (onEnd) onEnd(*this);
     }
     void Update() override { ++engineUpdates; }
 };
@@ -193,6 +195,71 @@ TEST_F(StateMachines, AFailingNodeIsLoggedAndTheOthersRun) {
     world().RunFrames(2);
     EXPECT_EQ(updates, 2);
     EXPECT_TRUE(capture.ContainsSubstring("broken node"));
+}
+
+// What a node may do from its end step while the machine leaves its state: stopping or restarting
+// the machine ends the old state there (each node once) and enters nothing else; a request is
+// accepted and applies at the end of the next frame.
+TEST_F(StateMachines, AnEndStepThatStopsRestartsOrRequestsIsHonoured) {
+    using Lines = std::vector<std::string>;
+    enum class Act { Stop, Restart, RequestC };
+    struct Case {
+        const char* name;
+        bool bySecond;  // the second node of the state acts, not the first
+        Act act;
+        Lines log;
+        const char* state;  // after the frame; nullptr: stopped
+    } cases[] = {
+        {"the first node stops the machine", false, Act::Stop, {"A.End(B)", "A2.End(-)"}, nullptr},
+        {"the last node stops the machine", true, Act::Stop, {"A.End(B)", "A2.End(B)"}, nullptr},
+        {"the first node restarts the machine",
+         false,
+         Act::Restart,
+         {"A.End(B)", "A2.End(-)", "A.Begin", "A2.Begin"},
+         "A"},
+        {"the first node asks for C",
+         false,
+         Act::RequestC,
+         {"A.End(B)", "A2.End(B)", "B.Awake", "B.Begin"},
+         "B"},
+    };
+    for (const auto& c : cases) {
+        Restart();
+        log_->clear();
+        go_ = world().CreateGameObject("fighter");
+        world().BeginConstruction();
+        machine_ = go_->AddComponent<StateMachine>();
+        a_ = Node<IdleNode>("A");
+        auto* a2 = Node<LogNode>("A2");
+        b_ = Node<LogNode>("B");
+        c_ = Node<LogNode>("C");
+        machine_->AddState("A", a_, a2);
+        machine_->AddState("B", b_);
+        machine_->AddState("C", c_);
+        world().EndConstruction();
+        world().RunFrames(1);
+        Take();
+        StateMachine* machine = machine_;
+        LogNode* target = c_;
+        bool acted = false;
+        (c.bySecond ? static_cast<LogNode*>(a2) : a_)->onEnd = [&c, &acted, machine, target](LogNode& n) {
+            if (std::exchange(acted, true)) return;  // once
+            if (c.act == Act::Stop) machine->StopBehaviour();
+            if (c.act == Act::Restart) machine->StartBehaviour();
+            if (c.act == Act::RequestC) EXPECT_TRUE(n.Transition(*target));
+        };
+        machine_->RequestTransition(*b_);
+        world().RunFrames(1);
+        EXPECT_EQ(Take(), c.log) << c.name;
+        State* now = machine_->CurrentState();
+        EXPECT_EQ(now ? now->Name() : std::string("stopped"), c.state ? c.state : "stopped") << c.name;
+        EXPECT_EQ(machine_->IsRunning(), c.state != nullptr) << c.name;
+        EXPECT_EQ(b_->Enabled(), c.state && std::string(c.state) == "B") << c.name;
+        EXPECT_EQ(a2->Enabled(), c.state && std::string(c.state) == "A") << c.name;
+        world().RunFrames(1);
+        Lines next = c.act == Act::RequestC ? Lines{"B.End(C)", "C.Awake", "C.Begin"} : Lines{};
+        EXPECT_EQ(Take(), next) << c.name;
+    }
 }
 
 }  // namespace

@@ -183,4 +183,73 @@ TEST_F(Routines, CannotStartOnAnInactiveObject) {
     EXPECT_EQ(logs.Count(LogLevel::Warning), 1);
 }
 
+// Starts a routine from OnDisable or OnDestroy, as fades and delayed put-backs do; the routine reads
+// the component's own fields, so one that outlived the component would read freed memory.
+struct LateStarter : Component {
+    bool fromDestroy = false;
+    int steps = 0;       // counted outside: the component is gone when they are read
+    int* ran = nullptr;  // first steps and wait checks
+    RoutineHandle* handle = nullptr;
+    Routine Fade() {
+        ++*ran;
+        auto faded = [this] {
+            ++*ran;
+            return ++steps > 2;
+        };
+        co_await Until(faded);
+        ++*ran;
+    }
+    void OnDisable() override {
+        if (!fromDestroy) *handle = StartRoutine(Fade());
+    }
+    void OnDestroy() override {
+        if (fromDestroy) *handle = StartRoutine(Fade());
+    }
+};
+
+TEST_F(Routines, ARoutineStartedWhileItsObjectIsDestroyedNeverRuns) {
+    enum class Doomed { Object, Parent, Component };
+    struct Case {
+        const char* name;
+        bool fromDestroy;
+        Doomed doomed;
+    } cases[] = {
+        {"OnDisable, object destroyed", false, Doomed::Object},
+        {"OnDestroy, object destroyed", true, Doomed::Object},
+        {"OnDisable, parent destroyed", false, Doomed::Parent},
+        {"OnDestroy, parent destroyed", true, Doomed::Parent},
+        {"OnDisable, component destroyed", false, Doomed::Component},
+        {"OnDestroy, component destroyed", true, Doomed::Component},
+    };
+    for (const auto& c : cases) {
+        Restart();
+        LogCapture logs;
+        GameObject* parent = world().CreateGameObject("parent");
+        GameObject* go = world().CreateGameObject("fading");
+        go->SetParent(parent);
+        int ran = 0;
+        RoutineHandle handle;
+        auto* starter = go->AddComponent<LateStarter>();
+        starter->fromDestroy = c.fromDestroy;
+        starter->ran = &ran;
+        starter->handle = &handle;
+        switch (c.doomed) {
+            case Doomed::Object:
+                world().Destroy(*go);
+                break;
+            case Doomed::Parent:
+                world().Destroy(*parent);
+                break;
+            case Doomed::Component:
+                world().Destroy(starter);
+                break;
+        }
+        world().RunFrames(5);
+        EXPECT_FALSE(handle.Running()) << c.name;
+        EXPECT_EQ(ran, 0) << c.name;
+        EXPECT_EQ(world().routines().RunningCount(), 0u) << c.name;
+        EXPECT_EQ(logs.Count(LogLevel::Warning), 1) << c.name;
+    }
+}
+
 }  // namespace

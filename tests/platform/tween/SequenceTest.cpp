@@ -129,6 +129,47 @@ TEST_F(SequenceTest, KillAndCompleteReachEveryItem) {
     EXPECT_FLOAT_EQ(b, 0);
 }
 
+TEST_F(SequenceTest, ACallbackThatCompletesItsSequenceRunsOnceAndTheRestFollowInOrder) {
+    // A callback halfway that skips the rest of its sequence (or of the sequence holding it): the
+    // callback itself runs once, then everything after it, a callback at the same time included,
+    // and the sequence ends once.
+    struct Case {
+        const char* name;
+        bool nested;  // the callback sits in an inner sequence and completes the outer one
+        void (*cut)(Sequence&);
+    } cases[] = {
+        {"Complete", false, [](Sequence& s) { s.Complete(); }},
+        {"Kill(complete)", false, [](Sequence& s) { s.Kill(true); }},
+        {"outer Complete", true, [](Sequence& s) { s.Complete(); }},
+    };
+    for (const auto& c : cases) {
+        Restart();
+        events.clear();
+        a = b = 0;
+        Sequence outer = Tweens::NewSequence();
+        Sequence inner = c.nested ? Tweens::NewSequence() : outer;
+        inner.Append(Step(a, 1, 0.5f, "a"))
+            .AppendCallback([this, &c, &outer] {
+                Note("cut");
+                c.cut(outer);
+            })
+            .AppendCallback(Mark("same time"))
+            .Append(Step(b, 1, 0.5f, "b"));
+        if (c.nested) {
+            inner.OnComplete(Mark("inner done"));
+            outer.Append(inner).AppendCallback(Mark("after inner"));
+        }
+        outer.OnComplete(Mark("done"));
+        world().RunFor(2);
+        std::vector<std::string> expected = {"a@30", "cut@30", "same time@30", "b@30"};
+        if (c.nested) expected.insert(expected.end(), {"inner done@30", "after inner@30"});
+        expected.push_back("done@30");
+        EXPECT_EQ(events, expected) << c.name;
+        EXPECT_FLOAT_EQ(b, 1) << c.name;
+        EXPECT_FALSE(outer.IsActive()) << c.name;
+    }
+}
+
 TEST_F(SequenceTest, ANestedTweenNoLongerRunsOnItsOwn) {
     Tween t = Step(a, 1, 0.5f, "a");
     Sequence s = Tweens::NewSequence();

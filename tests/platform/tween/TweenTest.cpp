@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "platform/core/Log.h"
@@ -124,6 +125,45 @@ TEST_F(TweenTest, KillAndCompleteWithAndWithoutCallbacks) {
         world().RunFrames(60);
         EXPECT_NEAR(value, c.expected, 1e-3) << c.name;
         EXPECT_EQ(completions, c.completions) << c.name;
+    }
+}
+
+TEST_F(TweenTest, ATweenCompletedFromItsOwnCallbacksEndsOnce) {
+    // Handing the tween to its own callback: by handle or through its target, from OnUpdate (a
+    // tween cut short once it has gone far enough) or from OnComplete.
+    struct Case {
+        const char* name;
+        void (*act)(Tween&, const Object&);
+    } cases[] = {
+        {"Complete", [](Tween& t, const Object&) { t.Complete(); }},
+        {"Kill(complete)", [](Tween& t, const Object&) { t.Kill(true); }},
+        {"Tweens::Complete", [](Tween&, const Object& target) { Tweens::Complete(target); }},
+        {"Tweens::Kill(complete)", [](Tween&, const Object& target) { Tweens::Kill(target, true); }},
+    };
+    for (const auto& c : cases) {
+        for (bool fromComplete : {false, true}) {
+            Restart();
+            Transform& card = NewTransform();
+            int updates = 0, completions = 0;
+            Tween t;
+            auto cut = [&] { c.act(t, card); };
+            t = Tweens::Move(card, {10, 0, 0}, 1.0f).SetEase(Ease::Linear);
+            t.OnUpdate([&] {
+                ++updates;
+                if (!fromComplete && card.Position().x > 3) cut();
+            });
+            t.OnComplete([&] {
+                ++completions;
+                if (fromComplete) cut();
+            });
+            world().RunFrames(90);
+            std::string where = std::string(c.name) + (fromComplete ? " from OnComplete" : " from OnUpdate");
+            EXPECT_FALSE(t.IsActive()) << where;
+            EXPECT_EQ(completions, 1) << where;
+            EXPECT_FLOAT_EQ(card.Position().x, 10) << where;
+            EXPECT_LE(updates, fromComplete ? 60 : 25) << where;
+            EXPECT_FALSE(Tweens::IsTweening(card)) << where;
+        }
     }
 }
 

@@ -229,6 +229,50 @@ TEST_F(Images, HiddenByGroupsMasksAndTurning) {
     EXPECT_TRUE(Draw("card").vertices.empty());
 }
 
+// A fighter carries its hit-point bar on a world canvas of its own and faces left by a half turn
+// about the vertical axis (or a mirroring scale). The bar stays drawn over it; only a turn made
+// inside the canvas (a card showing its back) hides a graphic.
+TEST_F(Images, AWorldCanvasBarStaysDrawnWhenItsFighterTurns) {
+    struct Case {
+        const char* name;
+        Vec3 fighterEuler;
+        Vec3 fighterScale;
+        Vec3 barEuler;  // the bar's own turn inside its canvas
+        bool drawn;
+    } cases[] = {
+        {"facing right", {0, 0, 0}, {1, 1, 1}, {0, 0, 0}, true},
+        {"turned to face left", {0, 180, 0}, {1, 1, 1}, {0, 0, 0}, true},
+        {"mirrored to face left", {0, 0, 0}, {-1, 1, 1}, {0, 0, 0}, true},
+        {"bar turned over, fighter facing right", {0, 0, 0}, {1, 1, 1}, {0, 180, 0}, false},
+        {"bar turned over, fighter turned", {0, 180, 0}, {1, 1, 1}, {0, 180, 0}, false},
+    };
+    canvas->SetActive(false);
+    for (const auto& c : cases) {
+        GameObject* fighter = world().CreateGameObject("fighter");
+        fighter->transform().SetPosition({2, 0, 0});
+        GameObject* bar = ui::AddWorldCanvas(world(), "bar canvas", {400, 100});
+        bar->SetParent(fighter, false);
+        bar->transform().SetLocalPosition({0, 1, 0});
+        Image* fill = ui::AddImage(bar, "hp", ui::Place::At(ui::Anchor::Center, {0, 0}, {200, 30}), "hp");
+        fill->transform().SetLocalEulerAngles(c.barEuler);
+        fighter->transform().SetLocalEulerAngles(c.fighterEuler);
+        fighter->transform().SetLocalScale(c.fighterScale);
+        Drawn d = Draw("hp");
+        if (c.drawn) {
+            ASSERT_EQ(d.vertices.size(), 4u) << c.name;
+            // 108 pixels a unit with no camera: 2 units right of the centre and 1 above.
+            Rect b = d.Bounds();
+            EXPECT_NEAR(b.x + b.width / 2, 960 + 2 * 108, 0.1f) << c.name;
+            EXPECT_NEAR(b.y + b.height / 2, 540 - 108, 0.1f) << c.name;
+            EXPECT_NEAR(b.width, 216, 0.1f) << c.name;
+        } else {
+            EXPECT_TRUE(d.vertices.empty()) << c.name;
+        }
+        world().Destroy(*fighter);
+        Frame();
+    }
+}
+
 // The level map's line through the reached buttons: points in its rectangle's space, scaled with
 // the canvas.
 TEST_F(Images, PolylineFollowsItsRectangle) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/World.h"
+#include "platform/render/TextEngine.h"
 #include "platform/ui/Label.h"
 #include "tests/platform/ui/UiTestWorld.h"
 
@@ -82,6 +83,37 @@ TEST_F(Labels, RunsCarryTheirLook) {
     EXPECT_TRUE(a.items[4].strikethrough);
     EXPECT_NEAR(a.items[4].box.xMin(), -450, 0.01f);
     EXPECT_LT(a.items[4].box.yMax(), a.items[0].box.yMin() + 1);
+}
+
+// A price or a combat power written with markup in the middle of a word wraps as one word: the coin
+// stays with its amount, a coloured half stays with the rest of its number.
+TEST_F(Labels, AWordSplitByMarkupWrapsWhole) {
+    struct Case {
+        const char* text;
+        const char* fits;  // what still fits on the first line: the label is this wide
+        const char* word;  // the last word, as its items join
+    } cases[] = {
+        {"Giá bán 1200<sprite=\"coin\" index=0>", "Giá bán 1200", "1200[coin]"},
+        {"Giá bán 12<color=yellow>00</color>", "Giá bán 12", "1200"},
+        {"Lực chiến <size=75%>+</size>12<color=yellow>00</color>", "Lực chiến +12", "+1200"},
+    };
+    for (const auto& c : cases) {
+        Restart();
+        SetScreen(1920, 1080);
+        float width = world().Service<TextEngine>().Measure(c.fits, 36).x + 1;
+        Label* l = Make(c.text, {width, 300});
+        const LabelLayout& layout = l->Layout();
+        EXPECT_EQ(layout.lineCount, 2) << c.text;
+        // The second line (a line lower by far more than the sizes move a box) holds the whole word,
+        // from the left edge.
+        LabelLayout second;
+        float firstLine = layout.items.front().box.Center().y;
+        for (auto& it : layout.items)
+            if (it.box.Center().y < firstLine - 20) second.items.push_back(it);
+        EXPECT_EQ(Joined(second), c.word) << c.text;
+        ASSERT_FALSE(second.items.empty()) << c.text;
+        EXPECT_NEAR(second.items.front().box.xMin(), -width / 2, 0.01f) << c.text;
+    }
 }
 
 }  // namespace

@@ -132,4 +132,47 @@ TEST_F(Layouts, NestedBoxesFitFromTheInsideOut) {
     EXPECT_NEAR(content->Size().y, 42 + 52 + 62 + 20, 1e-3f);
 }
 
+// A grid that takes its width from a stretching column (the inventory's cells under a header) counts
+// its rows with the width the column gives it, in the same pass: a scroll to a row right after the
+// layout, and the first frame, see the settled boxes.
+TEST_F(Layouts, OnePassSettlesAGridInsideAStretchingColumn) {
+    struct Case {
+        const char* name;
+        int cells;
+        float gridHeight;  // 100-unit cells in a 600-wide column: six to a row
+    } cases[] = {
+        {"two rows", 12, 200},
+        {"a row and a half", 9, 200},
+        {"one row", 4, 100},
+    };
+    for (const auto& c : cases) {
+        Restart();
+        SetScreen(1920, 1080);
+        RectTransform* content = Box({600, 10});
+        content->SetPivot({0, 1});
+        auto* column = ui::AddVerticalLayout(content, 10);
+        column->stretchChildren = true;
+        column->fitHeight = true;
+        auto* header = Child(content, "header", {600, 50});
+        auto* gridRect = Child(content, "grid", {100, 10});
+        auto* grid = gridRect->gameObject().AddComponent<GridLayoutGroup>();
+        grid->fitHeight = true;
+        std::vector<RectTransform*> cells;
+        for (int i = 0; i < c.cells; ++i)
+            cells.push_back(Child(gridRect, "cell" + std::to_string(i), {10, 10}));
+        ui().UpdateLayout();
+
+        EXPECT_NEAR(gridRect->Size().x, 600, 1e-3f) << c.name;
+        EXPECT_NEAR(gridRect->Size().y, c.gridHeight, 1e-3f) << c.name;
+        EXPECT_NEAR(content->Size().y, 50 + 10 + c.gridHeight, 1e-3f) << c.name;
+        // The box grows down from its top (its pivot, at 0); the last cell sits in its row under the
+        // header.
+        float top = 0;
+        int last = c.cells - 1;
+        ExpectRect(WorldRect(*header), {0, top - 50, 600, 50});
+        ExpectRect(WorldRect(*cells[last]),
+                   {100.0f * (last % 6), top - 60 - 100.0f * (last / 6 + 1), 100, 100});
+    }
+}
+
 }  // namespace

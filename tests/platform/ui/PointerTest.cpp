@@ -187,4 +187,36 @@ TEST_F(Pointer, MasksAndTurnedGraphicsAreNotHit) {
     EXPECT_EQ(ui().Raycast({1400, 500})->Name(), "back");
 }
 
+// A screen canvas kept under a moved, scaled or turned object (a popup hung under its owner) is still
+// laid out, drawn and hit in screen pixels.
+TEST_F(Pointer, AScreenCanvasUnderAMovedObjectIsHitInScreenPixels) {
+    struct Case {
+        const char* name;
+        Vec3 position;
+        Vec3 scale;
+        Vec3 euler;
+    } cases[] = {
+        {"moved", {500, -300, 0}, {1, 1, 1}, {0, 0, 0}},
+        {"scaled", {0, 0, 0}, {2, 0.5f, 1}, {0, 0, 0}},
+        {"turned", {3, 1, 0}, {1, 1, 1}, {0, 180, 0}},
+    };
+    for (const auto& c : cases) {
+        Restart();
+        SetScreen(1920, 1080);
+        clicks.clear();
+        GameObject* owner = world().CreateGameObject("owner");
+        owner->transform().SetPosition(c.position);
+        owner->transform().SetLocalScale(c.scale);
+        owner->transform().SetLocalEulerAngles(c.euler);
+        GameObject* canvas = Canvas();
+        canvas->SetParent(owner, false);
+        Button* ok = MakeButton(canvas, "ok", {500, 500}, {400, 200});
+        Frame();
+        thornvale::test::ExpectRect(WorldRect(dynamic_cast<RectTransform&>(ok->transform())),
+                                    {300, 400, 400, 200});
+        Click({500, 500});
+        EXPECT_EQ(clicks, (std::vector<std::string>{"ok"})) << c.name;
+    }
+}
+
 }  // namespace
