@@ -101,13 +101,13 @@ void BuildDemoPopup(PopupTemplate::Frame& frame) {
 
     // Two tabs, driven by their own group of buttons; the link on creation is given in capitals.
     auto* tabs = ui::AddRect(&panel, "Tabs", ui::Place::StretchTop(90, -126, 0));
-    auto* group = tabs->gameObject().AddComponent<Kovalt::GroupButton::GroupButton>();
+    auto* group = tabs->GetGameObject().AddComponent<Kovalt::GroupButton::GroupButton>();
     ElementButton* starsButton = AddTabButton(*tabs, "Tab Stars", {-160, 0}, "Stars");
     ElementButton* timersButton = AddTabButton(*tabs, "Tab Countdowns", {160, 0}, "Countdowns");
 
     auto* stars = ui::AddRect(&panel, "Page Stars", ui::Place::Fill(Padding{40, 40, 230, 60}));
     auto* row = ui::AddRect(stars, "Star Row", ui::Place::At(ui::Anchor::Top, {0, -30}, {560, 100}));
-    auto* display = row->gameObject().AddComponent<UI::DisplayStarUseChild>();
+    auto* display = row->GetGameObject().AddComponent<UI::DisplayStarUseChild>();
     display->m_spriteLevels = skin::StarSprites();
     for (int i = 0; i < 5; ++i)
         display->m_listStarImage.push_back(
@@ -119,10 +119,10 @@ void BuildDemoPopup(PopupTemplate::Frame& frame) {
                  kMuted);
     auto* locked =
         skin::Button(stars, "Button Locked", ui::Place::At(ui::Anchor::Top, {0, -250}, {360, 96}), "Claim");
-    auto* grey = locked->gameObject().AddComponent<UI::GreyEffect>();
+    auto* grey = locked->GetGameObject().AddComponent<UI::GreyEffect>();
     grey->m_button = locked;
-    grey->m_listImage.push_back(locked->image());
-    grey->m_listText.push_back(locked->gameObject().Find("Text")->GetComponent<Label>());
+    grey->m_listImage.push_back(locked->GetImage());
+    grey->m_listText.push_back(locked->GetGameObject().Find("Text")->GetComponent<Label>());
     grey->SetIsGrey(true);
 
     auto* timers = ui::AddRect(&panel, "Page Countdowns", ui::Place::Fill(Padding{40, 40, 230, 60}));
@@ -132,17 +132,17 @@ void BuildDemoPopup(PopupTemplate::Frame& frame) {
                      30, TextAnchor::MiddleCenter, kMuted);
         auto* label = ui::AddLabel(timers, name, ui::Place::At(ui::Anchor::Top, {0, y - 60}, {900, 70}), "",
                                    54, TextAnchor::MiddleCenter, kText);
-        label->gameObject().AddComponent<UI::TextTimeRemaining>()->m_type = type;
+        label->GetGameObject().AddComponent<UI::TextTimeRemaining>()->m_type = type;
     };
     countdown("Day", -20, UI::TextTimeRemaining::Type::Day, "Until midnight");
     countdown("Week", -170, UI::TextTimeRemaining::Type::Week, "Until Monday");
-    timers->gameObject().SetActive(false);
+    timers->GetGameObject().SetActive(false);
 
-    auto* manager = panel.gameObject().AddComponent<Kovalt::TabSystem::TabManager>();
+    auto* manager = panel.GetGameObject().AddComponent<Kovalt::TabSystem::TabManager>();
     manager->m_groupTabButton = group;
     manager->m_openLinkOnAwake = "Stars";
-    manager->m_listTab.push_back({"stars", starsButton, &stars->gameObject(), nullptr});
-    manager->m_listTab.push_back({"countdowns", timersButton, &timers->gameObject(), nullptr});
+    manager->m_listTab.push_back({"stars", starsButton, &stars->GetGameObject(), nullptr});
+    manager->m_listTab.push_back({"countdowns", timersButton, &timers->GetGameObject(), nullptr});
 
     Ref<Kovalt::PopupSystem::Popup> popup = &frame.popup;
     skin::CloseButton(&panel)->onClick.AddPersistentListener([popup] {
@@ -161,7 +161,7 @@ void BuildSkinPopup(PopupTemplate::Frame& frame) {
     });
 
     auto* tabs = ui::AddRect(&panel, "Tabs", ui::Place::StretchTop(80, -80, 60));
-    auto* group = tabs->gameObject().AddComponent<Kovalt::GroupButton::GroupButton>();
+    auto* group = tabs->GetGameObject().AddComponent<Kovalt::GroupButton::GroupButton>();
     const char* tabNames[] = {"Equipment", "Materials", "Skills"};
     for (int i = 0; i < 3; ++i)
         skin::Tab(tabs, std::string("Tab ") + tabNames[i],
@@ -186,7 +186,7 @@ void BuildSkinPopup(PopupTemplate::Frame& frame) {
                    std::string(skin::QualityId(rank)), skin::fonts::kSmall, TextAnchor::MiddleCenter,
                    skin::QualityColor(rank));
     }
-    if (GameObject* first = well->gameObject().Find("Cell 4")) skin::RedDot(first);
+    if (GameObject* first = well->GetGameObject().Find("Cell 4")) skin::RedDot(first);
 
     // Currencies as the currency bar shows them.
     auto* money = ui::AddRect(&panel, "Currencies", ui::Place::StretchTop(80, -512, 60));
@@ -222,7 +222,7 @@ void BuildSkinPopup(PopupTemplate::Frame& frame) {
 void AddCamera(World& world, Color background) {
     auto* cam = world.CreateGameObject("Main Camera");
     cam->SetTag("MainCamera");
-    cam->transform().SetPosition({0, 0, -10});
+    cam->GetTransform().SetPosition({0, 0, -10});
     auto* camera = cam->AddComponent<Camera>();
     camera->orthographicSize = 5;
     camera->backgroundColor = background;
@@ -231,7 +231,7 @@ void AddCamera(World& world, Color background) {
 // The scene's own screen: a backdrop, a title, a line of text and a row of buttons.
 RectTransform* AddScreen(World& world, const std::string& title, const std::string& line, Color top) {
     auto* canvas = ui::AddCanvas(world, "Demo Canvas");
-    auto* rect = dynamic_cast<RectTransform*>(&canvas->transform());
+    auto* rect = dynamic_cast<RectTransform*>(&canvas->GetTransform());
     skin::Backdrop(canvas);
     ui::AddImage(canvas, "Band", ui::Place::StretchTop(220), {}, top);
     ui::AddLabel(canvas, "Title", ui::Place::StretchTop(120, -40, 80), title, 64, TextAnchor::MiddleLeft,
@@ -289,8 +289,8 @@ void RegisterFoundationDemoScenes(World& world) {
     PopupLayout skinLayout;
     skinLayout.panelSize = {1240, 860};
     PopupTemplate::Register(world, kSkinPopup, BuildSkinPopup, skinLayout);
-    world.scenes().Register(kFoundationDemoScene, [](World& w, Scene&) { BuildDemoScene(w); });
-    world.scenes().Register(kFoundationDemoNextScene, [](World& w, Scene&) { BuildNextScene(w); });
+    world.Scenes().Register(kFoundationDemoScene, [](World& w, Scene&) { BuildDemoScene(w); });
+    world.Scenes().Register(kFoundationDemoNextScene, [](World& w, Scene&) { BuildNextScene(w); });
 }
 
 }  // namespace thornvale

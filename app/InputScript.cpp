@@ -279,7 +279,7 @@ Vec2 InputScript::ToScreen(Vec2 reference) const {
 
 bool InputScript::Play(const Command& c) {
     Input& input = world_->Service<Input>();
-    const double dt = world_->time().UnscaledDeltaTime();
+    const double dt = world_->GetTime().UnscaledDeltaTime();
     switch (c.kind) {
         case Kind::Wait:
             if (step_ == 0)
@@ -339,7 +339,7 @@ bool InputScript::Play(const Command& c) {
             if (!LabelShows(c.text)) Fail(c, kExpectationFailed, "no visible label shows \"" + c.text + "\"");
             return true;
         case Kind::Clock:
-            world_->clock().Set(c.clock);
+            world_->GetClock().Set(c.clock);
             return true;
         case Kind::Quit:
             End();
@@ -357,9 +357,9 @@ bool InputScript::PressButton(const Command& c) {
                                             : "there is no active object \"" + c.text + "\""));
         return false;
     }
-    Canvas* canvas = button->gameObject().GetComponentInParent<Canvas>();
+    Canvas* canvas = button->GetGameObject().GetComponentInParent<Canvas>();
     canvas = canvas ? canvas->RootCanvas() : nullptr;
-    auto* rect = dynamic_cast<RectTransform*>(&button->transform());
+    auto* rect = dynamic_cast<RectTransform*>(&button->GetTransform());
     if (!button->IsActiveAndEnabled() || !button->IsInteractable() || !canvas || !canvas->IsScreenSpace() ||
         !rect) {
         Fail(c, kScriptMistake, "press: the button \"" + c.text + "\" cannot be pressed now");
@@ -370,7 +370,7 @@ bool InputScript::PressButton(const Command& c) {
     Vec2 centre{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
     // As a player's finger: the button must be the thing under its middle.
     GameObject* hit = world_->Service<UiSystem>().Raycast(centre);
-    if (!hit || (hit != &button->gameObject() && !hit->IsDescendantOf(button->gameObject()))) {
+    if (!hit || (hit != &button->GetGameObject() && !hit->IsDescendantOf(button->GetGameObject()))) {
         Fail(c, kScriptMistake,
              "press: the button \"" + c.text + "\" is " +
                  (hit ? "covered by \"" + hit->Name() + "\"" : std::string("not on the screen")));
@@ -392,25 +392,26 @@ Rect ScreenRect(const RectTransform& rect) {
 }
 
 bool Overlap(const Rect& a, const Rect& b) {
-    return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+    return a.x < b.XMax() && b.x < a.XMax() && a.y < b.YMax() && b.y < a.YMax();
 }
 
 // Whether a label of a screen canvas can be seen: faded in, on the screen and inside every mask
 // above it (a list scrolled past it hides it).
 bool Visible(const Label& label, Vec2 screen) {
     float alpha = label.color.a;
-    const Rect own = ScreenRect(label.rectTransform());
+    const Rect own = ScreenRect(label.GetRectTransform());
     if (!Overlap(own, {0, 0, screen.x, screen.y})) return false;
     bool groupsDone = false;
-    for (const GameObject* g = &label.gameObject(); g && alpha > 0; g = g->Parent()) {
+    for (const GameObject* g = &label.GetGameObject(); g && alpha > 0; g = g->Parent()) {
         auto* group = g->GetComponent<CanvasGroup>();
         if (group && group->Enabled() && !groupsDone) {
             alpha *= group->alpha;
             groupsDone = group->ignoreParentGroups;
         }
         auto* mask = g->GetComponent<RectMask>();
-        auto* rect = dynamic_cast<const RectTransform*>(&g->transform());
-        if (mask && mask->Enabled() && rect && g != &label.gameObject() && !Overlap(own, ScreenRect(*rect)))
+        auto* rect = dynamic_cast<const RectTransform*>(&g->GetTransform());
+        if (mask && mask->Enabled() && rect && g != &label.GetGameObject() &&
+            !Overlap(own, ScreenRect(*rect)))
             return false;
     }
     return alpha >= 0.02f;

@@ -13,8 +13,9 @@ struct IntroOptions {
     std::string language;
 };
 
-// The title scene shown at start-up until the game's own start-up sequence replaces it. It carries
-// the language manager, and its subtitle is a translated label.
+// The title scene shown at start-up until the game's own start-up sequence replaces it. It logs the save
+// game in, makes sure the first character is owned and selected, applies the stored settings, starts the
+// energy clock, carries the language manager, and its subtitle is a translated label.
 void RegisterIntroScene(platform::World& world, IntroOptions options = {});
 
 }  // namespace thornvale

@@ -65,12 +65,12 @@ int main(int argc, char** argv) {
         BattleSandbox::Register(world);
     }
     const std::string start = options->scene.empty() ? std::string("Intro") : options->scene;
-    if (!world.scenes().IsRegistered(start)) {
+    if (!world.Scenes().IsRegistered(start)) {
         std::fprintf(stderr, "thornvale: there is no scene '%s' (developer scenes: %s, %s)\n", start.c_str(),
                      thornvale::kFoundationDemoScene, BattleSandbox::kSceneName);
         return 2;
     }
-    world.scenes().LoadScene(start);
+    world.Scenes().LoadScene(start);
 
     platform::RunOptions run;
     run.headless = options->headless;

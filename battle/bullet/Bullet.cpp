@@ -10,8 +10,9 @@ void Bullet::Shoot(DamageInfo damageInfo, platform::Vec3, platform::Vec3) {
 
 void Bullet::OnTouch(platform::Collider2D& other) {
     if (!m_damageInfo) {
-        platform::Log::Info("Chưa set damage info cho bullet: " + gameObject().Name(), gameObject().Name());
+        platform::Log::Info("Chưa set damage info cho bullet: " + GetGameObject().Name(),
+                            GetGameObject().Name());
         return;
     }
-    DamageExtension::DealDamage(*m_damageInfo, other.gameObject());
+    DamageExtension::DealDamage(*m_damageInfo, other.GetGameObject());
 }

@@ -50,8 +50,8 @@ std::vector<DamageResult> HitRoots(const DamageInfo& damageInfo, std::span<platf
                                    uint32_t layerMask) {
     std::vector<GameObject*> roots;
     for (platform::Collider2D* c : found) {
-        if (!c || !(layerMask & platform::LayerMask::Of(c->gameObject().Layer()))) continue;
-        GameObject* root = c->gameObject().Root();
+        if (!c || !(layerMask & platform::LayerMask::Of(c->GetGameObject().Layer()))) continue;
+        GameObject* root = c->GetGameObject().Root();
         if (std::find(roots.begin(), roots.end(), root) == roots.end()) roots.push_back(root);
     }
     std::vector<DamageResult> results;
@@ -81,11 +81,11 @@ DamageInfo GenerateDamageInfo(GameObject* sender, LiveAttributes* senderAttr) {
 
 DamageResult CalulateDamage(const DamageInfo& damageInfo, GameObject& receiver) {
     return Formula(damageInfo, receiver, receiver.GetComponentInParent<LiveAttributes>(),
-                   receiver.world().random());
+                   receiver.GetWorld().GetRandom());
 }
 
 DamageResult TakeDamage(const DamageInfo& damageInfo, GameObject& receiver, LiveAttributes& receiverAttr) {
-    DamageResult result = Formula(damageInfo, receiver, &receiverAttr, receiver.world().random());
+    DamageResult result = Formula(damageInfo, receiver, &receiverAttr, receiver.GetWorld().GetRandom());
     result.sender = damageInfo.sender;
     result.receiver = &receiver;
     result.receiverAttr = &receiverAttr;

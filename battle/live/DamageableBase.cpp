@@ -9,16 +9,16 @@
 using platform::Log;
 
 void DamageableBase::Awake() {
-    if (!m_cComp) m_cComp = gameObject().GetComponent<LiveComponents>();
+    if (!m_cComp) m_cComp = GetGameObject().GetComponent<LiveComponents>();
 }
 
 LiveAttributes* DamageableBase::Attributes() {
-    if (!m_cComp) m_cComp = gameObject().GetComponent<LiveComponents>();
+    if (!m_cComp) m_cComp = GetGameObject().GetComponent<LiveComponents>();
     LiveAttributes* attributes = m_cComp ? m_cComp->attributes.Get() : nullptr;
     if (!attributes && !m_reportedNoAttributes) {
         m_reportedNoAttributes = true;
         Log::Error("<color=red>DamageableBase không tìm thấy LiveAttributes qua LiveComponents</color>",
-                   gameObject().Name());
+                   GetGameObject().Name());
     }
     return attributes;
 }
@@ -28,7 +28,7 @@ void DamageableBase::BackToDead() {
     if (!machine) return;
     platform::State* current = machine->CurrentState();
     if (!current) {
-        Log::Info(kCurrentStateNull, gameObject().Name());
+        Log::Info(kCurrentStateNull, GetGameObject().Name());
         return;
     }
     platform::StateNode* dead = m_dead.target.Get();
@@ -43,12 +43,12 @@ std::optional<DamageResult> DamageableBase::TakeDamage(const DamageInfo& damageI
         return std::nullopt;
     }
     if (m_canTakeDamage) return std::nullopt;
-    const double now = world().time().Time();
+    const double now = GetWorld().GetTime().Time();
     if (now - m_timeLastTakeDamage < m_invulnerableTime) return std::nullopt;
 
     m_timeLastTakeDamage = now;
-    m_damageResult = DamageExtension::TakeDamage(damageInfo, gameObject(), *attributes);
-    platform::RunGuarded("OnTakeDamage", gameObject().Name(), [this] { OnTakeDamage(); });
+    m_damageResult = DamageExtension::TakeDamage(damageInfo, GetGameObject(), *attributes);
+    platform::RunGuarded("OnTakeDamage", GetGameObject().Name(), [this] { OnTakeDamage(); });
     if (attributes->remainingHP <= 0) OnOutOfHp();
     return m_damageResult;
 }
@@ -76,5 +76,5 @@ void DamageableBase::DeadInstant() {
 }
 
 platform::GameObject& DamageableBase::GetSceneObject() const {
-    return *gameObject().Root();
+    return *GetGameObject().Root();
 }

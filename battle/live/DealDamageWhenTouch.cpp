@@ -7,21 +7,21 @@
 using platform::Log;
 
 void DealDamageWhenTouch::Start() {
-    if (!m_cComp) m_cComp = gameObject().GetComponentInParent<LiveComponents>(true);
+    if (!m_cComp) m_cComp = GetGameObject().GetComponentInParent<LiveComponents>(true);
 }
 
 void DealDamageWhenTouch::OnTriggerEnter2D(platform::Collider2D& other) {
-    if (!m_cComp && !Started()) m_cComp = gameObject().GetComponentInParent<LiveComponents>(true);
+    if (!m_cComp && !Started()) m_cComp = GetGameObject().GetComponentInParent<LiveComponents>(true);
     LiveComponents* owner = m_cComp.Get();
     LiveAttributes* attributes = owner ? owner->attributes.Get() : nullptr;
     if (!attributes) {
-        if (!m_reportedNoOwner) Log::Error(kNoOwner, gameObject().Name());
+        if (!m_reportedNoOwner) Log::Error(kNoOwner, GetGameObject().Name());
         m_reportedNoOwner = true;
         return;
     }
-    DamageExtension::DealDamage(&owner->gameObject(), attributes,
+    DamageExtension::DealDamage(&owner->GetGameObject(), attributes,
                                 attributes->physic_damage.Value() * m_ratioPhysicDamage,
-                                attributes->magic_damage.Value() * m_ratioMagicDamage, other.gameObject());
+                                attributes->magic_damage.Value() * m_ratioMagicDamage, other.GetGameObject());
 }
 
 void DealDamageWhenTouchPerSecond::OnEnable() {
@@ -45,8 +45,8 @@ platform::Routine DealDamageWhenTouchPerSecond::ReArm() {
 
 void DealDamageWhenTouchUseDamageInfo::OnTriggerEnter2D(platform::Collider2D& other) {
     if (!m_damageInfo) {
-        Log::Info(kDamageInfoNull, gameObject().Name());
+        Log::Info(kDamageInfoNull, GetGameObject().Name());
         return;
     }
-    DamageExtension::DealDamage(*m_damageInfo, other.gameObject());
+    DamageExtension::DealDamage(*m_damageInfo, other.GetGameObject());
 }

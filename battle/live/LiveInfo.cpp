@@ -31,5 +31,5 @@ void LiveInfo::Leave(LiveStatus status) {
 }
 
 void LiveInfo::OnDestroy() {
-    if (m_status == LiveStatus::Live) platform::Log::Warning(kDestroyedWhileLive, gameObject().Name());
+    if (m_status == LiveStatus::Live) platform::Log::Warning(kDestroyedWhileLive, GetGameObject().Name());
 }

@@ -47,7 +47,7 @@ std::vector<LiveComponents*> LivingMonsters(World& world) {
 }
 
 Vec3 BodyCentre(const LiveComponents& c) {
-    return c.bodyBound ? c.bodyBound->Position() : c.transform().Position();
+    return c.bodyBound ? c.bodyBound->Position() : c.GetTransform().Position();
 }
 
 // Shoots a bullet at the nearest living monster every m_interval seconds.
@@ -67,23 +67,23 @@ private:
     }
 
     void Shoot() {
-        auto* self = gameObject().GetComponent<LiveComponents>();
-        Template* bullet = world().resources().Load(kBulletTemplate);
+        auto* self = GetGameObject().GetComponent<LiveComponents>();
+        Template* bullet = GetWorld().GetResources().Load(kBulletTemplate);
         if (!self || !bullet) return;
-        Vec3 from = transform().TransformPoint(m_muzzle);
+        Vec3 from = GetTransform().TransformPoint(m_muzzle);
         LiveComponents* target = nullptr;
         float best = Mathf::Infinity;
-        for (LiveComponents* monster : LivingMonsters(world())) {
+        for (LiveComponents* monster : LivingMonsters(GetWorld())) {
             float d = Vec3::Distance(BodyCentre(*monster), from);
             // Still growing in: not worth a bullet yet.
-            if (monster->transform().LocalScale().x < 0.8f || d >= best) continue;
+            if (monster->GetTransform().LocalScale().x < 0.8f || d >= best) continue;
             best = d;
             target = monster;
         }
         if (!target) return;
-        GameObject* shot = world().Instantiate(*bullet);
+        GameObject* shot = GetWorld().Instantiate(*bullet);
         if (auto* normal = shot ? shot->GetComponent<NormalBullet>() : nullptr)
-            normal->Shoot(DamageExtension::GenerateDamageInfo(&gameObject(), self->attributes.Get()), from,
+            normal->Shoot(DamageExtension::GenerateDamageInfo(&GetGameObject(), self->attributes.Get()), from,
                           BodyCentre(*target) - from);
     }
 };
@@ -105,7 +105,7 @@ private:
                 co_await Seconds(0.1f);
             }
             for (auto& entry : entries) co_await entry;
-            while (!LivingMonsters(world()).empty()) co_await Seconds(0.3f);
+            while (!LivingMonsters(GetWorld()).empty()) co_await Seconds(0.3f);
             co_await Seconds(1.5f);
         }
     }
@@ -116,10 +116,10 @@ private:
 class SandboxHpLabels : public Component {
 public:
     void LateUpdate() override {
-        for (LiveComponents* fighter : world().FindObjectsOfType<LiveComponents>()) {
+        for (LiveComponents* fighter : GetWorld().FindObjectsOfType<LiveComponents>()) {
             auto& label = labels_[fighter->InstanceId()];
             if (!label.label) {
-                GameObject* go = world().CreateGameObject("HP " + fighter->gameObject().Name());
+                GameObject* go = GetWorld().CreateGameObject("HP " + fighter->GetGameObject().Name());
                 auto* text = go->AddComponent<TextRenderer>();
                 text->characterSize = 0.38f;
                 text->bold = true;
@@ -131,7 +131,7 @@ public:
             LiveComponents* fighter = it->second.fighter.Get();
             TextRenderer* text = it->second.label.Get();
             if (!fighter || !text) {
-                if (text) world().Destroy(text->gameObject());
+                if (text) GetWorld().Destroy(text->GetGameObject());
                 it = labels_.erase(it);
                 continue;
             }
@@ -142,9 +142,9 @@ public:
                          std::to_string(static_cast<int>(std::ceil(total)));
             text->color = hp > 0 ? Color{0.95f, 0.95f, 0.85f, 1} : Color{0.9f, 0.35f, 0.3f, 1};
             float top = fighter->bodyBound ? fighter->bodyBound->Size().y * 0.5f *
-                                                 Mathf::Abs(fighter->transform().LossyScale().y)
+                                                 Mathf::Abs(fighter->GetTransform().LossyScale().y)
                                            : 1.0f;
-            text->transform().SetPosition(BodyCentre(*fighter) + Vec3{0, top + 0.35f, 0});
+            text->GetTransform().SetPosition(BodyCentre(*fighter) + Vec3{0, top + 0.35f, 0});
             ++it;
         }
     }
@@ -170,7 +170,7 @@ void BuildBullet(GameObject& root) {
     sprite->color = {0.55f, 0.95f, 1, 1};
     sprite->sortingLayerName = "Effect";
 
-    GameObject* spark = root.world().CreateGameObject("Spark", &root);
+    GameObject* spark = root.GetWorld().CreateGameObject("Spark", &root);
     auto* effect = spark->AddComponent<ParticleSystem>();
     effect->main.playOnAwake = false;
     effect->main.loop = false;
@@ -214,7 +214,7 @@ void BuildTurret(World& world) {
     GameObject* root = world.CreateGameObject("Turret");
     root->SetTag("Player");
     root->SetLayer(BattleLayers::Character);
-    root->transform().SetPosition({-7, 1, 0});
+    root->GetTransform().SetPosition({-7, 1, 0});
 
     auto* info = root->AddComponent<LiveInfo>();
     info->id = "turret";
@@ -250,7 +250,7 @@ void BuildTurret(World& world) {
     // Thorns in front of the turret, its own: they hurt monsters inside once a second.
     GameObject* thorns = world.CreateGameObject("Thorn Patch", root);
     thorns->SetLayer(BattleLayers::CharacterAttack);
-    thorns->transform().SetLocalPosition({3.5f, -0.4f, 0});
+    thorns->GetTransform().SetLocalPosition({3.5f, -0.4f, 0});
     auto* zone = thorns->AddComponent<BoxCollider2D>();
     zone->SetIsTrigger(true);
     zone->SetSize({2.2f, 1.2f});
@@ -288,14 +288,14 @@ void BuildScene(World& world) {
 
     auto* cam = world.CreateGameObject("Main Camera");
     cam->SetTag("MainCamera");
-    cam->transform().SetPosition({0, 3, -10});
+    cam->GetTransform().SetPosition({0, 3, -10});
     auto* camera = cam->AddComponent<Camera>();
     camera->orthographicSize = 5;
     camera->backgroundColor = {0.10f, 0.12f, 0.16f, 1};
 
     GameObject* ground = world.CreateGameObject("Ground");
     ground->SetLayer(BattleLayers::Ground);
-    ground->transform().SetPosition({0, -1, 0});
+    ground->GetTransform().SetPosition({0, -1, 0});
     ground->AddComponent<BoxCollider2D>()->SetSize({40, 2});
     auto* soil = ground->AddComponent<SpriteRenderer>();
     soil->sprite = "sandbox ground";
@@ -304,9 +304,9 @@ void BuildScene(World& world) {
     soil->sortingLayerName = "Ground";
 
     auto* spawner = world.CreateGameObject("Monster Spawner")->AddComponent<MonsterSpawner>();
-    spawner->m_listEffectSpawn = {{MoveType::Ground, world.resources().Load(kEffectGround)},
-                                  {MoveType::Fly, world.resources().Load(kEffectAir)},
-                                  {MoveType::IdleAir, world.resources().Load(kEffectAir)}};
+    spawner->m_listEffectSpawn = {{MoveType::Ground, world.GetResources().Load(kEffectGround)},
+                                  {MoveType::Fly, world.GetResources().Load(kEffectAir)},
+                                  {MoveType::IdleAir, world.GetResources().Load(kEffectAir)}};
 
     BuildTurret(world);
     world.CreateGameObject("Waves")->AddComponent<SandboxWaves>();
@@ -316,14 +316,14 @@ void BuildScene(World& world) {
 }  // namespace
 
 void Register(World& world) {
-    world.resources().Register(kBulletTemplate, BuildBullet);
-    world.resources().Register(kEffectGround, [](GameObject& root) {
+    world.GetResources().Register(kBulletTemplate, BuildBullet);
+    world.GetResources().Register(kEffectGround, [](GameObject& root) {
         BuildSpawnEffect(root, {0.75f, 0.6f, 0.35f, 1}, 35);
     });
-    world.resources().Register(kEffectAir, [](GameObject& root) {
+    world.GetResources().Register(kEffectAir, [](GameObject& root) {
         BuildSpawnEffect(root, {0.6f, 0.75f, 0.95f, 1}, 180);
     });
-    world.scenes().Register(kSceneName, [](World& w, Scene&) {
+    world.Scenes().Register(kSceneName, [](World& w, Scene&) {
         // The monsters come from the game data, read when the scene is built.
         TestMonster::RegisterAll(w);
         BuildScene(w);

@@ -50,7 +50,7 @@ std::shared_ptr<const platform::AnimatorController> Controller(Vec2 bodySize) {
 }  // namespace
 
 void Build(GameObject& root, const std::string& name, Vec2 bodySize) {
-    platform::World& world = root.world();
+    platform::World& world = root.GetWorld();
     root.SetLayer(BattleLayers::Monster);
 
     auto* info = root.AddComponent<LiveInfo>();
@@ -104,7 +104,7 @@ void Build(GameObject& root, const std::string& name, Vec2 bodySize) {
 }
 
 void Register(platform::World& world, const std::string& linkTemplate, Vec2 bodySize) {
-    world.resources().Register("Enemy/" + linkTemplate, [linkTemplate, bodySize](GameObject& root) {
+    world.GetResources().Register("Enemy/" + linkTemplate, [linkTemplate, bodySize](GameObject& root) {
         Build(root, linkTemplate, bodySize);
     });
 }
@@ -114,7 +114,7 @@ void RegisterAll(platform::World& world) {
     std::set<std::string> done;
     for (const auto& row : rows) {
         const std::string& link = row["link_template"].AsText();
-        if (!done.insert(link).second || world.resources().IsRegistered("Enemy/" + link)) continue;
+        if (!done.insert(link).second || world.GetResources().IsRegistered("Enemy/" + link)) continue;
         Vec2 size = kMonsterBody;
         switch (LiveObjectTypeExtension::FromString(row["type"].AsText())) {
             case LiveObjectType::MiniBoss:
@@ -135,13 +135,13 @@ void RegisterAll(platform::World& world) {
 // ---------------------------------------------------------------- TestMonsterWalk
 
 void TestMonsterWalk::OnAwake() {
-    m_cComp = gameObject().GetComponent<MonsterComponents>();
+    m_cComp = GetGameObject().GetComponent<MonsterComponents>();
 }
 
 GameObject* TestMonsterWalk::Hero() {
     GameObject* hero = m_hero.Get();
     if (!hero || !hero->ActiveInHierarchy()) {
-        hero = world().FindWithTag("Player");
+        hero = GetWorld().FindWithTag("Player");
         m_hero = hero;
     }
     return hero;
@@ -157,9 +157,9 @@ void TestMonsterWalk::OnStateUpdate() {
     if (!body) return;
     float speed = 0;
     if (GameObject* hero = Hero()) {
-        const float dx = hero->transform().Position().x - transform().Position().x;
-        if (!TransformExtension::IsXLookAt(transform(), *hero))
-            TransformExtension::SetXLookAt(transform(), *hero);
+        const float dx = hero->GetTransform().Position().x - GetTransform().Position().x;
+        if (!TransformExtension::IsXLookAt(GetTransform(), *hero))
+            TransformExtension::SetXLookAt(GetTransform(), *hero);
         if (platform::Mathf::Abs(dx) > m_stopDistance && components->attributes)
             speed = platform::Mathf::Sign(dx) * components->attributes->move_speed.Value();
     }
@@ -173,7 +173,7 @@ void TestMonsterWalk::OnStateEnd(const platform::State*) {
 // ---------------------------------------------------------------- TestMonsterDead
 
 void TestMonsterDead::OnAwake() {
-    m_cComp = gameObject().GetComponent<MonsterComponents>();
+    m_cComp = GetGameObject().GetComponent<MonsterComponents>();
 }
 
 void TestMonsterDead::OnStateBegin() {
@@ -185,11 +185,11 @@ void TestMonsterDead::OnStateBegin() {
     platform::Animator* animator = components->animator.Get();
     if (!animator || m_finish.Running()) return;
     animator->SetTrigger("Dead");
-    platform::Ref<GameObject> self = &gameObject();
+    platform::Ref<GameObject> self = &GetGameObject();
     m_finish = AnimatorExtension::OnFinishAnimation(
         *animator, *this, "Dead", 0,
         [self](float) {
-            if (GameObject* go = self.Get()) go->world().Destroy(*go);
+            if (GameObject* go = self.Get()) go->GetWorld().Destroy(*go);
         },
         1.0f);
 }

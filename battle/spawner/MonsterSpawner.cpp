@@ -56,13 +56,13 @@ float MonsterSpawner::SpawnHeight(MoveType moveType, float bodyHeight) const {
     }
     platform::Log::Error(
         "<color=red>Chưa code move type: " + std::to_string(static_cast<int>(moveType)) + "</color>",
-        gameObject().Name());
+        GetGameObject().Name());
     return 0;
 }
 
 platform::Template& MonsterSpawner::LoadTemplate(const Enemy::EnemyData& enemy) {
     const std::string path = "Enemy/" + enemy.linkTemplate;
-    platform::Template* monster = world().resources().Load(path);
+    platform::Template* monster = GetWorld().GetResources().Load(path);
     if (!monster) throw std::runtime_error(kNoTemplate + path + " (id: " + enemy.id + ")");
     return *monster;
 }
@@ -87,13 +87,13 @@ GameObject* MonsterSpawner::Spawn(Vec3 position, const std::string& enemyID, flo
 
 GameObject* MonsterSpawner::Create(const Enemy::EnemyData& enemy, platform::Template& monster, Vec3 position,
                                    float level, const SpawnOption& option) {
-    GameObject* copy = world().resources().Instantiate(monster, position, platform::Quat::Identity());
+    GameObject* copy = GetWorld().GetResources().Instantiate(monster, position, platform::Quat::Identity());
     if (!copy) throw std::runtime_error("the template " + monster.Path() + " could not be built");
     auto* components = copy->GetComponent<MonsterComponents>();
     LiveInfo* info = components ? components->info.Get() : nullptr;
     LiveAttributes* attributes = components ? components->attributes.Get() : nullptr;
     if (!info || !attributes) {
-        world().Destroy(*copy);
+        GetWorld().Destroy(*copy);
         throw std::runtime_error("the template " + monster.Path() +
                                  " has no MonsterComponents with its LiveInfo and LiveAttributes");
     }
@@ -115,8 +115,8 @@ GameObject* MonsterSpawner::Create(const Enemy::EnemyData& enemy, platform::Temp
         stat->UpdateValue();
     }
 
-    copy->transform().SetLocalScale(Vec3::Zero());
-    platform::Tweens::Scale(copy->transform(), option.scale, option.scaleDuration);
+    copy->GetTransform().SetLocalScale(Vec3::Zero());
+    platform::Tweens::Scale(copy->GetTransform(), option.scale, option.scaleDuration);
     if (option.effectSpawn) SpawnEffect(enemy.moveType, position);
     return copy;
 }
@@ -130,7 +130,7 @@ GameObject* MonsterSpawner::SpawnEffect(MoveType moveType, Vec3 position) {
             break;
         }
     if (!effect) return nullptr;
-    GameObject* copy = world().resources().Instantiate(*effect, position, platform::Quat::Identity());
-    if (copy) world().Destroy(*copy, kEffectLifetime);
+    GameObject* copy = GetWorld().GetResources().Instantiate(*effect, position, platform::Quat::Identity());
+    if (copy) GetWorld().Destroy(*copy, kEffectLifetime);
     return copy;
 }

@@ -21,7 +21,7 @@ using namespace platform;
 void MakeTweens(World& world, int count, std::vector<Color>& colours, bool tweens) {
     colours.assign(static_cast<size_t>(count), Color::White());
     for (int i = 0; i < count; ++i) {
-        Transform& t = world.CreateGameObject("Widget")->transform();
+        Transform& t = world.CreateGameObject("Widget")->GetTransform();
         if (!tweens) continue;
         float d = 0.5f + 0.001f * i;
         switch (i % 5) {
@@ -79,7 +79,7 @@ void BM_StartAndFinishTweens(benchmark::State& state) {
     World world;
     std::vector<Transform*> objects;
     for (int i = 0; i < state.range(0); ++i)
-        objects.push_back(&world.CreateGameObject("Number")->transform());
+        objects.push_back(&world.CreateGameObject("Number")->GetTransform());
     for (auto _ : state) {
         for (Transform* t : objects) Tweens::Scale(*t, 1.2f, 0.05f);
         world.RunFrames(4);

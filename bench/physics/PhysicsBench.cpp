@@ -30,14 +30,14 @@ constexpr int kGround = 8, kHero = 9, kEnemy = 10, kLoot = 11, kHit = 12;
 struct FindEnemy : ServiceNode {
     BBParameter<GameObject*> enemy{this, "enemy"};
     void OnUpdate() override {
-        Vec3 p = transform().Position();
+        Vec3 p = GetTransform().Position();
         GameObject* best = nullptr;
         float bestD = 1e9f;
         for (Collider2D* c : Physics2D::OverlapCircleAll({p.x, p.y}, 15, LayerMask::Of(kHero))) {
-            float d = Vec2::Distance({p.x, p.y}, c->transform().Position());
+            float d = Vec2::Distance({p.x, p.y}, c->GetTransform().Position());
             if (d < bestD) {
                 bestD = d;
-                best = &c->gameObject();
+                best = &c->GetGameObject();
             }
         }
         if (best) enemy.SetValue(best);
@@ -46,8 +46,8 @@ struct FindEnemy : ServiceNode {
 
 struct EnemyInRect : DecoratorNode {
     bool Condition() override {
-        Vec3 p = transform().Position();
-        return Physics2D::OverlapBox({p.x + transform().Right().x, p.y}, {1.5f, 1.5f}, 0,
+        Vec3 p = GetTransform().Position();
+        return Physics2D::OverlapBox({p.x + GetTransform().Right().x, p.y}, {1.5f, 1.5f}, 0,
                                      LayerMask::Of(kHero));
     }
 };
@@ -55,22 +55,22 @@ struct EnemyInRect : DecoratorNode {
 struct Attack : ActionNode {
     float started = 0;
     void OnStart() override {
-        started = static_cast<float>(world().time().Time());
-        gameObject().GetComponent<Rigidbody2D>()->SetVelocity({0, 0});
+        started = static_cast<float>(GetWorld().GetTime().Time());
+        GetGameObject().GetComponent<Rigidbody2D>()->SetVelocity({0, 0});
     }
     NodeStatus OnExecute() override {
-        return world().time().Time() - started > 0.5 ? NodeStatus::Success : NodeStatus::Running;
+        return GetWorld().GetTime().Time() - started > 0.5 ? NodeStatus::Success : NodeStatus::Running;
     }
 };
 
 struct Chase : ActionNode {
     BBParameter<GameObject*> enemy{this, "enemy"};
     NodeStatus OnExecute() override {
-        auto* rb = gameObject().GetComponent<Rigidbody2D>();
+        auto* rb = GetGameObject().GetComponent<Rigidbody2D>();
         GameObject* e = enemy.Value();
         if (!e) return NodeStatus::Failure;
-        float dx = e->transform().Position().x - transform().Position().x;
-        if (dx * transform().Right().x < 0) transform().SetRight({dx, 0, 0});
+        float dx = e->GetTransform().Position().x - GetTransform().Position().x;
+        if (dx * GetTransform().Right().x < 0) GetTransform().SetRight({dx, 0, 0});
         rb->SetVelocity({dx > 0 ? 3.0f : -3.0f, rb->Velocity().y});
         return NodeStatus::Running;
     }
@@ -81,8 +81,8 @@ struct Patrol : Component {
     float speed = 6;
     float range = 20;
     void FixedUpdate() override {
-        auto* rb = gameObject().GetComponent<Rigidbody2D>();
-        float x = transform().Position().x;
+        auto* rb = GetGameObject().GetComponent<Rigidbody2D>();
+        float x = GetTransform().Position().x;
         if (x > range) rb->SetVelocity({-speed, 0});
         if (x < -range) rb->SetVelocity({speed, 0});
     }
@@ -103,7 +103,7 @@ struct Battle {
 
     Battle() {
         Log::SetConsole(false);
-        world.time().SetFixedDeltaTime(1.0f / 60.0f);
+        world.GetTime().SetFixedDeltaTime(1.0f / 60.0f);
         auto& physics = world.Service<PhysicsWorld>();
         physics.SetLayersCollide(kEnemy, kEnemy, false);
         physics.SetLayersCollide(kLoot, kEnemy, false);
@@ -112,7 +112,7 @@ struct Battle {
         auto solid = [&](const std::string& name, Vec2 at, Vec2 size, int layer) {
             auto* go = world.CreateGameObject(name);
             go->SetLayer(layer);
-            go->transform().SetPosition({at.x, at.y, 0});
+            go->GetTransform().SetPosition({at.x, at.y, 0});
             go->AddComponent<BoxCollider2D>()->SetSize(size);
             return go;
         };
@@ -120,12 +120,12 @@ struct Battle {
         solid("left wall", {-40, 10}, {1, 20}, kGround);
         solid("right wall", {40, 10}, {1, 20}, kGround);
 
-        Random& rng = world.random();
+        Random& rng = world.GetRandom();
         // The hero and 4 companions of its layer.
         for (int i = 0; i < 5; ++i) {
             auto* hero = world.CreateGameObject("hero");
             hero->SetLayer(kHero);
-            hero->transform().SetPosition({-10.0f + 5 * i, 1.5f, 0});
+            hero->GetTransform().SetPosition({-10.0f + 5 * i, 1.5f, 0});
             auto* capsule = hero->AddComponent<CapsuleCollider2D>();
             capsule->SetSize({0.8f, 2});
             hero->AddComponent<Rigidbody2D>()->SetConstraints(RigidbodyConstraints2D::FreezeRotation);
@@ -135,7 +135,7 @@ struct Battle {
         for (int i = 0; i < 50; ++i) {
             auto* m = world.CreateGameObject("monster");
             m->SetLayer(kEnemy);
-            m->transform().SetPosition({rng.Range(-35.0f, 35.0f), 1 + rng.Range(0.0f, 6.0f), 0});
+            m->GetTransform().SetPosition({rng.Range(-35.0f, 35.0f), 1 + rng.Range(0.0f, 6.0f), 0});
             m->AddComponent<Blackboard>();
             m->AddComponent<BoxCollider2D>()->SetSize({1, 1.5f});
             m->AddComponent<Rigidbody2D>()->SetConstraints(RigidbodyConstraints2D::FreezeRotation);
@@ -155,7 +155,7 @@ struct Battle {
         for (int i = 0; i < 95; ++i) {
             auto* c = world.CreateGameObject("crate");
             c->SetLayer(i % 2 ? kLoot : kGround);
-            c->transform().SetPosition({rng.Range(-35.0f, 35.0f), 2 + rng.Range(0.0f, 15.0f), 0});
+            c->GetTransform().SetPosition({rng.Range(-35.0f, 35.0f), 2 + rng.Range(0.0f, 15.0f), 0});
             if (i % 3 == 0)
                 c->AddComponent<CircleCollider2D>()->SetRadius(0.3f);
             else
@@ -167,7 +167,7 @@ struct Battle {
         for (int i = 0; i < 50; ++i) {
             auto* t = world.CreateGameObject("trigger");
             t->SetLayer(kHit);
-            t->transform().SetPosition({rng.Range(-30.0f, 30.0f), rng.Range(0.5f, 4.0f), 0});
+            t->GetTransform().SetPosition({rng.Range(-30.0f, 30.0f), rng.Range(0.5f, 4.0f), 0});
             auto* box = t->AddComponent<BoxCollider2D>();
             box->SetSize({1.2f, 1.2f});
             box->SetIsTrigger(true);

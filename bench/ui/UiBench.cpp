@@ -46,7 +46,7 @@ struct Scene {
         GameObject* canvas = ui::AddCanvas(*world, "Canvas");
         ui::AddImage(canvas, "background", ui::Place::Fill(), {}, {0.1f, 0.1f, 0.12f, 1});
         auto* box = ui::AddRect(canvas, "grid", ui::Place::Fill(20));
-        grid = box->gameObject().AddComponent<GridLayoutGroup>();
+        grid = box->GetGameObject().AddComponent<GridLayoutGroup>();
         grid->cellSize = {100, 60};
         grid->spacing = {6, 6};
         for (int i = 0; i < kButtons; ++i) {
@@ -124,7 +124,7 @@ void BM_FrameSoftwareWith600Tweens(benchmark::State& state) {
         Image* img = images[i % images.size()];
         switch (started % 3) {
             case 0:
-                Tweens::Scale(img->transform(), {1.1f, 1.1f, 1}, 0.7f).SetLoops(-1, LoopType::Yoyo);
+                Tweens::Scale(img->GetTransform(), {1.1f, 1.1f, 1}, 0.7f).SetLoops(-1, LoopType::Yoyo);
                 break;
             case 1:
                 Tweens::ColorTo(*img, {1, 0.8f, 0.3f, 1}, 0.9f).SetLoops(-1, LoopType::Yoyo);

@@ -3,18 +3,19 @@
 #include "platform/core/Transform.h"
 
 void FreezeRotation::Awake() {
-    m_initQuaternion = m_useCustomRotation ? platform::Quat::Euler(m_customRotation) : transform().Rotation();
+    m_initQuaternion =
+        m_useCustomRotation ? platform::Quat::Euler(m_customRotation) : GetTransform().Rotation();
 }
 
 void FreezeRotation::LateUpdate() {
-    transform().SetRotation(m_initQuaternion);
+    GetTransform().SetRotation(m_initQuaternion);
 }
 
 void FreezeLocalRotation::Awake() {
     m_initQuaternion =
-        m_useCustomRotation ? platform::Quat::Euler(m_customRotation) : transform().LocalRotation();
+        m_useCustomRotation ? platform::Quat::Euler(m_customRotation) : GetTransform().LocalRotation();
 }
 
 void FreezeLocalRotation::LateUpdate() {
-    transform().SetLocalRotation(m_initQuaternion);
+    GetTransform().SetLocalRotation(m_initQuaternion);
 }

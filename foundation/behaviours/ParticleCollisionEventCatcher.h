@@ -15,6 +15,6 @@ public:
     // Called with the object of the particles that hit.
     void OnParticleCollision(platform::GameObject& other) {
         (void)other;
-        m_onParticleCollision.Invoke(gameObject());
+        m_onParticleCollision.Invoke(GetGameObject());
     }
 };

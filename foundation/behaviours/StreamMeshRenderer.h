@@ -11,7 +11,7 @@ public:
     platform::Ref<platform::SpriteRenderer> m_fromMesh;
     platform::Ref<platform::SpriteRenderer> m_toMesh;
 
-    void Awake() override { m_toMesh = gameObject().GetComponent<platform::SpriteRenderer>(); }
+    void Awake() override { m_toMesh = GetGameObject().GetComponent<platform::SpriteRenderer>(); }
     void Start() override {
         if (!m_fromMesh || !m_toMesh) return;
         m_toMesh->sprite = m_fromMesh->sprite;

@@ -3,12 +3,12 @@
 #include "platform/core/World.h"
 
 double WaitRandom::Clock() const {
-    return m_realTime ? world().time().RealtimeSinceStartup() : world().time().Time();
+    return m_realTime ? GetWorld().GetTime().RealtimeSinceStartup() : GetWorld().GetTime().Time();
 }
 
 void WaitRandom::OnStart() {
     m_startTime = Clock();
-    m_waitTime = world().random().Range(m_min, m_max);
+    m_waitTime = GetWorld().GetRandom().Range(m_min, m_max);
 }
 
 platform::NodeStatus WaitRandom::OnExecute() {

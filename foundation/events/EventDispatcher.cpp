@@ -50,19 +50,19 @@ EventDispatcher& EventDispatcher::Persistent() {
 
 void EventDispatcher::Awake() {
     if (m_isPersistent) return;
-    Buses& buses = BusesOf(world());
+    Buses& buses = BusesOf(GetWorld());
     if (!buses.instance) {
         buses.instance = this;
         return;
     }
     if (buses.instance.Get() == this) return;
-    platform::Log::Info("Scene đã tồn tại 1 EventDispatcher: " + buses.instance->gameObject().Name() +
-                        "\nXóa dispatcher: " + gameObject().Name());
-    world().Destroy(gameObject());
+    platform::Log::Info("Scene đã tồn tại 1 EventDispatcher: " + buses.instance->GetGameObject().Name() +
+                        "\nXóa dispatcher: " + GetGameObject().Name());
+    GetWorld().Destroy(GetGameObject());
 }
 
 void EventDispatcher::OnDestroy() {
-    Buses& buses = BusesOf(world());
+    Buses& buses = BusesOf(GetWorld());
     if (buses.instance.Get() != this) return;
     ClearAllListener();
     buses.instance.Reset();

@@ -15,7 +15,7 @@ namespace {
 // The children as they are now: callbacks may reparent or destroy them meanwhile.
 std::vector<Ref<GameObject>> Children(const Transform& trans) {
     std::vector<Ref<GameObject>> out;
-    for (auto& child : trans.gameObject().Children()) out.emplace_back(child.get());
+    for (auto& child : trans.GetGameObject().Children()) out.emplace_back(child.get());
     return out;
 }
 }  // namespace
@@ -25,7 +25,7 @@ bool IsXLookAt(const Transform& trans, const Transform& target) {
 }
 
 bool IsXLookAt(const Transform& trans, const GameObject& target) {
-    return IsXLookAt(trans, target.transform());
+    return IsXLookAt(trans, target.GetTransform());
 }
 
 void SetXLookAt(Transform& trans, const Transform& target) {
@@ -37,7 +37,7 @@ void SetXLookAt(Transform& trans, const Transform& target) {
 }
 
 void SetXLookAt(Transform& trans, const GameObject& target) {
-    SetXLookAt(trans, target.transform());
+    SetXLookAt(trans, target.GetTransform());
 }
 
 void FlipX(Transform& trans) {
@@ -55,7 +55,7 @@ void RightLookAt2D(Transform& transform, Vec2 direction) {
 
 void DestroyAllChild(Transform& trans) {
     for (auto& child : Children(trans))
-        if (child) child->world().Destroy(*child);
+        if (child) child->GetWorld().Destroy(*child);
 }
 
 void SetActiveAllChild(Transform& trans, bool value) {
@@ -73,13 +73,13 @@ void SetActiveChild(Transform& trans, bool value, int number) {
 
 void SetLocalScaleAllChild(Transform& trans, Vec3 value) {
     for (auto& child : Children(trans))
-        if (child) child->transform().SetLocalScale(value);
+        if (child) child->GetTransform().SetLocalScale(value);
 }
 
 void Foreach(Transform& transform, const std::function<void(int, Transform&)>& action) {
     int index = 0;
     for (auto& child : Children(transform)) {
-        if (child) action(index, child->transform());
+        if (child) action(index, child->GetTransform());
         ++index;
     }
 }

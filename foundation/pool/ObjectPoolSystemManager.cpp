@@ -40,12 +40,12 @@ ObjectPoolSystemManager& ObjectPoolSystemManager::Instance() {
 }
 
 void ObjectPoolSystemManager::Awake() {
-    auto& current = CurrentOf(world());
+    auto& current = CurrentOf(GetWorld());
     if (current.instance && current.instance.Get() != this) {
         platform::Log::Info(
-            "Scene đã tồn tại 1 Object Pool System: " + current.instance->gameObject().Name() +
-            "\nXóa Object Pool System: " + gameObject().Name());
-        world().Destroy(gameObject());
+            "Scene đã tồn tại 1 Object Pool System: " + current.instance->GetGameObject().Name() +
+            "\nXóa Object Pool System: " + GetGameObject().Name());
+        GetWorld().Destroy(GetGameObject());
         return;
     }
     current.instance = this;
@@ -56,7 +56,7 @@ void ObjectPoolSystemManager::Awake() {
 }
 
 void ObjectPoolSystemManager::OnDestroy() {
-    auto& current = CurrentOf(world());
+    auto& current = CurrentOf(GetWorld());
     if (current.instance.Get() == this) current.instance.Reset();
 }
 
@@ -189,7 +189,7 @@ bool ObjectPoolSystemManager::PutInAfter(const std::string& storageKey, const Re
 void ObjectPoolSystemManager::PreWarm(int amount, bool aSync) {
     if (!aSync) return;
     auto* process =
-        world().CreateGameObject("PreWarm Async Process -  Don't Delete")->AddComponent<PreWarmProcess>();
+        GetWorld().CreateGameObject("PreWarm Async Process -  Don't Delete")->AddComponent<PreWarmProcess>();
     process->StartRoutine(PreWarmRoutine(amount));
 }
 

@@ -40,7 +40,7 @@ void StorageBase::SetManager(ObjectPoolSystemManager* manager_) {
 
 GameObject* StorageBase::MakeCopy() const {
     World& world = World::Current();
-    platform::Template* model = world.resources().Load(poolModelPath);
+    platform::Template* model = world.GetResources().Load(poolModelPath);
     if (!model) {
         platform::Log::Error("Pool storage '" + id + "' has no model: no template is registered at '" +
                              poolModelPath + "'");
@@ -48,9 +48,10 @@ GameObject* StorageBase::MakeCopy() const {
     }
     GameObject* copy = world.Instantiate(*model);
     if (!copy) return nullptr;
-    if (isStartPosition) copy->transform().SetPosition(startPosition);
-    if (isStartRotation) copy->transform().SetRotation(startRotation);
-    if (hasParentTransform) copy->SetParent(parentTransform ? &parentTransform->gameObject() : nullptr, true);
+    if (isStartPosition) copy->GetTransform().SetPosition(startPosition);
+    if (isStartRotation) copy->GetTransform().SetRotation(startRotation);
+    if (hasParentTransform)
+        copy->SetParent(parentTransform ? &parentTransform->GetGameObject() : nullptr, true);
     return copy;
 }
 

@@ -208,7 +208,7 @@ public:
     }
 
     bool PutIn(const platform::Ref<platform::Component>& component) override {
-        if (auto* c = component.Get()) return PutIn(platform::Ref<platform::GameObject>(&c->gameObject()));
+        if (auto* c = component.Get()) return PutIn(platform::Ref<platform::GameObject>(&c->GetGameObject()));
         // The component is gone: find its copy among those in use, and drop it when the copy went too.
         if (!component.LifeHandle()) return false;
         for (auto it = core_.listUsing.begin(); it != core_.listUsing.end(); ++it) {
@@ -230,7 +230,7 @@ public:
 
     void PutInAfter(const platform::Ref<platform::Component>& component, float time) override {
         if (auto* c = component.Get())
-            PutInAfter(platform::Ref<platform::GameObject>(&c->gameObject()), time);
+            PutInAfter(platform::Ref<platform::GameObject>(&c->GetGameObject()), time);
     }
 
     const std::string& ID() const override { return id; }

@@ -10,7 +10,7 @@ using platform::Routine;
 using platform::RoutineHandle;
 
 PopupStatus PopupAnimator::GetPopupStatus() const {
-    if (!gameObject().ActiveInHierarchy()) return PopupStatus::Closed;
+    if (!GetGameObject().ActiveInHierarchy()) return PopupStatus::Closed;
     if (m_normalized == 0 && !m_normalizedIncreasing) return PopupStatus::Closed;
     if (m_normalized == 1 && !m_routineRunAnimationToOpen.Running() &&
         !m_routineRunAnimationToClose.Running())
@@ -84,7 +84,7 @@ Routine PopupAnimator::IEOpen(float delay, bool fireEvent) {
         if (Superseded(op)) co_return;
     }
     // A listener may have hidden the popup meanwhile.
-    if (!gameObject().ActiveInHierarchy()) co_return;
+    if (!GetGameObject().ActiveInHierarchy()) co_return;
     Restart(m_routineRunAnimationToOpen, RunAnimationToOpen());
     RoutineHandle animation = m_routineRunAnimationToOpen;
     // Even an open of no duration tells that it opened on a later frame.
@@ -121,7 +121,7 @@ Routine PopupAnimator::IEClose(float delay, bool fireEvent) {
     m_normalizedIncreasing = false;
     if (fireEvent) {
         OnClose();
-        if (Superseded(op) || !gameObject().ActiveInHierarchy()) co_return;
+        if (Superseded(op) || !GetGameObject().ActiveInHierarchy()) co_return;
     }
     Restart(m_routineRunAnimationToClose, RunAnimationToClose());
     RoutineHandle animation = m_routineRunAnimationToClose;
@@ -200,7 +200,7 @@ Routine PopupAnimator::Wait(float seconds) {
 }
 
 float PopupAnimator::FrameTime() const {
-    const platform::GameTime& t = world().time();
+    const platform::GameTime& t = GetWorld().GetTime();
     return m_config.m_ignoreTimeScale ? t.UnscaledDeltaTime() : t.DeltaTime();
 }
 
@@ -215,9 +215,9 @@ void PopupAnimator::StopIfRunning(RoutineHandle& handle) {
 }
 
 void PopupAnimator::ActivateForOpen() {
-    gameObject().SetActive(true);
+    GetGameObject().SetActive(true);
     if (platform::Animator* a = m_config.m_animator.Get()) {
-        a->gameObject().SetActive(true);
+        a->GetGameObject().SetActive(true);
         a->SetEnabled(true);
     }
 }
@@ -231,7 +231,7 @@ void PopupAnimator::DisableAnimator() {
 }
 
 void PopupAnimator::HideWhenClosed() {
-    if (m_deactiveWhenClosed) gameObject().SetActive(false);
+    if (m_deactiveWhenClosed) GetGameObject().SetActive(false);
 }
 
 bool PopupAnimator::HasState(const std::string& state) const {
@@ -244,7 +244,7 @@ void PopupAnimator::LogMissingOpenState() const {
     if (!m_config.m_animator) return;
     platform::Log::Info("<color=red>Không tìm thấy state trong animator:</color> <color=blue>" +
                             m_config.m_stateNameOpen + "</color>",
-                        gameObject().Name());
+                        GetGameObject().Name());
 }
 
 void PopupAnimator::Show(const std::string& state, float normalizedTime) {

@@ -42,7 +42,7 @@ void PopupResources::Awake() {
 }
 
 void PopupResources::OnDestroy() {
-    if (m_inited) world().scenes().sceneLoaded.RemoveListener(m_sceneLoadedToken);
+    if (m_inited) GetWorld().Scenes().sceneLoaded.RemoveListener(m_sceneLoadedToken);
     Single::Release(*this);
 }
 
@@ -51,7 +51,7 @@ void PopupResources::Init() {
     m_inited = true;
     platform::Ref<PopupResources> self = this;
     m_sceneLoadedToken =
-        world().scenes().sceneLoaded.AddListener([self](platform::Scene&, platform::LoadSceneMode) {
+        GetWorld().Scenes().sceneLoaded.AddListener([self](platform::Scene&, platform::LoadSceneMode) {
             PopupResources* registry = self.Get();
             if (!registry || !registry->m_actionOnSceneLoaded) return;
             auto action = std::exchange(registry->m_actionOnSceneLoaded, nullptr);
@@ -65,23 +65,23 @@ Popup* PopupResources::GetPopup_Core(const std::string& rawName, bool instantiat
     if (it != m_dictPopupInstance.end())
         if (Popup* live = it->second.Get()) return live;
     if (!instantiateIfNotExist) {
-        platform::Log::Info("<color=red>Không tìm thấy Popup: " + name + "</color>", gameObject().Name());
+        platform::Log::Info("<color=red>Không tìm thấy Popup: " + name + "</color>", GetGameObject().Name());
         return nullptr;
     }
     const std::string path = m_rootFolderResource + "/" + name;
-    platform::Template* t = LoadTemplate(world().resources(), path);
+    platform::Template* t = LoadTemplate(GetWorld().GetResources(), path);
     if (!t) {
         platform::Log::Info(
             "<color=red>Không thể load popup từ resource: " + name + "</color>\nPath: " + path,
-            gameObject().Name());
+            GetGameObject().Name());
         return nullptr;
     }
     // The copy belongs to the current scene and dies with it.
-    platform::GameObject* copy = world().Instantiate(*t);
+    platform::GameObject* copy = GetWorld().Instantiate(*t);
     Popup* popup = copy ? copy->GetComponentInChildren<Popup>(true) : nullptr;
     if (!popup) {
-        platform::Log::Error("The template " + path + " carries no popup", gameObject().Name());
-        if (copy) world().Destroy(*copy);
+        platform::Log::Error("The template " + path + " carries no popup", GetGameObject().Name());
+        if (copy) GetWorld().Destroy(*copy);
         return nullptr;
     }
     m_dictPopupInstance[name] = popup;
@@ -111,12 +111,12 @@ void PopupResources::ClosePopup(const std::string& name) {
 bool PopupResources::AddPopupRuntime(const std::string& rawName, Popup* popup) {
     const std::string name = platform::ToLowerAscii(rawName);
     if (!popup) {
-        platform::Log::Error("No popup to register under '" + name + "'", gameObject().Name());
+        platform::Log::Error("No popup to register under '" + name + "'", GetGameObject().Name());
         return false;
     }
     auto it = m_dictPopupInstance.find(name);
     if (it != m_dictPopupInstance.end() && it->second) {
-        platform::Log::Info("<color=red>Popup này đã tồn tại</color>", gameObject().Name());
+        platform::Log::Info("<color=red>Popup này đã tồn tại</color>", GetGameObject().Name());
         return false;
     }
     m_dictPopupInstance[name] = popup;

@@ -50,7 +50,7 @@ PopupAnimator& PopupTemplate::MakePopup(GameObject& object, const OpenLook& look
     if (!group) group = object.AddComponent<CanvasGroup>();
     group->alpha = look.alphaFrom;
     GameObject* scaled = look.scaledPath.empty() ? &object : object.Find(look.scaledPath);
-    if (scaled) scaled->transform().SetLocalScale({look.scaleFrom, look.scaleFrom, 1});
+    if (scaled) scaled->GetTransform().SetLocalScale({look.scaleFrom, look.scaleFrom, 1});
 
     auto* animator = object.AddComponent<Animator>();
     animator->SetController(OpenController(look, values.openDuration));
@@ -76,7 +76,7 @@ PopupTemplate::Frame PopupTemplate::MakeScreenPopup(GameObject& root, const Popu
     auto* canvas = root.GetComponent<Canvas>();
     if (!canvas) canvas = root.AddComponent<Canvas>();
     canvas->sortingOrder = layout.sortingOrder;
-    skin::Install(root.world());
+    skin::Install(root.GetWorld());
     if (layout.backdrop.a > 0) ui::AddImage(&root, "Backdrop", ui::Place::Fill(), {}, layout.backdrop);
     RectTransform* panel;
     if (layout.panelBorder.a > 0) {
@@ -84,7 +84,7 @@ PopupTemplate::Frame PopupTemplate::MakeScreenPopup(GameObject& root, const Popu
         auto* border =
             ui::AddImage(&root, kPanelName, ui::Place::At(ui::Anchor::Center, {0, 0}, layout.panelSize), {},
                          layout.panelBorder);
-        panel = &border->rectTransform();
+        panel = &border->GetRectTransform();
         auto* face = ui::AddImage(panel, "Face", ui::Place::Fill(4), layout.panelSprite, layout.panelColor);
         face->raycastTarget = false;
         if (!layout.panelSprite.empty()) face->type = Image::Type::Sliced;
@@ -93,7 +93,7 @@ PopupTemplate::Frame PopupTemplate::MakeScreenPopup(GameObject& root, const Popu
             ui::AddImage(&root, kPanelName, ui::Place::At(ui::Anchor::Center, {0, 0}, layout.panelSize),
                          layout.panelSprite, layout.panelColor);
         if (!layout.panelSprite.empty()) image->type = Image::Type::Sliced;
-        panel = &image->rectTransform();
+        panel = &image->GetRectTransform();
     }
     (void)rt;
     PopupAnimator& popup = MakePopup(root, look, values);
@@ -102,11 +102,11 @@ PopupTemplate::Frame PopupTemplate::MakeScreenPopup(GameObject& root, const Popu
 
 void PopupTemplate::Register(World& world, const std::string& name, ContentBuilder content,
                              const PopupLayout& layout, const OpenLook& look, const PopupValues& values) {
-    world.resources().Register(PathOf(name),
-                               [content = std::move(content), layout, look, values](GameObject& root) {
-                                   Frame frame = MakeScreenPopup(root, layout, look, values);
-                                   if (content) content(frame);
-                               });
+    world.GetResources().Register(PathOf(name),
+                                  [content = std::move(content), layout, look, values](GameObject& root) {
+                                      Frame frame = MakeScreenPopup(root, layout, look, values);
+                                      if (content) content(frame);
+                                  });
 }
 
 std::string PopupTemplate::PathOf(const std::string& name) {

@@ -10,7 +10,7 @@ void ActionWhenSceneTransitionEnd::Awake() {
         if (!me) return;
         if (me->m_delay == 0)
             me->m_action.Invoke();
-        else if (me->gameObject().ActiveInHierarchy())
+        else if (me->GetGameObject().ActiveInHierarchy())
             me->StartRoutine(me->RunAfterDelay());
     });
 }

@@ -22,7 +22,7 @@ struct Statics {
     SceneTransitioner::EventStatic eventStatic;
 };
 using Single = platform::SingleInstance<SceneTransitioner>;
-Statics& statics() {
+Statics& GetStatics() {
     return World::Current().Service<Statics>();
 }
 }  // namespace
@@ -30,15 +30,15 @@ Statics& statics() {
 SceneTransitioner& SceneTransitioner::Instance() {
     World& world = World::Current();
     if (SceneTransitioner* live = Single::Get(world)) return *live;
-    if (!world.resources().IsRegistered(m_resourcePath)) RegisterDefaultTemplate(world);
-    GameObject* copy = world.Instantiate(*world.resources().Load(m_resourcePath));
+    if (!world.GetResources().IsRegistered(m_resourcePath)) RegisterDefaultTemplate(world);
+    GameObject* copy = world.Instantiate(*world.GetResources().Load(m_resourcePath));
     SceneTransitioner* panel = copy ? copy->GetComponentInChildren<SceneTransitioner>(true) : nullptr;
     if (!panel)
         throw std::runtime_error(std::string("The loading panel ") + m_resourcePath +
                                  " has no SceneTransitioner");
     Single::Set(*panel);
     if (panel->m_awaked)
-        Log::Info("Đã awake ngay khi instante", panel->gameObject().Name());
+        Log::Info("Đã awake ngay khi instante", panel->GetGameObject().Name());
     else
         panel->StartUp();
     return *panel;
@@ -49,7 +49,7 @@ bool SceneTransitioner::HasInstance() {
 }
 
 SceneTransitioner::EventStatic& SceneTransitioner::eventStatic() {
-    return statics().eventStatic;
+    return GetStatics().eventStatic;
 }
 
 void SceneTransitioner::Awake() {
@@ -64,7 +64,7 @@ void SceneTransitioner::StartUp() {
     if (m_awaked) return;
     m_awaked = true;
     if (m_isInstance && !Single::Claim(*this, "Chỉ nên có 1 SceneTransitioner ---> Xóa", false)) return;
-    world().DontDestroyOnLoad(gameObject());
+    GetWorld().DontDestroyOnLoad(GetGameObject());
     if (Popup* popup = m_popupOfThis.Get()) {
         Ref<SceneTransitioner> self = this;
         popup->m_popupEvent.m_OnOpened.AddPersistentListener([self](Popup&) {
@@ -84,7 +84,7 @@ void SceneTransitioner::StartUp() {
 void SceneTransitioner::Load(const std::string& sceneName, bool allowSceneActivation, bool logOpened) {
     if (m_transitioning) {
         Log::Warning("Đang chuyển sang scene " + m_sceneToLoad + ", bỏ qua yêu cầu load " + sceneName,
-                     gameObject().Name());
+                     GetGameObject().Name());
         return;
     }
     m_transitioning = true;
@@ -96,7 +96,7 @@ void SceneTransitioner::Load(const std::string& sceneName, bool allowSceneActiva
     if (ProgressBar* bar = m_progressBar.Get()) bar->SetProgressImmediate(0);
     Popup* popup = m_popupOfThis.Get();
     if (!popup || popup->IsOpened()) {
-        if (logOpened) Log::Info("Popup Opened", gameObject().Name());
+        if (logOpened) Log::Info("Popup Opened", GetGameObject().Name());
         OnPopupOpened();
     } else {
         popup->Open();
@@ -127,7 +127,7 @@ void SceneTransitioner::SetHint(const std::optional<std::string>& hintGroup,
             Kovalt::QueryTable rows =
                 db->GetData("SELECT key_description FROM scene_transition_hint WHERE " + condition, args);
             if (rows.RowCount() > 0) {
-                const int pick = world().random().Range(0, static_cast<int>(rows.RowCount()));
+                const int pick = GetWorld().GetRandom().Range(0, static_cast<int>(rows.RowCount()));
                 const Kovalt::CellValue& key = rows[static_cast<size_t>(pick)][0];
                 if (key.Type() == Kovalt::CellType::Text)
                     text = Kovalt::Language::LanguageManager::GetText(
@@ -136,7 +136,7 @@ void SceneTransitioner::SetHint(const std::optional<std::string>& hintGroup,
             }
         }
     } catch (const std::exception& e) {
-        Log::Error(std::string("The loading hint could not be read: ") + e.what(), gameObject().Name());
+        Log::Error(std::string("The loading hint could not be read: ") + e.what(), GetGameObject().Name());
     }
     if (Label* hint = m_textHint.Get()) hint->text = text;
 }
@@ -171,7 +171,7 @@ void SceneTransitioner::OnPopupClosed() {
     m_event.m_OnTransitionEnd.Invoke(scene);
     m_event.m_OnTransitionEnd.RemoveAllListeners();
     eventStatic().m_OnTransitionEnd.Invoke(scene);
-    if (!m_isInstance) world().Destroy(gameObject());
+    if (!m_isInstance) GetWorld().Destroy(GetGameObject());
 }
 
 void SceneTransitioner::ReportProgress(float progress) {
@@ -185,8 +185,8 @@ Routine SceneTransitioner::IELoadSceneAsync(std::string sceneName, bool allowSce
     m_event.m_OnLoadStart.RemoveAllListeners();
     eventStatic().m_OnLoadStart.Invoke(m_sceneToLoad);
 
-    const double start = world().time().RealtimeSinceStartup();
-    auto operation = world().scenes().LoadSceneAsync(sceneName);
+    const double start = GetWorld().GetTime().RealtimeSinceStartup();
+    auto operation = GetWorld().Scenes().LoadSceneAsync(sceneName);
     if (!operation) {
         // The scene manager logged the unknown name; the panel closes and the transition ends.
         if (ProgressBar* bar = m_progressBar.Get()) bar->SetProgressImmediate(1);
@@ -208,7 +208,7 @@ Routine SceneTransitioner::IELoadSceneAsync(std::string sceneName, bool allowSce
     // The routine lives on this panel, so the predicate may read it; it captures nothing else, as a
     // capture that owns something would have to survive the awaiter's copies.
     if (m_progressBar) co_await Until([this] { return BarFull(); });
-    const double remaining = m_minDuration - (world().time().RealtimeSinceStartup() - start);
+    const double remaining = m_minDuration - (GetWorld().GetTime().RealtimeSinceStartup() - start);
     if (remaining > 0) co_await RealSeconds(static_cast<float>(remaining));
 
     m_event.m_OnLoadDone.Invoke(m_sceneToLoad);
@@ -242,7 +242,7 @@ void SceneTransitioner::ClosePanel() {
 // ---------------------------------------------------------------- the built-in panel
 
 void SceneTransitioner::RegisterDefaultTemplate(World& world) {
-    world.resources().Register(m_resourcePath, [](GameObject& root) {
+    world.GetResources().Register(m_resourcePath, [](GameObject& root) {
         using namespace Kovalt::PopupSystem;
         ui::UseRect(root, ui::Place::Fill());
         root.AddComponent<Canvas>()->sortingOrder = 1000;

@@ -15,7 +15,7 @@ platform::Routine SkeletonUiTransitioner::Wait(float seconds) {
 }
 
 platform::Routine SkeletonUiTransitioner::Run() {
-    auto* graphic = gameObject().GetComponent<platform::SkeletonAnimation>();
+    auto* graphic = GetGameObject().GetComponent<platform::SkeletonAnimation>();
     if (!graphic) co_return;
     platform::Ref<platform::SkeletonAnimation> skeleton = graphic;
     const platform::Color color = graphic->color;

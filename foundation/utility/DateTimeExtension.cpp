@@ -6,7 +6,7 @@
 using DataSystem::Globalization::StringFormat;
 
 bool DateTimeExtension::IsToday(const platform::DateTime& date) {
-    platform::DateTime today = platform::World::Current().clock().Now().Date();
+    platform::DateTime today = platform::World::Current().GetClock().Now().Date();
     return (today - date.Date()).Days() == 0;
 }
 

@@ -3,5 +3,5 @@
 #include "platform/core/World.h"
 
 float FloatRange::Random() const {
-    return platform::World::Current().random().Range(min, max);
+    return platform::World::Current().GetRandom().Range(min, max);
 }

@@ -11,7 +11,7 @@ namespace ListExtension {
 // Shuffles in place: every index in order swaps with a uniformly drawn index of the whole list.
 template <class List>
 void RandomIndex(List& list) {
-    auto& random = platform::World::Current().random();
+    auto& random = platform::World::Current().GetRandom();
     const int count = static_cast<int>(list.size());
     for (int i = 0; i < count; ++i) {
         int j = random.Range(0, count);

@@ -6,7 +6,7 @@
 namespace RandomExtension {
 
 float Roll() {
-    return platform::World::Current().random().RangeExclusive(0.0f, 100.0f);
+    return platform::World::Current().GetRandom().RangeExclusive(0.0f, 100.0f);
 }
 
 void LogLuckyNumber(float r) {

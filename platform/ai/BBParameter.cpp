@@ -6,7 +6,7 @@ Blackboard* BBParameterBase::Board() const {
     if (blackboard_) return blackboard_.Get();
     if (!cachedBoard_) {
         Component* owner = owner_.Get();
-        cachedBoard_ = owner ? owner->gameObject().GetComponent<Blackboard>() : nullptr;
+        cachedBoard_ = owner ? owner->GetGameObject().GetComponent<Blackboard>() : nullptr;
         cached_ = nullptr;
     }
     return cachedBoard_.Get();

@@ -17,7 +17,7 @@ void BehaviourTree::SetRoot(bt::Node root) {
 void BehaviourTree::AbortRunning() {
     ++restarts_;
     if (!root_ || !root_->Running() || !Alive()) return;
-    bt::TickContext ctx{world(), 0};
+    bt::TickContext ctx{GetWorld(), 0};
     root_->Abort(ctx);
 }
 
@@ -35,7 +35,7 @@ void BehaviourTree::StopBehaviour() {
 
 void BehaviourTree::Tick(float deltaTime) {
     if (!running_ || !root_) return;
-    bt::TickContext ctx{world(), deltaTime, &restarts_, restarts_};
+    bt::TickContext ctx{GetWorld(), deltaTime, &restarts_, restarts_};
     if (!awoken_) {
         awoken_ = true;
         root_->Wake(ctx, *this);
@@ -54,7 +54,7 @@ void BehaviourTree::OnDisable() {
 }
 
 void BehaviourTree::Update() {
-    Tick(world().time().DeltaTime());
+    Tick(GetWorld().GetTime().DeltaTime());
 }
 
 void BehaviourTree::OnDestroy() {

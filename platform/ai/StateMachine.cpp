@@ -117,7 +117,7 @@ bool StateMachine::Accepts(const StateNode* from) const {
 
 bool StateMachine::Request(State& target, const StateNode* from) {
     if (&target.Machine() != this || !Accepts(from)) return false;
-    if (!pending_) world().Service<StateMachineTransitions>().Enqueue(*this);
+    if (!pending_) GetWorld().Service<StateMachineTransitions>().Enqueue(*this);
     pending_ = &target;  // the last request of the frame wins
     return true;
 }
@@ -149,7 +149,7 @@ void StateMachine::Enter(State& target) {
         for (auto& n : nodes) {
             ++endedNodes_;
             if (StateNode* node = n.Get())
-                world().Guarded(*node, "OnStateEnd", [&] { node->OnStateEnd(&target); });
+                GetWorld().Guarded(*node, "OnStateEnd", [&] { node->OnStateEnd(&target); });
             if (changes_ != changes) {
                 interrupted = true;
                 break;
@@ -171,9 +171,9 @@ void StateMachine::Enter(State& target) {
         node->SetEnabled(true);
         if (!node->nodeAwoken_) {
             node->nodeAwoken_ = true;
-            world().Guarded(*node, "OnAwake", [&] { node->OnAwake(); });
+            GetWorld().Guarded(*node, "OnAwake", [&] { node->OnAwake(); });
         }
-        world().Guarded(*node, "OnStateBegin", [&] { node->OnStateBegin(); });
+        GetWorld().Guarded(*node, "OnStateBegin", [&] { node->OnStateBegin(); });
         if (changes_ != changes) return;  // a begin stopped or restarted the machine
     }
 }
@@ -191,7 +191,7 @@ void StateMachine::StopBehaviour() {
     size_t from = old == ending_ ? std::min(endedNodes_, nodes.size()) : 0;
     for (size_t i = from; i < nodes.size(); ++i)
         if (StateNode* node = nodes[i].Get())
-            world().Guarded(*node, "OnStateEnd", [&] { node->OnStateEnd(nullptr); });
+            GetWorld().Guarded(*node, "OnStateEnd", [&] { node->OnStateEnd(nullptr); });
     for (auto& n : nodes)
         if (StateNode* node = n.Get(); node && !node->alwaysOn_) node->SetEnabled(false);
 }
@@ -214,13 +214,13 @@ void StateMachine::Update() {
     auto nodes = state->nodes_;
     for (auto& n : nodes)
         if (StateNode* node = n.Get(); Usable(node))
-            world().Guarded(*node, "OnStateUpdate", [&] { node->OnStateUpdate(); });
+            GetWorld().Guarded(*node, "OnStateUpdate", [&] { node->OnStateUpdate(); });
     if (current_ != state) return;
     for (size_t i = 0; i < state->links_.size(); ++i) {
         const State::Link& link = state->links_[i];
         if (!link.condition) continue;
         bool holds = false;
-        world().Guarded(*this, "Transition condition", [&] { holds = link.condition(); });
+        GetWorld().Guarded(*this, "Transition condition", [&] { holds = link.condition(); });
         if (holds) Request(*link.target, nullptr);
     }
 }
@@ -230,7 +230,7 @@ void StateMachine::FixedUpdate() {
     auto nodes = current_->nodes_;
     for (auto& n : nodes)
         if (StateNode* node = n.Get(); Usable(node))
-            world().Guarded(*node, "OnStateFixedUpdate", [&] { node->OnStateFixedUpdate(); });
+            GetWorld().Guarded(*node, "OnStateFixedUpdate", [&] { node->OnStateFixedUpdate(); });
 }
 
 void StateMachine::OnDestroy() {

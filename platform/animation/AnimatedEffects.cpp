@@ -50,7 +50,7 @@ void AnimatedEffects::Register(ParticleSystem& p) {
 }
 
 void AnimatedEffects::Advance() {
-    const GameTime& time = world_.time();
+    const GameTime& time = world_.GetTime();
     Prune(skeletons_);
     Prune(trails_);
     Prune(particles_);

@@ -76,7 +76,7 @@ int Animator::StringToHash(std::string_view name) {
 // ---------------------------------------------------------------- life cycle
 
 void Animator::Awake() {
-    world().Service<AnimatorSystem>().Register(this);
+    GetWorld().Service<AnimatorSystem>().Register(this);
 }
 
 void Animator::OnEnable() {
@@ -159,7 +159,7 @@ void Animator::ResetParameters() {
 }
 
 void Animator::WarnOnce(const std::string& key, const std::string& text) const {
-    if (warned_.insert(key).second) Log::Warning(text, gameObject().Name());
+    if (warned_.insert(key).second) Log::Warning(text, GetGameObject().Name());
 }
 
 // ---------------------------------------------------------------- parameters
@@ -480,7 +480,7 @@ void Animator::Sample() {
         Binding& bind = bindings_[b];
         if (!bind.resolved) {
             bind.resolved = true;
-            GameObject* go = bind.path.empty() ? &gameObject() : gameObject().Find(bind.path);
+            GameObject* go = bind.path.empty() ? &GetGameObject() : GetGameObject().Find(bind.path);
             if (!go) {
                 bind.missing = true;
                 WarnOnce("path:" + bind.path, "Animated object '" + bind.path + "' was not found");
@@ -494,7 +494,7 @@ void Animator::Sample() {
             Write(bind, sampled_[b]);
             continue;
         }
-        Transform* t = &go->transform();
+        Transform* t = &go->GetTransform();
         auto it = std::find_if(pending.begin(), pending.end(), [t](const Pending& p) { return p.t == t; });
         if (it == pending.end()) {
             pending.push_back({t, t->LocalPosition(), t->LocalScale(), t->LocalEulerAngles()});
@@ -563,7 +563,7 @@ void Animator::Dispatch() {
     std::vector<AnimationEvent> events;
     events.swap(events_);
     Ref<Animator> self(this);
-    GameObject& go = gameObject();
+    GameObject& go = GetGameObject();
     for (const auto& e : events) {
         std::vector<Ref<Component>> receivers;
         for (const auto& c : go.Components()) receivers.emplace_back(c.get());
@@ -571,7 +571,7 @@ void Animator::Dispatch() {
             if (!self) return;
             Component* c = r.Get();
             if (!c || c->DestroyRequested()) continue;
-            world().Guarded(*c, "OnAnimationEvent", [&] { c->OnAnimationEvent(e); });
+            GetWorld().Guarded(*c, "OnAnimationEvent", [&] { c->OnAnimationEvent(e); });
         }
     }
 }

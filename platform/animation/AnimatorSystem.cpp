@@ -19,8 +19,8 @@ void AnimatorSystem::Register(Animator* animator) {
 }
 
 void AnimatorSystem::Update() {
-    const float scaled = world_.time().DeltaTime();
-    const float unscaled = world_.time().UnscaledDeltaTime();
+    const float scaled = world_.GetTime().DeltaTime();
+    const float unscaled = world_.GetTime().UnscaledDeltaTime();
     const size_t count = animators_.size();
     bool dead = false;
     for (size_t i = 0; i < count; ++i) {

@@ -14,7 +14,7 @@ constexpr float kGravity = 9.81f;
 
 void ParticleSystem::OnEnable() {
     Renderer::OnEnable();
-    world().Service<AnimatedEffects>().Register(*this);
+    GetWorld().Service<AnimatedEffects>().Register(*this);
     if (main.playOnAwake && !playing_) Play(false);
 }
 
@@ -24,7 +24,7 @@ void ParticleSystem::ForEachSystem(bool withChildren, F&& f) {
         f(*this);
         return;
     }
-    for (ParticleSystem* ps : gameObject().GetComponentsInChildren<ParticleSystem>(true)) f(*ps);
+    for (ParticleSystem* ps : GetGameObject().GetComponentsInChildren<ParticleSystem>(true)) f(*ps);
 }
 
 void ParticleSystem::Play(bool withChildren) {
@@ -56,7 +56,7 @@ void ParticleSystem::Emit(int count) {
 
 void ParticleSystem::EmitOne() {
     if (static_cast<int>(particles_.size()) >= std::max(0, main.maxParticles)) return;
-    Random& rng = world().random();
+    Random& rng = GetWorld().GetRandom();
     float a = rng.Range(0.0f, 2 * Mathf::PI);
     float r = shape.radius * std::sqrt(rng.Value());
     Vec3 local{std::cos(a) * r, std::sin(a) * r, 0};
@@ -67,8 +67,8 @@ void ParticleSystem::EmitOne() {
     p.lifetime = std::max(1e-4f, main.startLifetime);
     p.age = 0;
     if (main.worldSpace) {
-        p.position = transform().TransformPoint(local);
-        p.velocity = transform().TransformDirection(dirLocal) * main.startSpeed;
+        p.position = GetTransform().TransformPoint(local);
+        p.velocity = GetTransform().TransformDirection(dirLocal) * main.startSpeed;
     } else {
         p.position = local;
         p.velocity = dirLocal * main.startSpeed;
@@ -80,7 +80,7 @@ void ParticleSystem::Simulate(float dt) {
     if (!(dt > 0)) return;
     // Particles already out move and age first, so new ones start at their emission point.
     Vec3 gravity{0, -kGravity * main.gravityModifier, 0};
-    if (!main.worldSpace) gravity = transform().InverseTransformDirection(gravity);
+    if (!main.worldSpace) gravity = GetTransform().InverseTransformDirection(gravity);
     for (auto& p : particles_) {
         p.age += dt;
         p.velocity += gravity * dt;
@@ -129,8 +129,8 @@ void ParticleSystem::Simulate(float dt) {
 ParticleSystem::Particle ParticleSystem::ToWorld(const Live& p) const {
     Particle out;
     float life = p.age / p.lifetime;
-    out.position = main.worldSpace ? p.position : transform().TransformPoint(p.position);
-    out.velocity = main.worldSpace ? p.velocity : transform().TransformDirection(p.velocity);
+    out.position = main.worldSpace ? p.position : GetTransform().TransformPoint(p.position);
+    out.velocity = main.worldSpace ? p.velocity : GetTransform().TransformDirection(p.velocity);
     out.startSize = p.startSize;
     out.size = p.startSize * Mathf::Lerp(1.0f, main.endSizeMultiplier, life);
     out.startLifetime = p.lifetime;

@@ -11,12 +11,12 @@ namespace platform {
 
 void SkeletonAfterimage::OnEnable() {
     Renderer::OnEnable();
-    world().Service<AnimatedEffects>().Register(*this);
+    GetWorld().Service<AnimatedEffects>().Register(*this);
 }
 
 SkeletonAnimation* SkeletonAfterimage::Skeleton() const {
     if (skeleton_) return skeleton_.Get();
-    return gameObject().GetComponentInParent<SkeletonAnimation>();
+    return GetGameObject().GetComponentInParent<SkeletonAnimation>();
 }
 
 void SkeletonAfterimage::SetTrailActive(bool active) {

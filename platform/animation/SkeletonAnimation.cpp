@@ -10,7 +10,7 @@ namespace platform {
 
 void SkeletonAnimation::OnEnable() {
     Renderer::OnEnable();
-    world().Service<AnimatedEffects>().Register(*this);
+    GetWorld().Service<AnimatedEffects>().Register(*this);
 }
 
 void SkeletonAnimation::SetSkeleton(std::shared_ptr<const SkeletonData> data) {
@@ -21,7 +21,8 @@ void SkeletonAnimation::SetSkeleton(std::shared_ptr<const SkeletonData> data) {
 const SkeletonClip* SkeletonAnimation::Clip(std::string_view name) const {
     const SkeletonClip* clip = data_ ? data_->FindAnimation(name) : nullptr;
     if (!clip)
-        Log::Error("Skeleton animation not found: " + std::string(name), Alive() ? gameObject().Name() : "");
+        Log::Error("Skeleton animation not found: " + std::string(name),
+                   Alive() ? GetGameObject().Name() : "");
     return clip;
 }
 
@@ -97,10 +98,10 @@ void SkeletonAnimation::SendEvent(TrackEntry& e, const AnimationEvent& ev) {
     e.onEvent.Invoke(e, ev);
     onEvent.Invoke(e, ev);
     std::vector<Component*> receivers;
-    for (auto& c : gameObject().Components()) receivers.push_back(c.get());
+    for (auto& c : GetGameObject().Components()) receivers.push_back(c.get());
     for (Component* c : receivers)
         if (c->Alive() && c->IsActiveAndEnabled())
-            world().Guarded(*c, "OnAnimationEvent", [&] { c->OnAnimationEvent(ev); });
+            GetWorld().Guarded(*c, "OnAnimationEvent", [&] { c->OnAnimationEvent(ev); });
 }
 
 bool SkeletonAnimation::Advance(Track& track, TrackEntry& e, float dt) {
@@ -176,7 +177,7 @@ void SkeletonAnimation::Update(float deltaTime) {
 std::vector<SpriteQuad> SkeletonAnimation::PartQuads() const {
     std::vector<SpriteQuad> out;
     if (!data_) return out;
-    Matrix4x4 m = transform().LocalToWorldMatrix();
+    Matrix4x4 m = GetTransform().LocalToWorldMatrix();
     for (const SkeletonPart& p : data_->Parts()) {
         SpriteQuad local = MakeSpriteQuad(p.sprite, p.position, p.size, p.rotation, p.color * color);
         for (auto& c : local.corners) c = m.MultiplyPoint({c.x, c.y, 0});

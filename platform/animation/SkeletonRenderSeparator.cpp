@@ -8,14 +8,14 @@ namespace platform {
 
 SpriteQuad SkeletonPartRenderer::Quad() const {
     SpriteQuad q = MakeSpriteQuad(sprite, {}, size, 0, color);
-    Matrix4x4 m = transform().LocalToWorldMatrix();
+    Matrix4x4 m = GetTransform().LocalToWorldMatrix();
     for (auto& c : q.corners) c = m.MultiplyPoint({c.x, c.y, 0});
     return q;
 }
 
 SkeletonAnimation* SkeletonRenderSeparator::Skeleton() const {
     if (skeleton_) return skeleton_.Get();
-    return gameObject().GetComponent<SkeletonAnimation>();
+    return GetGameObject().GetComponent<SkeletonAnimation>();
 }
 
 std::vector<SkeletonPartRenderer*> SkeletonRenderSeparator::PartRenderers() const {
@@ -28,16 +28,16 @@ std::vector<SkeletonPartRenderer*> SkeletonRenderSeparator::PartRenderers() cons
 void SkeletonRenderSeparator::OnEnable() {
     SkeletonAnimation* skeleton = Skeleton();
     if (!skeleton || !skeleton->Skeleton()) return;
-    GameObject& owner = skeleton->gameObject();
+    GameObject& owner = skeleton->GetGameObject();
     if (!made_) {
         made_ = true;
         const auto& parts = skeleton->Skeleton()->Parts();
         for (size_t i = 0; i < parts.size(); ++i) {
             const SkeletonPart& part = parts[i];
-            GameObject* go = world().CreateGameObject(part.name.empty() ? "part" : part.name, &owner);
+            GameObject* go = GetWorld().CreateGameObject(part.name.empty() ? "part" : part.name, &owner);
             go->SetLayer(owner.Layer());
-            go->transform().SetLocalPosition({part.position.x, part.position.y, 0});
-            go->transform().SetLocalEulerAngles({0, 0, part.rotation});
+            go->GetTransform().SetLocalPosition({part.position.x, part.position.y, 0});
+            go->GetTransform().SetLocalEulerAngles({0, 0, part.rotation});
             auto* r = go->AddComponent<SkeletonPartRenderer>();
             r->sprite = part.sprite;
             r->size = part.size;
@@ -48,8 +48,8 @@ void SkeletonRenderSeparator::OnEnable() {
     }
     // Parts still under the skeleton show again; parts taken away live on by themselves.
     for (auto& p : parts_)
-        if (SkeletonPartRenderer* r = p.Get(); r && r->gameObject().IsDescendantOf(owner))
-            r->gameObject().SetActive(true);
+        if (SkeletonPartRenderer* r = p.Get(); r && r->GetGameObject().IsDescendantOf(owner))
+            r->GetGameObject().SetActive(true);
     skeleton->separated_ = true;
 }
 
@@ -58,8 +58,9 @@ void SkeletonRenderSeparator::OnDisable() {
     if (!skeleton) return;
     skeleton->separated_ = false;
     for (auto& p : parts_)
-        if (SkeletonPartRenderer* r = p.Get(); r && r->gameObject().IsDescendantOf(skeleton->gameObject()))
-            r->gameObject().SetActive(false);
+        if (SkeletonPartRenderer* r = p.Get();
+            r && r->GetGameObject().IsDescendantOf(skeleton->GetGameObject()))
+            r->GetGameObject().SetActive(false);
 }
 
 }  // namespace platform

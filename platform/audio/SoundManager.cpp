@@ -147,7 +147,7 @@ void SoundManager::Mix(float* out, int frames) {
 void SoundManager::Tick() {
     std::erase_if(voices_, [](const auto& v) { return v->stopped; });
     if (paused_) return;
-    pendingFrames_ += world_.time().UnscaledDeltaTime() * kSampleRate;
+    pendingFrames_ += world_.GetTime().UnscaledDeltaTime() * kSampleRate;
     int frames = static_cast<int>(pendingFrames_);
     pendingFrames_ -= frames;
     if (!output_) {

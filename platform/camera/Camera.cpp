@@ -14,11 +14,11 @@ struct CameraRegistry {
 }  // namespace
 
 void Camera::OnEnable() {
-    world().Service<CameraRegistry>().cameras.push_back(this);
+    GetWorld().Service<CameraRegistry>().cameras.push_back(this);
 }
 
 void Camera::OnDisable() {
-    auto& list = world().Service<CameraRegistry>().cameras;
+    auto& list = GetWorld().Service<CameraRegistry>().cameras;
     list.erase(
         std::remove_if(list.begin(), list.end(), [&](const Ref<Camera>& c) { return !c || c.Get() == this; }),
         list.end());
@@ -31,7 +31,7 @@ Camera* Camera::Main(World& world) {
     for (auto& ref : reg->cameras) {
         Camera* c = ref.Get();
         if (!c || !c->IsActiveAndEnabled()) continue;
-        if (c->gameObject().CompareTag("MainCamera")) return c;
+        if (c->GetGameObject().CompareTag("MainCamera")) return c;
         if (!best || c->depth < best->depth) best = c;
     }
     return best;
@@ -43,18 +43,18 @@ Camera* Camera::Main() {
 }
 
 int Camera::PixelWidth() const {
-    return static_cast<int>(world().Service<RenderService>().ScreenSize().x);
+    return static_cast<int>(GetWorld().Service<RenderService>().ScreenSize().x);
 }
 int Camera::PixelHeight() const {
-    return static_cast<int>(world().Service<RenderService>().ScreenSize().y);
+    return static_cast<int>(GetWorld().Service<RenderService>().ScreenSize().y);
 }
 float Camera::Aspect() const {
-    Vec2 s = world().Service<RenderService>().ScreenSize();
+    Vec2 s = GetWorld().Service<RenderService>().ScreenSize();
     return s.y > 0 ? s.x / s.y : 16.0f / 9.0f;
 }
 
 Rect Camera::ViewRect() const {
-    Vec3 c = transform().Position();
+    Vec3 c = GetTransform().Position();
     float h = orthographicSize * 2.0f;
     float w = h * Aspect();
     return {c.x - w / 2, c.y - h / 2, w, h};
@@ -62,12 +62,12 @@ Rect Camera::ViewRect() const {
 
 Vec3 Camera::WorldToViewportPoint(Vec3 p) const {
     Rect r = ViewRect();
-    return {(p.x - r.x) / r.width, (p.y - r.y) / r.height, p.z - transform().Position().z};
+    return {(p.x - r.x) / r.width, (p.y - r.y) / r.height, p.z - GetTransform().Position().z};
 }
 
 Vec3 Camera::ViewportToWorldPoint(Vec3 v) const {
     Rect r = ViewRect();
-    return {r.x + v.x * r.width, r.y + v.y * r.height, transform().Position().z + v.z};
+    return {r.x + v.x * r.width, r.y + v.y * r.height, GetTransform().Position().z + v.z};
 }
 
 Vec3 Camera::WorldToScreenPoint(Vec3 p) const {

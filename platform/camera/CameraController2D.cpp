@@ -42,22 +42,22 @@ CameraController2D* CameraController2D::Main() {
 }
 
 void CameraController2D::Awake() {
-    auto& list = world().Service<CameraControllers>().list;
+    auto& list = GetWorld().Service<CameraControllers>().list;
     std::erase_if(list, [](const Ref<CameraController2D>& r) { return !r; });
     list.emplace_back(this);
 }
 
 CameraView* CameraController2D::View() const {
-    return gameObject().GetComponent<CameraView>();
+    return GetGameObject().GetComponent<CameraView>();
 }
 
 CameraNumericBounds* CameraController2D::Bounds() const {
-    return gameObject().GetComponent<CameraNumericBounds>();
+    return GetGameObject().GetComponent<CameraNumericBounds>();
 }
 
 CameraShake& CameraController2D::Shaker() {
-    if (auto* s = gameObject().GetComponent<CameraShake>()) return *s;
-    return *gameObject().AddComponent<CameraShake>();
+    if (auto* s = GetGameObject().GetComponent<CameraShake>()) return *s;
+    return *GetGameObject().AddComponent<CameraShake>();
 }
 
 void CameraController2D::AddCameraTarget(Transform* target, float influenceH, float influenceV, Vec2 offset) {
@@ -127,7 +127,7 @@ bool CameraController2D::TargetPoint(Vec2& point, bool& hasX, bool& hasY) const 
 }
 
 void CameraController2D::LateUpdate() {
-    const float dt = world().time().DeltaTime();
+    const float dt = GetWorld().GetTime().DeltaTime();
     if (zooming_) {
         zoomElapsed_ += dt;
         float p = zoomDuration_ > 0 ? Mathf::Clamp01(zoomElapsed_ / zoomDuration_) : 1.0f;
@@ -140,7 +140,7 @@ void CameraController2D::LateUpdate() {
     }
 
     Vec2 half = VisibleSize() * 0.5f;
-    Transform& self = transform();
+    Transform& self = GetTransform();
     Vec3 position = self.Position();
     // The position without last frame's shake, so that code that moved the camera is respected.
     Vec2 base = Vec2{position.x, position.y} - lastShake_;
@@ -167,7 +167,8 @@ void CameraController2D::LateUpdate() {
     }
     if (CameraNumericBounds* b = Bounds(); b && b->Enabled()) base = b->Clamp(base, half);
     Vec2 shake{};
-    if (CameraShake* s = gameObject().GetComponent<CameraShake>(); s && s->Enabled()) shake = s->Advance(dt);
+    if (CameraShake* s = GetGameObject().GetComponent<CameraShake>(); s && s->Enabled())
+        shake = s->Advance(dt);
     lastShake_ = shake;
     self.SetPosition({base.x + shake.x, base.y + shake.y, position.z});
 }

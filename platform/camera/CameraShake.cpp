@@ -19,7 +19,7 @@ void CameraShake::Awake() {
 }
 
 bool CameraShake::Shake(std::string_view preset) {
-    if (const ShakePreset* p = world().Service<CameraShakePresets>().FindShake(preset)) {
+    if (const ShakePreset* p = GetWorld().Service<CameraShakePresets>().FindShake(preset)) {
         Shake(*p);
         return true;
     }
@@ -36,7 +36,7 @@ void CameraShake::Shake(const ShakePreset& preset) {
 }
 
 bool CameraShake::ConstantShake(std::string_view preset) {
-    if (const ConstantShakePreset* p = world().Service<CameraShakePresets>().FindConstant(preset)) {
+    if (const ConstantShakePreset* p = GetWorld().Service<CameraShakePresets>().FindConstant(preset)) {
         ConstantShake(*p);
         return true;
     }
@@ -70,7 +70,7 @@ void CameraShake::Warn(std::string_view preset) {
     std::string name(preset);
     if (std::find(warned_.begin(), warned_.end(), name) != warned_.end()) return;
     warned_.push_back(name);
-    Log::Warning("No camera shake preset named '" + name + "'", gameObject().Name());
+    Log::Warning("No camera shake preset named '" + name + "'", GetGameObject().Name());
 }
 
 Vec2 CameraShake::Step(Wobble& w, float dt, float interval, Vec2 amplitude, float randomness) {

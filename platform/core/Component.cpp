@@ -5,11 +5,11 @@
 
 namespace platform {
 
-Transform& Component::transform() const {
-    return gameObject_->transform();
+Transform& Component::GetTransform() const {
+    return gameObject_->GetTransform();
 }
-World& Component::world() const {
-    return gameObject_->world();
+World& Component::GetWorld() const {
+    return gameObject_->GetWorld();
 }
 const std::string& Component::Name() const {
     return gameObject_->Name();
@@ -20,9 +20,9 @@ void Component::SetEnabled(bool enabled) {
     enabled_ = enabled;
     if (!Alive() || !(flags_ & kAwoken) || !gameObject_->ActiveInHierarchy()) return;
     if (enabled)
-        world().Activate(*this);
+        GetWorld().Activate(*this);
     else
-        world().Deactivate(*this);
+        GetWorld().Deactivate(*this);
 }
 
 bool Component::IsActiveAndEnabled() const {
@@ -30,13 +30,13 @@ bool Component::IsActiveAndEnabled() const {
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
-    return world().routines().Start(*this, std::move(routine));
+    return GetWorld().Routines().Start(*this, std::move(routine));
 }
 void Component::StopRoutine(const RoutineHandle& handle) {
-    world().routines().Stop(handle);
+    GetWorld().Routines().Stop(handle);
 }
 void Component::StopAllRoutines() {
-    world().routines().StopAllOf(*this);
+    GetWorld().Routines().StopAllOf(*this);
 }
 
 }  // namespace platform

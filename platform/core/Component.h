@@ -27,9 +27,9 @@ public:
     Component() = default;
     ~Component() override = default;
 
-    GameObject& gameObject() const { return *gameObject_; }
-    Transform& transform() const;
-    World& world() const;
+    GameObject& GetGameObject() const { return *gameObject_; }
+    Transform& GetTransform() const;
+    World& GetWorld() const;
     const std::string& Name() const override;
 
     bool Enabled() const { return enabled_; }

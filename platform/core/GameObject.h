@@ -20,7 +20,7 @@ public:
     GameObject(World& world, std::string name);
     ~GameObject() override;
 
-    World& world() const { return *world_; }
+    World& GetWorld() const { return *world_; }
     const std::string& Name() const override { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
     const std::string& Tag() const { return tag_; }
@@ -29,7 +29,7 @@ public:
     int Layer() const { return layer_; }
     void SetLayer(int layer);
 
-    Transform& transform() const { return *transform_; }
+    Transform& GetTransform() const { return *transform_; }
     // Replaces the plain Transform by a derived kind (a RectTransform); allowed before other components.
     template <class T>
     T* UseTransform();

@@ -1,5 +1,5 @@
 #pragma once
-// The clocks of one world. Game code reads them through World::time() or the Time:: shortcuts.
+// The clocks of one world. Game code reads them through World::GetTime() or the Time:: shortcuts.
 
 #include <cstdint>
 

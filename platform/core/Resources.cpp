@@ -9,7 +9,7 @@ namespace platform {
 
 GameObject& Template::Prototype() {
     if (!prototype_) {
-        GameObject* built = world_.resources().Build(*this, nullptr, true);
+        GameObject* built = world_.GetResources().Build(*this, nullptr, true);
         if (!built) throw std::runtime_error("Template '" + path_ + "' could not be built");
         world_.EndConstruction();
         prototype_ = built;
@@ -76,7 +76,7 @@ GameObject* Resources::Instantiate(Template& t, GameObject* parent) {
 GameObject* Resources::Instantiate(Template& t, GameObject* parent, Vec3 position) {
     GameObject* go = Build(t, parent, false);
     if (!go) return nullptr;
-    go->transform().SetPosition(position);
+    go->GetTransform().SetPosition(position);
     world_.EndConstruction();
     return go;
 }
@@ -84,8 +84,8 @@ GameObject* Resources::Instantiate(Template& t, GameObject* parent, Vec3 positio
 GameObject* Resources::Instantiate(Template& t, Vec3 position, Quat rotation, GameObject* parent) {
     GameObject* go = Build(t, parent, false);
     if (!go) return nullptr;
-    go->transform().SetPosition(position);
-    go->transform().SetRotation(rotation);
+    go->GetTransform().SetPosition(position);
+    go->GetTransform().SetRotation(rotation);
     world_.EndConstruction();
     return go;
 }

@@ -29,7 +29,7 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
     if (!routine.Valid()) return {};
     // A component whose destruction has begun (its OnDisable and OnDestroy run with the object
     // still active) would leave a routine running on freed memory.
-    if (!owner.Alive() || owner.DestroyRequested() || !owner.gameObject().ActiveInHierarchy()) {
+    if (!owner.Alive() || owner.DestroyRequested() || !owner.GetGameObject().ActiveInHierarchy()) {
         Log::Warning("A routine cannot start on an inactive or destroyed object", owner.Name());
         return {};
     }
@@ -47,7 +47,7 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
 
 void RoutineScheduler::BeginWait(detail::RoutineState& s, WaitKind kind, double amount,
                                  std::function<bool()> pred, std::shared_ptr<detail::RoutineState> awaited) {
-    const GameTime& t = world_.time();
+    const GameTime& t = world_.GetTime();
     s.wait = kind;
     s.tick = tick_;
     s.frame = t.FrameCount();
@@ -167,7 +167,7 @@ void RoutineScheduler::ProcessPhysicsStep() {
 }
 
 void RoutineScheduler::ProcessFrame() {
-    const GameTime& t = world_.time();
+    const GameTime& t = world_.GetTime();
     const int64_t frame = t.FrameCount();
     Process([&](detail::RoutineState& s) {
         switch (s.wait) {

@@ -35,22 +35,22 @@ public:
     // From the manager's Awake. False when another instance is alive: `duplicateLine` is logged
     // (unless empty) and this copy's object is destroyed.
     static bool Claim(T& self, std::string_view duplicateLine, bool surviveSceneLoads = true) {
-        World& world = self.world();
+        World& world = self.GetWorld();
         auto& slot = world.template Service<Slot>();
         if (slot.instance && slot.instance.Get() != &self) {
-            if (!duplicateLine.empty()) Log::Info(duplicateLine, self.gameObject().Name());
-            world.Destroy(self.gameObject());
+            if (!duplicateLine.empty()) Log::Info(duplicateLine, self.GetGameObject().Name());
+            world.Destroy(self.GetGameObject());
             return false;
         }
         slot.instance = &self;
-        if (surviveSceneLoads) world.DontDestroyOnLoad(self.gameObject());
+        if (surviveSceneLoads) world.DontDestroyOnLoad(self.GetGameObject());
         return true;
     }
     // Makes `self` the instance at once (a holder created on first use, before its Awake).
-    static void Set(T& self) { self.world().template Service<Slot>().instance = &self; }
+    static void Set(T& self) { self.GetWorld().template Service<Slot>().instance = &self; }
     // From OnDestroy: true when `self` was the instance, which is then cleared.
     static bool Release(T& self) {
-        auto* slot = self.world().template TryService<Slot>();
+        auto* slot = self.GetWorld().template TryService<Slot>();
         if (!slot || slot->instance.Get() != &self) return false;
         slot->instance.Reset();
         return true;

@@ -23,7 +23,7 @@ void Transform::MarkChanged() {
     ++version_;
     OnTransformChanged();
     if (!gameObject_) return;
-    for (auto& child : gameObject().Children()) child->transform().MarkChanged();
+    for (auto& child : GetGameObject().Children()) child->GetTransform().MarkChanged();
 }
 
 Matrix4x4 Transform::LocalToWorldMatrix() const {
@@ -80,42 +80,42 @@ void Transform::Rotate(Vec3 eulerDegrees, Space space) {
 }
 
 Transform* Transform::Parent() const {
-    GameObject* p = gameObject_ ? gameObject().Parent() : nullptr;
-    return p ? &p->transform() : nullptr;
+    GameObject* p = gameObject_ ? GetGameObject().Parent() : nullptr;
+    return p ? &p->GetTransform() : nullptr;
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
-    gameObject().SetParent(parent ? &parent->gameObject() : nullptr, worldPositionStays);
+    GetGameObject().SetParent(parent ? &parent->GetGameObject() : nullptr, worldPositionStays);
 }
 
 int Transform::ChildCount() const {
-    return gameObject().ChildCount();
+    return GetGameObject().ChildCount();
 }
 
 Transform* Transform::GetChild(int index) const {
-    GameObject* c = gameObject().GetChild(index);
-    return c ? &c->transform() : nullptr;
+    GameObject* c = GetGameObject().GetChild(index);
+    return c ? &c->GetTransform() : nullptr;
 }
 
 Transform* Transform::Find(std::string_view path) const {
-    GameObject* c = gameObject().Find(path);
-    return c ? &c->transform() : nullptr;
+    GameObject* c = GetGameObject().Find(path);
+    return c ? &c->GetTransform() : nullptr;
 }
 
 int Transform::SiblingIndex() const {
-    return gameObject().SiblingIndex();
+    return GetGameObject().SiblingIndex();
 }
 void Transform::SetSiblingIndex(int index) {
-    gameObject().SetSiblingIndex(index);
+    GetGameObject().SetSiblingIndex(index);
 }
 void Transform::SetAsFirstSibling() {
-    gameObject().SetSiblingIndex(0);
+    GetGameObject().SetSiblingIndex(0);
 }
 void Transform::SetAsLastSibling() {
-    gameObject().SetSiblingIndex(1 << 30);
+    GetGameObject().SetSiblingIndex(1 << 30);
 }
 bool Transform::IsChildOf(const Transform& other) const {
-    return &other == this || gameObject().IsDescendantOf(other.gameObject());
+    return &other == this || GetGameObject().IsDescendantOf(other.GetGameObject());
 }
 
 }  // namespace platform

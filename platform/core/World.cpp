@@ -102,7 +102,7 @@ void World::DontDestroyOnLoad(GameObject& object) {
 
 void World::Destroy(Object* target, float delaySeconds) {
     if (!target || !target->Alive()) return;
-    if (auto* t = dynamic_cast<Transform*>(target); t && t == &t->gameObject().transform()) {
+    if (auto* t = dynamic_cast<Transform*>(target); t && t == &t->GetGameObject().GetTransform()) {
         Log::Error("A Transform cannot be destroyed; destroy its object instead", target->Name());
         return;
     }

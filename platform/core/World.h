@@ -77,17 +77,17 @@ public:
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
 
-    Resources& resources() { return resources_; }
-    SceneManager& scenes() { return scenes_; }
-    RoutineScheduler& routines() { return routines_; }
-    GameTime& time() { return time_; }
-    const GameTime& time() const { return time_; }
-    Clock& clock() { return clock_; }
-    Random& random() { return random_; }
+    Resources& GetResources() { return resources_; }
+    SceneManager& Scenes() { return scenes_; }
+    RoutineScheduler& Routines() { return routines_; }
+    GameTime& GetTime() { return time_; }
+    const GameTime& GetTime() const { return time_; }
+    Clock& GetClock() { return clock_; }
+    Random& GetRandom() { return random_; }
     const std::string& DataFolder() const { return dataFolder_; }
     void SetDataFolder(std::string folder) { dataFolder_ = std::move(folder); }
 
-    // Templates (shortcut of resources()).
+    // Templates (shortcut of GetResources()).
     GameObject* Instantiate(Template& t, GameObject* parent = nullptr) {
         return resources_.Instantiate(t, parent);
     }
@@ -200,31 +200,31 @@ private:
 // Engine-style shortcuts to the current world's clocks.
 namespace Time {
 inline float DeltaTime() {
-    return World::Current().time().DeltaTime();
+    return World::Current().GetTime().DeltaTime();
 }
 inline float UnscaledDeltaTime() {
-    return World::Current().time().UnscaledDeltaTime();
+    return World::Current().GetTime().UnscaledDeltaTime();
 }
 inline double Time() {
-    return World::Current().time().Time();
+    return World::Current().GetTime().Time();
 }
 inline double UnscaledTime() {
-    return World::Current().time().UnscaledTime();
+    return World::Current().GetTime().UnscaledTime();
 }
 inline double RealtimeSinceStartup() {
-    return World::Current().time().RealtimeSinceStartup();
+    return World::Current().GetTime().RealtimeSinceStartup();
 }
 inline float FixedDeltaTime() {
-    return World::Current().time().FixedDeltaTime();
+    return World::Current().GetTime().FixedDeltaTime();
 }
 inline float TimeScale() {
-    return World::Current().time().TimeScale();
+    return World::Current().GetTime().TimeScale();
 }
 inline void SetTimeScale(float s) {
-    World::Current().time().SetTimeScale(s);
+    World::Current().GetTime().SetTimeScale(s);
 }
 inline int64_t FrameCount() {
-    return World::Current().time().FrameCount();
+    return World::Current().GetTime().FrameCount();
 }
 }  // namespace Time
 

@@ -20,7 +20,7 @@ Collider2D::~Collider2D() {
 }
 
 void Collider2D::OnEnable() {
-    world().Service<PhysicsWorld>().AddCollider(*this);
+    GetWorld().Service<PhysicsWorld>().AddCollider(*this);
 }
 
 void Collider2D::OnDisable() {

@@ -27,8 +27,8 @@ struct Collision2D {
     Vec2 relativeVelocity;                 // the other body's velocity minus the receiver's
     std::vector<ContactPoint2D> contacts;  // empty on exit
 
-    GameObject* gameObject() const;  // the other collider's object
-    Transform* transform() const;
+    GameObject* GetGameObject() const;  // the other collider's object
+    Transform* GetTransform() const;
     int ContactCount() const { return static_cast<int>(contacts.size()); }
 };
 

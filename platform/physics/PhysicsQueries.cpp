@@ -120,11 +120,11 @@ b2Transform MakeTransform(Vec2 p, float angleRadians) {
 bool PhysicsWorld::Accepts(const Collider2D& c, uint32_t mask, bool useTriggers) const {
     if (c.physics_ != this) return false;
     if (!useTriggers && c.IsTrigger()) return false;
-    return LayerMask(mask).Contains(c.gameObject().Layer());
+    return LayerMask(mask).Contains(c.GetGameObject().Layer());
 }
 
 void PhysicsWorld::Record(std::vector<PhysicsDebugLine> lines) {
-    int64_t frame = world_.time().FrameCount();
+    int64_t frame = world_.GetTime().FrameCount();
     recorded_.erase(std::remove_if(recorded_.begin(), recorded_.end(),
                                    [&](const RecordedQuery& q) { return q.frame < frame - 1; }),
                     recorded_.end());
@@ -364,7 +364,7 @@ std::vector<PhysicsDebugLine> PhysicsWorld::DebugOutlines(int circleSegments) {
         }
     }
     if (recordQueries_) {
-        int64_t frame = world_.time().FrameCount();
+        int64_t frame = world_.GetTime().FrameCount();
         for (const auto& q : recorded_)
             if (q.frame >= frame - 1) out.insert(out.end(), q.lines.begin(), q.lines.end());
     }

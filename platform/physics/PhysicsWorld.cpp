@@ -108,7 +108,7 @@ public:
         Collider2D* a = ColliderOf(fa);
         Collider2D* b = ColliderOf(fb);
         if (!a || !b || a->IsTrigger() || b->IsTrigger()) return false;
-        return world_.LayersCollide(a->gameObject().Layer(), b->gameObject().Layer());
+        return world_.LayersCollide(a->GetGameObject().Layer(), b->GetGameObject().Layer());
     }
 
 private:
@@ -126,7 +126,8 @@ PhysicsWorld::PhysicsWorld(World& world)
     b2world_->SetContactFilter(filter_.get());
     layerNames_[0] = "Default";
     for (auto& row : collisionMatrix_) row = 0xFFFFFFFFu;
-    systemId_ = world_.AddSystem(FramePhase::PhysicsStep, [this] { Step(world_.time().FixedDeltaTime()); });
+    systemId_ =
+        world_.AddSystem(FramePhase::PhysicsStep, [this] { Step(world_.GetTime().FixedDeltaTime()); });
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -201,7 +202,7 @@ uint32_t PhysicsWorld::LayerCollisionMask(int layer) const {
 void PhysicsWorld::AddBody(Rigidbody2D& rb) {
     if (rb.physics_) return;
     rb.physics_ = this;
-    Pose2D pose = PoseOf(rb.transform());
+    Pose2D pose = PoseOf(rb.GetTransform());
     b2BodyDef def;
     def.type = ToBox2D(rb.type_);
     def.position.Set(pose.position.x, pose.position.y);
@@ -215,7 +216,7 @@ void PhysicsWorld::AddBody(Rigidbody2D& rb) {
     def.bullet = rb.detection_ == CollisionDetectionMode2D::Continuous;
     def.enabled = rb.simulated_;
     rb.body_ = b2world_->CreateBody(&def);
-    rb.syncedVersion_ = rb.transform().Version();
+    rb.syncedVersion_ = rb.GetTransform().Version();
     rb.syncedPosition_ = pose.position;
     rb.syncedAngle_ = pose.angle;
     // A new dynamic body has no mass until its mass data is set: without this, impulses given
@@ -308,7 +309,7 @@ std::vector<Collider2D*> PhysicsWorld::Colliders() const {
 // ---------------------------------------------------------------- sync
 
 Rigidbody2D* PhysicsWorld::ResolveOwner(const Collider2D& c) const {
-    for (const GameObject* g = &c.gameObject(); g; g = g->Parent())
+    for (const GameObject* g = &c.GetGameObject(); g; g = g->Parent())
         for (auto* rb : g->GetComponents<Rigidbody2D>())
             if (rb->physics_ == this && rb->body_) return rb;
     return nullptr;
@@ -339,7 +340,7 @@ void PhysicsWorld::ApplyMass(Rigidbody2D& rb) {
 void PhysicsWorld::SyncBodies() {
     for (Rigidbody2D* rb : bodies_) {
         if (!rb || !rb->body_) continue;
-        Transform& t = rb->transform();
+        Transform& t = rb->GetTransform();
         if (t.Version() == rb->syncedVersion_) continue;
         Pose2D pose = PoseOf(t);
         rb->syncedVersion_ = t.Version();
@@ -352,8 +353,8 @@ void PhysicsWorld::SyncBodies() {
 }
 
 void PhysicsWorld::SyncCollider(Collider2D& c) {
-    Transform& t = c.transform();
-    int layer = c.gameObject().Layer();
+    Transform& t = c.GetTransform();
+    int layer = c.GetGameObject().Layer();
     if (ownersDirty_ || c.shapeDirty_ || c.syncedVersion_ != t.Version()) {
         Rigidbody2D* owner = ResolveOwner(c);
         if (owner != c.owner_) {
@@ -414,7 +415,7 @@ void PhysicsWorld::RebuildFixtures(Collider2D& c, b2Body& body, const Affine2D& 
         def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
         c.fixtures_.push_back(body.CreateFixture(&def));
     }
-    c.builtLayer_ = c.gameObject().Layer();
+    c.builtLayer_ = c.GetGameObject().Layer();
 }
 
 void PhysicsWorld::SyncTransforms() {
@@ -483,7 +484,7 @@ void PhysicsWorld::WriteBack() {
         float angle = body->GetAngle();
         if (p.x == rb->syncedPosition_.x && p.y == rb->syncedPosition_.y && angle == rb->syncedAngle_)
             continue;
-        Transform& t = rb->transform();
+        Transform& t = rb->GetTransform();
         Vec3 old = t.Position();
         t.SetPosition({p.x, p.y, old.z});
         if (angle != rb->syncedAngle_)
@@ -495,8 +496,8 @@ void PhysicsWorld::WriteBack() {
     }
     // The write-back moved each body's colliders with it; their shapes in the body frame stay.
     for (Collider2D* c : colliders_)
-        if (c->owner_ && c->owner_->syncedVersion_ == c->owner_->transform().Version())
-            c->syncedVersion_ = c->transform().Version();
+        if (c->owner_ && c->owner_->syncedVersion_ == c->owner_->GetTransform().Version())
+            c->syncedVersion_ = c->GetTransform().Version();
 }
 
 void PhysicsWorld::Step(float dt) {
@@ -553,7 +554,7 @@ std::vector<PhysicsWorld::Pair> PhysicsWorld::FindTriggerPairs() {
     } query;
     for (Collider2D* t : colliders_) {
         if (!t->isTrigger_ || t->fixtures_.empty()) continue;
-        const int tLayer = t->gameObject().Layer();
+        const int tLayer = t->GetGameObject().Layer();
         const bool tStatic = IsStatic(*t);
         for (b2Fixture* tf : t->fixtures_) {
             if (!tf->GetBody()->IsEnabled()) continue;
@@ -566,7 +567,7 @@ std::vector<PhysicsWorld::Pair> PhysicsWorld::FindTriggerPairs() {
                     // Two triggers meet once: from the one created first.
                     if (o->isTrigger_ && o->CreationIndex() < t->CreationIndex()) continue;
                     if (tStatic && IsStatic(*o)) continue;  // level geometry never triggers level geometry
-                    if (!LayersCollide(tLayer, o->gameObject().Layer())) continue;
+                    if (!LayersCollide(tLayer, o->GetGameObject().Layer())) continue;
                     bool overlap = false;
                     for (int32 oc = 0; oc < of->GetShape()->GetChildCount() && !overlap; ++oc)
                         overlap = detail::ProxiesOverlap(
@@ -641,9 +642,9 @@ void PhysicsWorld::GatherContactPoints() {
 
 void PhysicsWorld::Receivers(const Collider2D& c, std::vector<Component*>& out) const {
     out.clear();
-    for (auto& comp : c.gameObject().Components()) out.push_back(comp.get());
-    if (Rigidbody2D* rb = c.owner_; rb && &rb->gameObject() != &c.gameObject())
-        for (auto& comp : rb->gameObject().Components()) out.push_back(comp.get());
+    for (auto& comp : c.GetGameObject().Components()) out.push_back(comp.get());
+    if (Rigidbody2D* rb = c.owner_; rb && &rb->GetGameObject() != &c.GetGameObject())
+        for (auto& comp : rb->GetGameObject().Components()) out.push_back(comp.get());
 }
 
 void PhysicsWorld::SendTrigger(const Pair& p, int kind) {
@@ -716,17 +717,17 @@ void PhysicsWorld::SendCollision(const Pair& p, int kind) {
 
 // ---------------------------------------------------------------- small pieces of the public types
 
-GameObject* Collision2D::gameObject() const {
-    return collider ? &collider->gameObject() : nullptr;
+GameObject* Collision2D::GetGameObject() const {
+    return collider ? &collider->GetGameObject() : nullptr;
 }
-Transform* Collision2D::transform() const {
-    return collider ? &collider->transform() : nullptr;
+Transform* Collision2D::GetTransform() const {
+    return collider ? &collider->GetTransform() : nullptr;
 }
-Rigidbody2D* RaycastHit2D::rigidbody() const {
+Rigidbody2D* RaycastHit2D::Rigidbody() const {
     return collider ? collider->AttachedRigidbody() : nullptr;
 }
-Transform* RaycastHit2D::transform() const {
-    return collider ? &collider->transform() : nullptr;
+Transform* RaycastHit2D::GetTransform() const {
+    return collider ? &collider->GetTransform() : nullptr;
 }
 
 }  // namespace platform

@@ -18,8 +18,8 @@ struct RaycastHit2D {
     float fraction = 0;  // distance / cast length
 
     explicit operator bool() const { return collider != nullptr; }
-    Rigidbody2D* rigidbody() const;
-    Transform* transform() const;
+    Rigidbody2D* Rigidbody() const;
+    Transform* GetTransform() const;
 };
 
 }  // namespace platform

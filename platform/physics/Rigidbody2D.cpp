@@ -15,7 +15,7 @@ Rigidbody2D::~Rigidbody2D() {
 }
 
 void Rigidbody2D::OnEnable() {
-    world().Service<PhysicsWorld>().AddBody(*this);
+    GetWorld().Service<PhysicsWorld>().AddBody(*this);
 }
 
 void Rigidbody2D::OnDisable() {
@@ -58,8 +58,9 @@ float Rigidbody2D::AngularVelocity() const {
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
     if (!std::isfinite(degreesPerSecond)) return;
-    angularVelocity_ = degreesPerSecond;
-    if (body_) body_->SetAngularVelocity(degreesPerSecond * Mathf::Deg2Rad);
+    // Box2D's fixed rotation only takes the inertia away: a spin given to it would still turn it.
+    angularVelocity_ = FreezesRotation() ? 0.0f : degreesPerSecond;
+    if (body_) body_->SetAngularVelocity(angularVelocity_ * Mathf::Deg2Rad);
 }
 
 void Rigidbody2D::SetMass(float mass) {
@@ -87,6 +88,7 @@ void Rigidbody2D::SetAngularDrag(float drag) {
 
 void Rigidbody2D::SetConstraints(uint32_t constraints) {
     constraints_ = constraints & RigidbodyConstraints2D::FreezeAll;
+    if (FreezesRotation()) angularVelocity_ = 0;
     if (!body_) return;
     body_->SetFixedRotation(FreezesRotation());
     physics_->ApplyMass(*this);
@@ -137,25 +139,25 @@ void Rigidbody2D::MovePosition(Vec2 position) {
 }
 
 Vec2 Rigidbody2D::Position() const {
-    Vec3 p = transform().Position();
+    Vec3 p = GetTransform().Position();
     return {p.x, p.y};
 }
 
 void Rigidbody2D::SetPosition(Vec2 position) {
-    Vec3 p = transform().Position();
-    transform().SetPosition({position.x, position.y, p.z});
+    Vec3 p = GetTransform().Position();
+    GetTransform().SetPosition({position.x, position.y, p.z});
 }
 
 float Rigidbody2D::Rotation() const {
-    Vec3 right = transform().Rotation() * Vec3::Right();
-    Vec3 up = transform().Rotation() * Vec3::Up();
+    Vec3 right = GetTransform().Rotation() * Vec3::Right();
+    Vec3 up = GetTransform().Rotation() * Vec3::Up();
     bool mirrored = right.x * up.y - right.y * up.x < 0;
     return (mirrored ? std::atan2(-right.y, -right.x) : std::atan2(right.y, right.x)) * Mathf::Rad2Deg;
 }
 
 void Rigidbody2D::SetRotation(float degrees) {
     float delta = degrees - Rotation();
-    transform().SetRotation(Quat::AngleAxis(delta, Vec3::Forward()) * transform().Rotation());
+    GetTransform().SetRotation(Quat::AngleAxis(delta, Vec3::Forward()) * GetTransform().Rotation());
 }
 
 }  // namespace platform

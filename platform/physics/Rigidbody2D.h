@@ -45,7 +45,7 @@ public:
 
     Vec2 Velocity() const;
     void SetVelocity(Vec2 v);
-    // Degrees per second, counter-clockwise.
+    // Degrees per second, counter-clockwise; held at 0 while the rotation is frozen.
     float AngularVelocity() const;
     void SetAngularVelocity(float degreesPerSecond);
 

@@ -69,7 +69,7 @@ void DrawList::PushClip(Rect r) {
     if (!clipStack_.empty()) {
         const Rect& o = clipStack_.back();
         float x0 = std::max(r.x, o.x), y0 = std::max(r.y, o.y);
-        float x1 = std::min(r.xMax(), o.xMax()), y1 = std::min(r.yMax(), o.yMax());
+        float x1 = std::min(r.XMax(), o.XMax()), y1 = std::min(r.YMax(), o.YMax());
         r = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
     }
     clipStack_.push_back(r);

@@ -10,10 +10,10 @@
 namespace platform {
 
 void Renderer::OnEnable() {
-    world().Service<RenderService>().AddRenderer(*this);
+    GetWorld().Service<RenderService>().AddRenderer(*this);
 }
 void Renderer::OnDisable() {
-    world().Service<RenderService>().RemoveRenderer(*this);
+    GetWorld().Service<RenderService>().RemoveRenderer(*this);
 }
 
 float Renderer::FillPhase() const {
@@ -23,14 +23,14 @@ float Renderer::FillPhase() const {
 
 Vec2 SpriteRenderer::DrawSize() const {
     if (size.x > 0 && size.y > 0) return size;
-    return world().Service<SpriteLibrary>().Get(sprite).WorldSize();
+    return GetWorld().Service<SpriteLibrary>().Get(sprite).WorldSize();
 }
 
 void SpriteRenderer::Draw(DrawContext& ctx) {
     if (color.a <= 0) return;
     Vec2 s = DrawSize();
-    Vec2 pivot = world().Service<SpriteLibrary>().Get(sprite).pivot;
-    Matrix4x4 m = transform().LocalToWorldMatrix();
+    Vec2 pivot = GetWorld().Service<SpriteLibrary>().Get(sprite).pivot;
+    Matrix4x4 m = GetTransform().LocalToWorldMatrix();
     float x0 = -pivot.x * s.x, x1 = (1 - pivot.x) * s.x;
     float y0 = -pivot.y * s.y, y1 = (1 - pivot.y) * s.y;
     Vec2 c[4] = {
@@ -56,10 +56,10 @@ void SpriteRenderer::Draw(DrawContext& ctx) {
 
 void TextRenderer::Draw(DrawContext& ctx) {
     if (text.empty() || color.a <= 0) return;
-    float px = characterSize * ctx.PixelsPerUnit() * transform().LossyScale().y;
+    float px = characterSize * ctx.PixelsPerUnit() * GetTransform().LossyScale().y;
     if (px < 1) return;
-    Vec2 measured = world().Service<TextEngine>().Measure(text, px, bold);
-    Vec2 centre = ctx.WorldToScreen(transform().Position());
+    Vec2 measured = GetWorld().Service<TextEngine>().Measure(text, px, bold);
+    Vec2 centre = ctx.WorldToScreen(GetTransform().Position());
     TextCommand cmd;
     cmd.utf8 = text;
     cmd.pixelSize = px;

@@ -170,7 +170,7 @@ int RunHeadless(World& world, const RunOptions& o) {
     if (!o.screenshotPath.empty() || o.offscreen) {
         auto backend = SdlRenderBackend::CreateOffscreen(o.width, o.height, world.Service<TextEngine>(),
                                                          world.Service<SpriteLibrary>(),
-                                                         world.resources().Folder().string());
+                                                         world.GetResources().Folder().string());
         if (!backend) return 1;
         render.SetBackend(std::move(backend));
     }
@@ -183,8 +183,8 @@ int RunHeadless(World& world, const RunOptions& o) {
         Log::Error("The screenshot frame " + std::to_string(shotFrame) + " is after the last frame");
         return 1;
     }
-    Log::Info("Headless run ended after " + std::to_string(world.time().FrameCount()) + " frames (" +
-              std::to_string(world.time().RealtimeSinceStartup()) + " s of game time)");
+    Log::Info("Headless run ended after " + std::to_string(world.GetTime().FrameCount()) + " frames (" +
+              std::to_string(world.GetTime().RealtimeSinceStartup()) + " s of game time)");
     return 0;
 }
 
@@ -194,9 +194,9 @@ int RunWindow(World& world, const RunOptions& o) {
         Log::Error(std::string("SDL could not start: ") + SDL_GetError() + "; run with --headless");
         return 1;
     }
-    auto backend =
-        SdlRenderBackend::CreateWindow(o.title, o.width, o.height, world.Service<TextEngine>(),
-                                       world.Service<SpriteLibrary>(), world.resources().Folder().string());
+    auto backend = SdlRenderBackend::CreateWindow(o.title, o.width, o.height, world.Service<TextEngine>(),
+                                                  world.Service<SpriteLibrary>(),
+                                                  world.GetResources().Folder().string());
     if (!backend) {
         SDL_Quit();
         return 1;

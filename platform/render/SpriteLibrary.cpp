@@ -66,7 +66,7 @@ SpriteInfo SpriteLibrary::Placeholder(const std::string& name) {
 }
 
 SpriteLibrary::SpriteLibrary(World& world)
-    : iconFolder_(world.resources().Folder().string()), iconsLoaded_(false) {}
+    : iconFolder_(world.GetResources().Folder().string()), iconsLoaded_(false) {}
 
 void SpriteLibrary::Register(SpriteInfo info) {
     sprites_[info.name] = std::move(info);

@@ -38,7 +38,7 @@ AnalyticsResult Analytics::CustomEvent(std::string_view name, const AnalyticsVal
     if (static_cast<int>(values.size()) > kMaxValues) return AnalyticsResult::TooManyItems;
     nlohmann::ordered_json line;
     line["event"] = std::string(name);
-    line["time"] = world_.clock().Now().Format("yyyy-MM-ddTHH:mm:ss");
+    line["time"] = world_.GetClock().Now().Format("yyyy-MM-ddTHH:mm:ss");
     nlohmann::ordered_json fields = nlohmann::ordered_json::object();
     for (const auto& [key, value] : values) {
         if (key.empty() || fields.contains(key)) return AnalyticsResult::InvalidData;

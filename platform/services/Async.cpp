@@ -15,13 +15,13 @@ AsyncService::~AsyncService() {
 Async<Unit> AsyncService::Delay(double milliseconds) {
     if (milliseconds <= 0) return Async<Unit>::Completed(Unit{});
     auto source = std::make_shared<AsyncSource<Unit>>();
-    timers_.push_back({world_.time().RealtimeSinceStartup() + milliseconds / 1000.0, source});
+    timers_.push_back({world_.GetTime().RealtimeSinceStartup() + milliseconds / 1000.0, source});
     return source->Operation();
 }
 
 void AsyncService::Tick() {
     if (timers_.empty()) return;
-    double now = world_.time().RealtimeSinceStartup() + 1e-9;
+    double now = world_.GetTime().RealtimeSinceStartup() + 1e-9;
     std::vector<std::shared_ptr<AsyncSource<Unit>>> due;
     for (auto it = timers_.begin(); it != timers_.end();) {
         if (it->due <= now) {

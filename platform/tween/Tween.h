@@ -7,7 +7,7 @@
 // the target is destroyed.
 //
 // clang-format off
-//   auto t = Tweens::Scale(card.transform(), 1.0f, 0.5f).SetEase(Ease::OutBack).OnComplete([] { ... });
+//   auto t = Tweens::Scale(card.GetTransform(), 1.0f, 0.5f).SetEase(Ease::OutBack).OnComplete([] { ... });
 //   ...
 //   t.Kill();  // no callback; Kill(true) jumps to the end and runs OnComplete first
 // clang-format on

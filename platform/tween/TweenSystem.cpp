@@ -22,7 +22,7 @@ TweenSystem::~TweenSystem() {
 
 Tween TweenSystem::Add(std::shared_ptr<detail::TweenCore> core) {
     core->system = this;
-    core->bornFrame = world_.time().FrameCount();
+    core->bornFrame = world_.GetTime().FrameCount();
     Tween handle{core};
     tweens_.push_back(std::move(core));
     return handle;
@@ -37,7 +37,7 @@ Sequence TweenSystem::NewSequence() {
 }
 
 void TweenSystem::Update() {
-    const GameTime& time = world_.time();
+    const GameTime& time = world_.GetTime();
     const int64_t frame = time.FrameCount();
     const double scaled = time.DeltaTime();
     const double unscaled = time.UnscaledDeltaTime();

@@ -25,7 +25,7 @@ public:
     TweenSystem(const TweenSystem&) = delete;
     TweenSystem& operator=(const TweenSystem&) = delete;
 
-    World& world() const { return world_; }
+    World& GetWorld() const { return world_; }
 
     // Registers a tween built by a helper; it advances from the next frame on.
     Tween Add(std::shared_ptr<detail::TweenCore> core);

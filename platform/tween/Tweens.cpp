@@ -12,8 +12,8 @@ namespace platform::Tweens {
 namespace {
 
 World& WorldOf(const Object* target) {
-    if (auto* c = dynamic_cast<const Component*>(target)) return c->world();
-    if (auto* g = dynamic_cast<const GameObject*>(target)) return g->world();
+    if (auto* c = dynamic_cast<const Component*>(target)) return c->GetWorld();
+    if (auto* g = dynamic_cast<const GameObject*>(target)) return g->GetWorld();
     return World::Current();
 }
 
@@ -94,7 +94,7 @@ Tween Rotation(Transform& t, Vec3 endEuler, float duration, RotateMode mode, boo
                 t.SetRotation(q);
         };
     }
-    return t.world().Service<TweenSystem>().Add(std::move(core));
+    return t.GetWorld().Service<TweenSystem>().Add(std::move(core));
 }
 
 }  // namespace
@@ -178,7 +178,7 @@ Tween Jump(Transform& t, Vec3 end, float power, int jumps, float duration) {
         p.y += power * 4.0f * f * (1.0f - f);
         t.SetPosition(p);
     };
-    return t.world().Service<TweenSystem>().Add(std::move(core));
+    return t.GetWorld().Service<TweenSystem>().Add(std::move(core));
 }
 
 int Kill(const Object& target, bool complete) {

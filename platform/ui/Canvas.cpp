@@ -10,27 +10,27 @@
 
 namespace platform {
 
-RectTransform& Canvas::rectTransform() const {
-    auto* rt = dynamic_cast<RectTransform*>(&transform());
-    if (!rt) rt = gameObject().UseTransform<RectTransform>();
+RectTransform& Canvas::GetRectTransform() const {
+    auto* rt = dynamic_cast<RectTransform*>(&GetTransform());
+    if (!rt) rt = GetGameObject().UseTransform<RectTransform>();
     return *rt;
 }
 
 float Canvas::ScaleFactor() const {
-    if (!IsScreenSpace()) return transform().LossyScale().y;
-    Vec3 s = transform().LocalScale();
+    if (!IsScreenSpace()) return GetTransform().LossyScale().y;
+    Vec3 s = GetTransform().LocalScale();
     return s.y > 0 ? s.y : 1.0f;
 }
 
 bool Canvas::IsRootCanvas() const {
-    for (GameObject* p = gameObject().Parent(); p; p = p->Parent())
+    for (GameObject* p = GetGameObject().Parent(); p; p = p->Parent())
         if (auto* c = p->GetComponent<Canvas>(); c && c->Enabled()) return false;
     return true;
 }
 
 Canvas* Canvas::RootCanvas() {
     Canvas* root = this;
-    for (GameObject* p = gameObject().Parent(); p; p = p->Parent())
+    for (GameObject* p = GetGameObject().Parent(); p; p = p->Parent())
         if (auto* c = p->GetComponent<Canvas>(); c && c->Enabled()) root = c;
     return root;
 }
@@ -54,7 +54,7 @@ float Canvas::ScaleFor(Vec2 screen, Vec2 reference, ScreenMatchMode mode, float 
 void Canvas::FitToScreen(Vec2 screen) {
     if (!IsScreenSpace() || screen.x <= 0 || screen.y <= 0) return;
     float s = ScaleFor(screen, referenceResolution, screenMatchMode, matchWidthOrHeight);
-    RectTransform& rt = rectTransform();
+    RectTransform& rt = GetRectTransform();
     rt.SetAnchors({0, 0}, {0, 0});
     rt.SetPivot({0.5f, 0.5f});
     rt.SetSizeDelta({screen.x / s, screen.y / s});
@@ -65,20 +65,20 @@ void Canvas::FitToScreen(Vec2 screen) {
 
 void Canvas::Awake() {
     // From now on the rectangle may start a space of its own (a root screen canvas).
-    RectTransform& rt = rectTransform();
+    RectTransform& rt = GetRectTransform();
     rt.canvas_ = this;
     rt.RectChanged();
     rt.MarkChanged();
 }
 
 void Canvas::OnEnable() {
-    auto& ui = world().Service<UiSystem>();
+    auto& ui = GetWorld().Service<UiSystem>();
     ui.AddCanvas(*this);
-    if (IsScreenSpace() && IsRootCanvas()) FitToScreen(world().Service<RenderService>().ScreenSize());
+    if (IsScreenSpace() && IsRootCanvas()) FitToScreen(GetWorld().Service<RenderService>().ScreenSize());
 }
 
 void Canvas::OnDisable() {
-    if (auto* ui = world().TryService<UiSystem>()) ui->RemoveCanvas(*this);
+    if (auto* ui = GetWorld().TryService<UiSystem>()) ui->RemoveCanvas(*this);
 }
 
 }  // namespace platform

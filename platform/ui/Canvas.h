@@ -43,7 +43,7 @@ public:
     ScreenMatchMode screenMatchMode = ScreenMatchMode::Expand;
     float matchWidthOrHeight = 0;
 
-    RectTransform& rectTransform() const;
+    RectTransform& GetRectTransform() const;
     // Screen pixels per canvas unit (screen canvases; the builder's scale for world canvases).
     float ScaleFactor() const;
     bool IsRootCanvas() const;

@@ -30,8 +30,8 @@ struct Walk {
 
 // Screen bounds of a rectangle of local space.
 Rect ScreenBounds(const GraphicDraw& d, const Rect& r) {
-    Vec2 c[4] = {d.ToScreen({r.xMin(), r.yMin()}), d.ToScreen({r.xMax(), r.yMin()}),
-                 d.ToScreen({r.xMax(), r.yMax()}), d.ToScreen({r.xMin(), r.yMax()})};
+    Vec2 c[4] = {d.ToScreen({r.XMin(), r.YMin()}), d.ToScreen({r.XMax(), r.YMin()}),
+                 d.ToScreen({r.XMax(), r.YMax()}), d.ToScreen({r.XMin(), r.YMax()})};
     float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
     for (auto& p : c) {
         x0 = std::min(x0, p.x);
@@ -44,7 +44,7 @@ Rect ScreenBounds(const GraphicDraw& d, const Rect& r) {
 
 Rect Intersect(const Rect& a, const Rect& b) {
     float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
+    float x1 = std::min(a.XMax(), b.XMax()), y1 = std::min(a.YMax(), b.YMax());
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
@@ -60,10 +60,12 @@ void DrawRenderer(Renderer& r, float alpha, Walk& w) {
     w.ctx.list.SetOpacity(opacity);
 }
 
-void Visit(GameObject& go, const Matrix4x4& parent, Quat parentRotation, float alpha, Walk& w) {
+void Visit(GameObject& go, const Matrix4x4& parent, Quat parentRotation, float alpha, Walk& w,
+           bool mirrorBack = false) {
     if (!go.ActiveSelf() || go.DestroyRequested()) return;
-    Transform& t = go.transform();
+    Transform& t = go.GetTransform();
     Matrix4x4 m = parent * Matrix4x4::TRS(t.LocalPosition(), t.LocalRotation(), t.LocalScale());
+    if (mirrorBack) m = m * Matrix4x4::TRS({0, 0, 0}, Quat::Identity(), {-1, 1, 1});
     Quat rotation = parentRotation * t.LocalRotation();
 
     GraphicDraw d{w.ctx.list, w.text, w.sprites, w.ctx.world, {}, {}, {}};
@@ -115,14 +117,16 @@ void Visit(GameObject& go, const Matrix4x4& parent, Quat parentRotation, float a
 void CanvasDrawer::Draw(Canvas& canvas, DrawContext& ctx) {
     World& world = ctx.world;
     Walk w{ctx, world.Service<TextEngine>(), world.Service<SpriteLibrary>(), canvas.IsScreenSpace(), {}};
-    GameObject& root = canvas.gameObject();
+    GameObject& root = canvas.GetGameObject();
     // A root screen canvas starts from screen pixels; a world canvas follows what it hangs from.
-    // Turning over is judged within the canvas alone: a bar on a fighter that faces left by a half
-    // turn is mirrored with it, never hidden.
-    Transform* space = root.transform().SpaceParent();
+    // Turning over is judged within the canvas alone, so a bar on a fighter that faces left by a half
+    // turn is never hidden; and it is mirrored back about the canvas's origin, so its numbers read
+    // the right way round and its fill drains from the same side whichever way the fighter faces.
+    Transform* space = root.GetTransform().SpaceParent();
     Matrix4x4 base = space ? space->LocalToWorldMatrix() : Matrix4x4{};
+    bool mirrored = !w.screen && base.m[0][0] * base.m[1][1] - base.m[0][1] * base.m[1][0] < 0;
     Quat rotation = Quat::Identity();
-    Visit(root, base, rotation, 1.0f, w);
+    Visit(root, base, rotation, 1.0f, w, mirrored);
 }
 
 }  // namespace platform

@@ -24,13 +24,13 @@ bool LocalPoint(const Matrix4x4& m, Vec2 p, Vec2& local) {
 }
 
 bool Inside(const Rect& r, Vec2 p) {
-    return p.x >= r.xMin() && p.x <= r.xMax() && p.y >= r.yMin() && p.y <= r.yMax();
+    return p.x >= r.XMin() && p.x <= r.XMax() && p.y >= r.YMin() && p.y <= r.YMax();
 }
 
 void Visit(GameObject& go, const Matrix4x4& parent, Quat parentRotation, bool blocks, Vec2 point,
            GameObject*& hit) {
     if (!go.ActiveSelf() || go.DestroyRequested()) return;
-    Transform& t = go.transform();
+    Transform& t = go.GetTransform();
     Matrix4x4 m = parent * Matrix4x4::TRS(t.LocalPosition(), t.LocalRotation(), t.LocalScale());
     Quat rotation = parentRotation * t.LocalRotation();
     auto* rt = dynamic_cast<RectTransform*>(&t);
@@ -63,9 +63,9 @@ void Visit(GameObject& go, const Matrix4x4& parent, Quat parentRotation, bool bl
 
 GameObject* CanvasRaycaster::Raycast(Canvas& canvas, Vec2 point) {
     if (!canvas.IsScreenSpace()) return nullptr;
-    GameObject& root = canvas.gameObject();
+    GameObject& root = canvas.GetGameObject();
     // Screen pixels, wherever the canvas hangs; turning over is judged within the canvas alone.
-    Transform* space = root.transform().SpaceParent();
+    Transform* space = root.GetTransform().SpaceParent();
     Matrix4x4 base = space ? space->LocalToWorldMatrix() : Matrix4x4{};
     Quat rotation = Quat::Identity();
     GameObject* hit = nullptr;

@@ -29,7 +29,7 @@ void FocusNavigator::Process() {
         MoveDirection d = std::fabs(dir.x) > std::fabs(dir.y)
                               ? (dir.x < 0 ? MoveDirection::Left : MoveDirection::Right)
                               : (dir.y > 0 ? MoveDirection::Up : MoveDirection::Down);
-        double now = world_.time().UnscaledTime();
+        double now = world_.GetTime().UnscaledTime();
         bool fresh = !held_ || static_cast<int>(d) != heldDirection_;
         if (fresh || now + 1e-9 >= nextRepeat_) {
             nextRepeat_ = now + (fresh ? kRepeatDelay : kRepeatInterval);
@@ -51,7 +51,7 @@ void FocusNavigator::Move(MoveDirection direction) {
     Selectable* best = nullptr;
     float bestScore = 0;
     for (Selectable* s : ui_.ReachableSelectables()) {
-        auto* rt = dynamic_cast<RectTransform*>(&s->transform());
+        auto* rt = dynamic_cast<RectTransform*>(&s->GetTransform());
         if (!rt) continue;
         Vec3 c[4];
         rt->GetWorldCorners(c);
@@ -67,7 +67,7 @@ void FocusNavigator::Move(MoveDirection direction) {
 void FocusNavigator::Submit() {
     Selectable* focused = ui_.Focused();
     if (!focused || !focused->IsActiveAndEnabled() || !focused->IsInteractable()) return;
-    UiEvents::Send<SubmitHandler>(&focused->gameObject(), [](SubmitHandler& h) { h.OnSubmit(); });
+    UiEvents::Send<SubmitHandler>(&focused->GetGameObject(), [](SubmitHandler& h) { h.OnSubmit(); });
 }
 
 }  // namespace platform

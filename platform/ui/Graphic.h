@@ -34,7 +34,7 @@ public:
     float Alpha() const { return color.a; }
     void SetAlpha(float a) { color.a = a; }
 
-    RectTransform& rectTransform() const;
+    RectTransform& GetRectTransform() const;
     // The root canvas this graphic draws on, or nullptr.
     Canvas* GetCanvas() const;
 

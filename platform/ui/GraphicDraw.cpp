@@ -13,10 +13,10 @@ bool GraphicDraw::Upright() const {
 
 void GraphicDraw::Quad(const Rect& r, Color color, const std::string& sprite, Vec2 uvTopLeft,
                        Vec2 uvBottomRight, bool greyscale) {
-    const Vertex v[4] = {{ToScreen({r.xMin(), r.yMax()}), color, uvTopLeft},
-                         {ToScreen({r.xMax(), r.yMax()}), color, {uvBottomRight.x, uvTopLeft.y}},
-                         {ToScreen({r.xMax(), r.yMin()}), color, uvBottomRight},
-                         {ToScreen({r.xMin(), r.yMin()}), color, {uvTopLeft.x, uvBottomRight.y}}};
+    const Vertex v[4] = {{ToScreen({r.XMin(), r.YMax()}), color, uvTopLeft},
+                         {ToScreen({r.XMax(), r.YMax()}), color, {uvBottomRight.x, uvTopLeft.y}},
+                         {ToScreen({r.XMax(), r.YMin()}), color, uvBottomRight},
+                         {ToScreen({r.XMin(), r.YMin()}), color, {uvTopLeft.x, uvBottomRight.y}}};
     static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
     list.Mesh(sprite, v, 4, kIndices, 6, greyscale);
 }

@@ -17,7 +17,7 @@ void GridLayoutGroup::CellCounts(int n, int& columns, int& rows) const {
         rows = count;
         columns = (n + rows - 1) / rows;
     } else {
-        Vec2 box = rectTransform().Size();
+        Vec2 box = GetRectTransform().Size();
         float w = box.x - padding.left - padding.right;
         float h = box.y - padding.top - padding.bottom;
         if (startAxis == Axis::Horizontal) {
@@ -54,7 +54,7 @@ void GridLayoutGroup::Arrange() {
     int usedRows = startAxis == Axis::Vertical ? std::min(rows, n) : rows;
     float blockW = usedColumns * cellSize.x + (usedColumns - 1) * spacing.x;
     float blockH = usedRows * cellSize.y + (usedRows - 1) * spacing.y;
-    Vec2 box = rectTransform().Size();
+    Vec2 box = GetRectTransform().Size();
     float innerW = box.x - padding.left - padding.right;
     float innerH = box.y - padding.top - padding.bottom;
     float x0 = padding.left + (innerW - blockW) * HorizontalFraction(childAlignment);

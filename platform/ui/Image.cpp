@@ -64,7 +64,7 @@ std::vector<Vec2> RadialFan(Vec2 c, float start, float sweep) {
 void Image::Draw(GraphicDraw& d) {
     Color c = color * d.tint;
     if (c.a <= 0) return;
-    Rect r = rectTransform().GetRect();
+    Rect r = GetRectTransform().GetRect();
     float grey = Mathf::Clamp01(greyAmount);
     if (ActiveSprite().empty()) {
         // A plain rectangle greys by its colour alone.
@@ -107,8 +107,8 @@ void Image::DrawSliced(GraphicDraw& d, const Rect& r, Color c, bool grey) {
     // Borders are kept at one canvas unit per texture pixel, shrunk together when the rectangle is smaller.
     float kx = l + rt > r.width ? r.width / (l + rt) : 1.0f;
     float ky = b + t > r.height ? r.height / (b + t) : 1.0f;
-    const float xs[4] = {r.xMin(), r.xMin() + l * kx, r.xMax() - rt * kx, r.xMax()};
-    const float ys[4] = {r.yMin(), r.yMin() + b * ky, r.yMax() - t * ky, r.yMax()};
+    const float xs[4] = {r.XMin(), r.XMin() + l * kx, r.XMax() - rt * kx, r.XMax()};
+    const float ys[4] = {r.YMin(), r.YMin() + b * ky, r.YMax() - t * ky, r.YMax()};
     float w = static_cast<float>(info.width), h = static_cast<float>(info.height);
     const float us[4] = {0, l / w, 1 - rt / w, 1};
     const float vs[4] = {1, 1 - b / h, t / h, 0};  // texture v for each y, origin at the top

@@ -33,7 +33,7 @@ constexpr float kSpriteAscent = 0.85f;  // share of an inline sprite above the b
 }  // namespace
 
 const LabelLayout& Label::Layout() {
-    Rect rect = rectTransform().GetRect();
+    Rect rect = GetRectTransform().GetRect();
     if (rect != key_.rect || text != key_.text || fontSize != key_.fontSize || alignment != key_.alignment ||
         wrap != key_.wrap || richText != key_.richText || lineSpacing != key_.lineSpacing) {
         key_ = {text, fontSize, alignment, wrap, richText, lineSpacing, rect};
@@ -44,7 +44,7 @@ const LabelLayout& Label::Layout() {
 
 void Label::Build(float width, Rect rect) {
     layout_ = {};
-    TextEngine& engine = world().Service<TextEngine>();
+    TextEngine& engine = GetWorld().Service<TextEngine>();
     std::map<float, Metrics> metrics;
     auto metricsOf = [&](float size) -> const Metrics& {
         auto it = metrics.find(size);
@@ -167,11 +167,11 @@ void Label::Build(float width, Rect rect) {
     layout_.lineCount = static_cast<int>(lines.size());
     layout_.size = {blockWidth, blockHeight};
 
-    float top = rect.yMax() - (rect.height - blockHeight) * VerticalFraction(alignment);
+    float top = rect.YMax() - (rect.height - blockHeight) * VerticalFraction(alignment);
     for (size_t li = 0; li < lines.size(); ++li) {
         Line& line = lines[li];
         float baseline = top - lm[li].ascent;
-        float x = rect.xMin() + (rect.width - line.width) * HorizontalFraction(alignment);
+        float x = rect.XMin() + (rect.width - line.width) * HorizontalFraction(alignment);
         LabelLayout::Item* open = nullptr;
         int openRun = -1;
         for (auto& t : line.tokens) {
@@ -235,13 +235,13 @@ void Label::Draw(GraphicDraw& d) {
         cmd.color = c;
         cmd.strikethrough = it.strikethrough;
         const Rect& b = it.box;
-        cmd.topLeft = d.ToScreen({b.xMin(), b.yMax()});
+        cmd.topLeft = d.ToScreen({b.XMin(), b.YMax()});
         if (!upright) {
             cmd.useQuad = true;
             cmd.quad[0] = cmd.topLeft;
-            cmd.quad[1] = d.ToScreen({b.xMax(), b.yMax()});
-            cmd.quad[2] = d.ToScreen({b.xMax(), b.yMin()});
-            cmd.quad[3] = d.ToScreen({b.xMin(), b.yMin()});
+            cmd.quad[1] = d.ToScreen({b.XMax(), b.YMax()});
+            cmd.quad[2] = d.ToScreen({b.XMax(), b.YMin()});
+            cmd.quad[3] = d.ToScreen({b.XMin(), b.YMin()});
         }
         d.list.Text(std::move(cmd));
     }

@@ -11,29 +11,29 @@
 
 namespace platform {
 
-RectTransform& LayoutGroup::rectTransform() const {
-    auto* rt = dynamic_cast<RectTransform*>(&transform());
-    if (!rt) rt = gameObject().UseTransform<RectTransform>();
+RectTransform& LayoutGroup::GetRectTransform() const {
+    auto* rt = dynamic_cast<RectTransform*>(&GetTransform());
+    if (!rt) rt = GetGameObject().UseTransform<RectTransform>();
     return *rt;
 }
 
 void LayoutGroup::Awake() {
-    rectTransform();
+    GetRectTransform();
 }
 
 void LayoutGroup::OnEnable() {
-    world().Service<UiSystem>().AddLayoutGroup(*this);
+    GetWorld().Service<UiSystem>().AddLayoutGroup(*this);
 }
 
 void LayoutGroup::OnDisable() {
-    if (auto* ui = world().TryService<UiSystem>()) ui->RemoveLayoutGroup(*this);
+    if (auto* ui = GetWorld().TryService<UiSystem>()) ui->RemoveLayoutGroup(*this);
 }
 
 std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
     std::vector<RectTransform*> out;
-    for (auto& child : gameObject().Children()) {
+    for (auto& child : GetGameObject().Children()) {
         if (!child->ActiveSelf() || child->DestroyRequested()) continue;
-        auto* rt = dynamic_cast<RectTransform*>(&child->transform());
+        auto* rt = dynamic_cast<RectTransform*>(&child->GetTransform());
         if (!rt) continue;
         auto* e = child->GetComponent<LayoutElement>();
         if (e && e->Enabled() && e->ignoreLayout) continue;
@@ -46,7 +46,7 @@ bool LayoutGroup::Fit(RectTransform::Axis axis) {
     bool horizontal = axis == RectTransform::Axis::Horizontal;
     if (!(horizontal ? fitWidth : fitHeight)) return false;
     Vec2 need = ContentSize();
-    RectTransform& rt = rectTransform();
+    RectTransform& rt = GetRectTransform();
     float want = horizontal ? need.x : need.y;
     float have = horizontal ? rt.Size().x : rt.Size().y;
     if (std::fabs(have - want) <= 1e-4f) return false;
@@ -80,7 +80,7 @@ Vec2 HorizontalOrVerticalLayoutGroup::ContentSize() const {
 void HorizontalOrVerticalLayoutGroup::Arrange() {
     auto children = LayoutChildren();
     if (children.empty()) return;
-    Vec2 boxSize = rectTransform().Size();
+    Vec2 boxSize = GetRectTransform().Size();
     float innerW = boxSize.x - padding.left - padding.right;
     float innerH = boxSize.y - padding.top - padding.bottom;
     std::vector<Vec2> sizes;

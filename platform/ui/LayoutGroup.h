@@ -32,7 +32,7 @@ public:
     bool fitWidth = false;
     bool fitHeight = false;
 
-    RectTransform& rectTransform() const;
+    RectTransform& GetRectTransform() const;
     // The children the box arranges, in child order.
     std::vector<RectTransform*> LayoutChildren() const;
 

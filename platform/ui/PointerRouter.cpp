@@ -63,7 +63,7 @@ void PointerRouter::Press(GameObject* over) {
     // Pressing anywhere but the focused control takes the focus away from it.
     if (Selectable* focused = ui_.Focused()) {
         GameObject* selectable = UiEvents::FindHandler<Selectable>(over);
-        if (selectable != &focused->gameObject()) ui_.SetFocus(nullptr);
+        if (selectable != &focused->GetGameObject()) ui_.SetFocus(nullptr);
     }
     GameObject* pressed =
         UiEvents::SendUp<PointerDownHandler>(over, [&](PointerDownHandler& h) { h.OnPointerDown(data_); });

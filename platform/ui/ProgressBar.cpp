@@ -18,7 +18,7 @@ void ProgressBar::SetProgressImmediate(float progress) {
 
 void ProgressBar::Update() {
     if (displayed_ == target_) return;
-    const GameTime& t = world().time();
+    const GameTime& t = GetWorld().GetTime();
     float dt = ignoreTimeScale ? t.UnscaledDeltaTime() : t.DeltaTime();
     displayed_ = speed <= 0 ? target_ : Mathf::MoveTowards(displayed_, target_, speed * dt);
     Show();

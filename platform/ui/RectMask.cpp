@@ -6,7 +6,7 @@
 namespace platform {
 
 void RectMask::Awake() {
-    if (!dynamic_cast<RectTransform*>(&transform())) gameObject().UseTransform<RectTransform>();
+    if (!dynamic_cast<RectTransform*>(&GetTransform())) GetGameObject().UseTransform<RectTransform>();
 }
 
 }  // namespace platform

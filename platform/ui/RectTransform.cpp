@@ -17,9 +17,9 @@ Transform* RectTransform::SpaceParent() const {
 
 RectTransform* RectTransform::ParentRectTransform() const {
     if (!attached_) return nullptr;
-    GameObject* p = gameObject().Parent();
+    GameObject* p = GetGameObject().Parent();
     if (!p || IsRootScreenCanvas()) return nullptr;
-    return dynamic_cast<RectTransform*>(&p->transform());
+    return dynamic_cast<RectTransform*>(&p->GetTransform());
 }
 
 Rect RectTransform::ParentRect() const {
@@ -91,8 +91,8 @@ void RectTransform::OnParentChanged(bool worldPositionStays) {
 
 void RectTransform::PropagateToChildren() {
     if (!attached_) return;
-    for (auto& child : gameObject().Children())
-        if (auto* rt = dynamic_cast<RectTransform*>(&child->transform())) rt->ParentRectChanged();
+    for (auto& child : GetGameObject().Children())
+        if (auto* rt = dynamic_cast<RectTransform*>(&child->GetTransform())) rt->ParentRectChanged();
 }
 
 void RectTransform::ParentRectChanged() {
@@ -207,10 +207,10 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
 
 void RectTransform::GetLocalCorners(Vec3 out[4]) const {
     Rect r = GetRect();
-    out[0] = {r.xMin(), r.yMin(), 0};
-    out[1] = {r.xMin(), r.yMax(), 0};
-    out[2] = {r.xMax(), r.yMax(), 0};
-    out[3] = {r.xMax(), r.yMin(), 0};
+    out[0] = {r.XMin(), r.YMin(), 0};
+    out[1] = {r.XMin(), r.YMax(), 0};
+    out[2] = {r.XMax(), r.YMax(), 0};
+    out[3] = {r.XMax(), r.YMin(), 0};
 }
 
 void RectTransform::GetWorldCorners(Vec3 out[4]) const {

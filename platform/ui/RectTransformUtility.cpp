@@ -39,7 +39,7 @@ bool RectangleContainsScreenPoint(const RectTransform& rect, Vec2 screen, const 
     Vec2 local;
     if (!ScreenPointToLocalPointInRectangle(rect, screen, camera, local)) return false;
     Rect r = rect.GetRect();
-    return local.x >= r.xMin() && local.x <= r.xMax() && local.y >= r.yMin() && local.y <= r.yMax();
+    return local.x >= r.XMin() && local.x <= r.XMax() && local.y >= r.YMin() && local.y <= r.YMax();
 }
 
 }  // namespace platform::RectTransformUtility

@@ -27,8 +27,8 @@ float RubberDelta(float overStretching, float viewSize) {
 
 RectTransform& ScrollView::ViewRect() const {
     if (RectTransform* v = viewport.Get()) return *v;
-    auto* own = dynamic_cast<RectTransform*>(&transform());
-    if (!own) own = gameObject().UseTransform<RectTransform>();
+    auto* own = dynamic_cast<RectTransform*>(&GetTransform());
+    if (!own) own = GetGameObject().UseTransform<RectTransform>();
     return *own;
 }
 
@@ -49,7 +49,7 @@ ScrollView::Bounds ScrollView::ContentBoundsInView() const {
 
 void ScrollView::UpdateBounds() {
     Rect v = ViewRect().GetRect();
-    viewBounds_ = {{v.xMin(), v.yMin()}, {v.xMax(), v.yMax()}};
+    viewBounds_ = {{v.XMin(), v.YMin()}, {v.XMax(), v.YMax()}};
     if (!content) {
         contentBounds_ = {};
         return;
@@ -159,7 +159,7 @@ void ScrollView::LateUpdate() {
     RectTransform* c = content.Get();
     if (!c) return;
     UpdateBounds();
-    float dt = world().time().UnscaledDeltaTime();
+    float dt = GetWorld().GetTime().UnscaledDeltaTime();
     Vec2 offset = CalculateOffset({});
     if (!dragging_ && (offset != Vec2{} || velocity_ != Vec2{})) {
         Vec2 position = c->AnchoredPosition();

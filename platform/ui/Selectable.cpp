@@ -11,17 +11,17 @@
 namespace platform {
 
 void Selectable::Awake() {
-    if (!targetGraphic) targetGraphic = gameObject().GetComponent<Graphic>();
+    if (!targetGraphic) targetGraphic = GetGameObject().GetComponent<Graphic>();
 }
 
 void Selectable::OnEnable() {
-    world().Service<UiSystem>().AddSelectable(*this);
+    GetWorld().Service<UiSystem>().AddSelectable(*this);
     lastInteractable_ = IsInteractable();
     DoStateTransition(CurrentSelectionState(), true);
 }
 
 void Selectable::OnDisable() {
-    if (auto* ui = world().TryService<UiSystem>()) ui->RemoveSelectable(*this);
+    if (auto* ui = GetWorld().TryService<UiSystem>()) ui->RemoveSelectable(*this);
     pointerInside_ = pointerDown_ = hasFocus_ = false;
     DoStateTransition(SelectionState::Normal, true);
 }
@@ -30,7 +30,7 @@ void Selectable::SetInteractable(bool interactable) {
     if (interactable_ == interactable) return;
     interactable_ = interactable;
     if (!interactable) {
-        if (auto* ui = world().TryService<UiSystem>(); ui && ui->Focused() == this) ui->SetFocus(nullptr);
+        if (auto* ui = GetWorld().TryService<UiSystem>(); ui && ui->Focused() == this) ui->SetFocus(nullptr);
     }
     lastInteractable_ = IsInteractable();
     EvaluateAndTransition();
@@ -38,7 +38,7 @@ void Selectable::SetInteractable(bool interactable) {
 
 bool Selectable::IsInteractable() const {
     if (!interactable_) return false;
-    for (const GameObject* g = &gameObject(); g; g = g->Parent()) {
+    for (const GameObject* g = &GetGameObject(); g; g = g->Parent()) {
         bool stop = false;
         for (auto& c : g->Components()) {
             auto* group = dynamic_cast<CanvasGroup*>(c.get());
@@ -56,17 +56,17 @@ void Selectable::RefreshInteractable() {
     if (now == lastInteractable_) return;
     lastInteractable_ = now;
     if (!now && hasFocus_)
-        if (auto* ui = world().TryService<UiSystem>()) ui->SetFocus(nullptr);
+        if (auto* ui = GetWorld().TryService<UiSystem>()) ui->SetFocus(nullptr);
     EvaluateAndTransition();
 }
 
-Image* Selectable::image() const {
+Image* Selectable::GetImage() const {
     return dynamic_cast<Image*>(targetGraphic.Get());
 }
 
-AnimationTriggerTarget* Selectable::animator() const {
+AnimationTriggerTarget* Selectable::GetAnimator() const {
     if (auto* a = animationTarget.Get()) return a;
-    return gameObject().GetComponent<AnimationTriggerTarget>();
+    return GetGameObject().GetComponent<AnimationTriggerTarget>();
 }
 
 SelectionState Selectable::CurrentSelectionState() const {
@@ -83,7 +83,7 @@ void Selectable::EvaluateAndTransition(bool instant) {
 }
 
 void Selectable::DoStateTransition(SelectionState state, bool instant) {
-    if (!gameObject().ActiveInHierarchy()) return;
+    if (!GetGameObject().ActiveInHierarchy()) return;
     switch (transition) {
         case Transition::None:
             break;
@@ -113,7 +113,7 @@ void Selectable::DoStateTransition(SelectionState state, bool instant) {
             break;
         }
         case Transition::SpriteSwap: {
-            Image* img = image();
+            Image* img = GetImage();
             if (!img) break;
             switch (state) {
                 case SelectionState::Normal:
@@ -135,7 +135,7 @@ void Selectable::DoStateTransition(SelectionState state, bool instant) {
             break;
         }
         case Transition::Animation: {
-            AnimationTriggerTarget* a = animator();
+            AnimationTriggerTarget* a = GetAnimator();
             if (!a) break;
             const AnimationTriggers& t = animationTriggers;
             for (const std::string* name : {&t.normalTrigger, &t.highlightedTrigger, &t.pressedTrigger,
@@ -167,7 +167,7 @@ void Selectable::DoStateTransition(SelectionState state, bool instant) {
 
 void Selectable::Select() {
     if (!IsActiveAndEnabled()) return;
-    world().Service<UiSystem>().SetFocus(this);
+    GetWorld().Service<UiSystem>().SetFocus(this);
 }
 
 void Selectable::OnPointerDown(PointerEventData& data) {
@@ -204,7 +204,8 @@ void Selectable::OnDeselect() {
 }
 
 void Selectable::OnMove(MoveDirection direction) {
-    if (Selectable* next = world().Service<UiSystem>().FindNavigationTarget(*this, direction)) next->Select();
+    if (Selectable* next = GetWorld().Service<UiSystem>().FindNavigationTarget(*this, direction))
+        next->Select();
 }
 
 }  // namespace platform

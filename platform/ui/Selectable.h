@@ -70,8 +70,8 @@ public:
     void SetInteractable(bool interactable);
     // Its own flag and every canvas group above it.
     bool IsInteractable() const;
-    Image* image() const;
-    AnimationTriggerTarget* animator() const;
+    Image* GetImage() const;
+    AnimationTriggerTarget* GetAnimator() const;
     SelectionState CurrentSelectionState() const;
     bool IsPointerInside() const { return pointerInside_; }
     bool IsPointerDown() const { return pointerDown_; }

@@ -47,7 +47,7 @@ RectTransform* Slider::TrackRect() const {
     };
     if (RectTransform* r = parentRect(handleRect.Get())) return r;
     if (RectTransform* r = parentRect(fillRect.Get())) return r;
-    return dynamic_cast<RectTransform*>(&transform());
+    return dynamic_cast<RectTransform*>(&GetTransform());
 }
 
 void Slider::UpdateDrag(const PointerEventData& data) {
@@ -58,7 +58,7 @@ void Slider::UpdateDrag(const PointerEventData& data) {
         return;
     Rect r = track->GetRect();
     if (r.width <= 0) return;
-    Set((local.x - r.xMin()) / r.width, true);
+    Set((local.x - r.XMin()) / r.width, true);
 }
 
 void Slider::OnPointerDown(PointerEventData& data) {

@@ -24,14 +24,14 @@ GameObject* BuildPanel(GameObject& host, const std::string& title, Vec2 size) {
     ui::AddLabel(panel, "Title", ui::Place::StretchTop(90, -20, 40), title, 52, TextAnchor::MiddleCenter);
     ui::AddLabel(panel, "Notice", ui::Place::StretchTop(60, -110, 40),
                  "TEST - nothing is charged or recorded", 30, TextAnchor::MiddleCenter, kWarning);
-    shade->gameObject().SetActive(false);
-    return &shade->gameObject();
+    shade->GetGameObject().SetActive(false);
+    return &shade->GetGameObject();
 }
 }  // namespace
 
 void TestAdvertOverlayView::Build() {
     if (panel_) return;
-    panel_ = BuildPanel(gameObject(), "Test advert", {1000, 520});
+    panel_ = BuildPanel(GetGameObject(), "Test advert", {1000, 520});
     GameObject* p = panel_->Find("Panel");
     ui::AddImage(p, "Screen", ui::Place::At(ui::Anchor::Center, {0, 10}, {820, 180}), {},
                  {0.35f, 0.42f, 0.62f, 1});
@@ -46,26 +46,26 @@ void TestAdvertOverlayView::ShowTestAdvert(const std::string& placementId, float
     Build();
     if (done_) done_(AdvertResult::Failed);  // a second advert replaces one still showing
     done_ = std::move(done);
-    endsAt_ = world().time().RealtimeSinceStartup() + std::max(0.0f, countdownSeconds);
+    endsAt_ = GetWorld().GetTime().RealtimeSinceStartup() + std::max(0.0f, countdownSeconds);
     panel_->SetActive(true);
     countdown_->text = "Placement \"" + placementId + "\"";
 }
 
 void TestAdvertOverlayView::Update() {
     if (!done_ || !countdown_) return;
-    double left = endsAt_ - world().time().RealtimeSinceStartup();
+    double left = endsAt_ - GetWorld().GetTime().RealtimeSinceStartup();
     if (left > 0) {
         countdown_->text = "Reward in " + std::to_string(static_cast<int>(std::ceil(left))) + " s";
-        if (auto* label = close_->gameObject().GetComponentInChildren<Label>()) label->text = "Skip";
+        if (auto* label = close_->GetGameObject().GetComponentInChildren<Label>()) label->text = "Skip";
     } else {
         countdown_->text = "Reward earned";
-        if (auto* label = close_->gameObject().GetComponentInChildren<Label>()) label->text = "Close";
+        if (auto* label = close_->GetGameObject().GetComponentInChildren<Label>()) label->text = "Close";
     }
 }
 
 void TestAdvertOverlayView::Close() {
     if (!done_) return;
-    bool finished = world().time().RealtimeSinceStartup() >= endsAt_;
+    bool finished = GetWorld().GetTime().RealtimeSinceStartup() >= endsAt_;
     auto done = std::exchange(done_, {});
     panel_->SetActive(false);
     done(finished ? AdvertResult::Finished : AdvertResult::Skipped);
@@ -73,7 +73,7 @@ void TestAdvertOverlayView::Close() {
 
 void TestPurchaseOverlayView::Build() {
     if (panel_) return;
-    panel_ = BuildPanel(gameObject(), "Test purchase", {1000, 560});
+    panel_ = BuildPanel(GetGameObject(), "Test purchase", {1000, 560});
     GameObject* p = panel_->Find("Panel");
     product_ = ui::AddLabel(p, "Product", ui::Place::At(ui::Anchor::Center, {0, 10}, {880, 160}), "", 40);
     auto* yes = ui::AddButton(p, "Confirm", ui::Place::At(ui::Anchor::Bottom, {-200, 40}, {340, 90}),

@@ -27,14 +27,14 @@ Vec2 AnchorPoint(Anchor a) {
 }
 
 GameObject* NewObject(Parent parent, const std::string& name, const Place& place) {
-    GameObject* go = parent.object->world().CreateGameObject(name, parent.object);
+    GameObject* go = parent.object->GetWorld().CreateGameObject(name, parent.object);
     place.ApplyTo(*go->UseTransform<RectTransform>());
     return go;
 }
 
 }  // namespace
 
-Parent::Parent(const Component* c) : object(c ? &c->gameObject() : nullptr) {}
+Parent::Parent(const Component* c) : object(c ? &c->GetGameObject() : nullptr) {}
 
 Place Place::At(Anchor anchor, Vec2 position, Vec2 size) {
     Vec2 a = AnchorPoint(anchor);
@@ -110,7 +110,7 @@ GameObject* AddWorldCanvas(World& world, const std::string& name, Vec2 size, flo
 }
 
 RectTransform* AddRect(Parent parent, const std::string& name, const Place& place) {
-    return &dynamic_cast<RectTransform&>(NewObject(parent, name, place)->transform());
+    return &dynamic_cast<RectTransform&>(NewObject(parent, name, place)->GetTransform());
 }
 
 Image* AddImage(Parent parent, const std::string& name, const Place& place, const std::string& sprite,
@@ -178,8 +178,8 @@ Slider* AddSlider(Parent parent, const std::string& name, const Place& place, fl
     auto* handle = AddImage(handleArea, "Handle", handlePlace, {}, Color::White());
     auto* slider = go->AddComponent<Slider>();
     slider->targetGraphic = handle;
-    slider->fillRect = &fill->rectTransform();
-    slider->handleRect = &handle->rectTransform();
+    slider->fillRect = &fill->GetRectTransform();
+    slider->handleRect = &handle->GetRectTransform();
     slider->SetValueWithoutNotify(value);
     return slider;
 }
@@ -189,7 +189,7 @@ ScrollView* AddScrollView(Parent parent, const std::string& name, const Place& p
     GameObject* go = NewObject(parent, name, place);
     go->AddComponent<Image>()->color = kViewColor;
     auto* viewport = AddImage(go, "Viewport", Place::Fill(), {}, Color::Clear());
-    viewport->gameObject().AddComponent<RectMask>();
+    viewport->GetGameObject().AddComponent<RectMask>();
     Place c;
     if (vertical && !horizontal)
         c = {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, contentSize.y}};
@@ -199,7 +199,7 @@ ScrollView* AddScrollView(Parent parent, const std::string& name, const Place& p
         c = {{0, 1}, {0, 1}, {0, 1}, {0, 0}, contentSize};
     auto* content = AddRect(viewport, "Content", c);
     auto* view = go->AddComponent<ScrollView>();
-    view->viewport = &viewport->rectTransform();
+    view->viewport = &viewport->GetRectTransform();
     view->content = content;
     view->vertical = vertical;
     view->horizontal = horizontal;

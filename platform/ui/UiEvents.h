@@ -36,7 +36,7 @@ bool Send(GameObject* go, const std::function<void(Handler&)>& call) {
         Component* c = ref.Get();
         if (!c || !c->IsActiveAndEnabled()) continue;
         handled = true;
-        go->world().Guarded(*c, "Interface event", [&] { call(*dynamic_cast<Handler*>(c)); });
+        go->GetWorld().Guarded(*c, "Interface event", [&] { call(*dynamic_cast<Handler*>(c)); });
     }
     return handled;
 }

@@ -37,7 +37,7 @@ int Depth(const GameObject& go) {
 }
 
 bool CentreOnScreen(const Selectable& s, Vec2& centre) {
-    auto* rt = dynamic_cast<RectTransform*>(&s.transform());
+    auto* rt = dynamic_cast<RectTransform*>(&s.GetTransform());
     if (!rt) return false;
     Vec3 c[4];
     rt->GetWorldCorners(c);
@@ -75,7 +75,7 @@ UiSystem::UiSystem(World& world)
     worldSource_ = render.AddDrawSource(DrawOrder::World + 100, [this](DrawContext& ctx) { DrawWorld(ctx); });
     // A renderer anywhere below a canvas is part of the interface: the canvas draws it.
     render.SetInterfaceOwner([](const Renderer& r) {
-        for (const GameObject* g = &r.gameObject(); g; g = g->Parent())
+        for (const GameObject* g = &r.GetGameObject(); g; g = g->Parent())
             if (g->GetComponent<Canvas>()) return true;
         return false;
     });
@@ -148,7 +148,7 @@ void UiSystem::UpdateLayout() {
     std::vector<std::pair<int, LayoutGroup*>> groups;
     for (auto& ref : groups_)
         if (LayoutGroup* g = ref.Get(); g && g->IsActiveAndEnabled())
-            groups.emplace_back(Depth(g->gameObject()), g);
+            groups.emplace_back(Depth(g->GetGameObject()), g);
     // Widths first, then heights (a grid counts its rows in the width its column gave it): on each
     // axis sizes fit from the innermost box out, then every box arranges its children from the
     // outermost in. When no height changes, the arrangement of the widths stands.
@@ -207,14 +207,14 @@ std::vector<Selectable*> UiSystem::ReachableSelectables() const {
         if (!CentreOnScreen(*s, centre)) continue;
         // Covered controls (behind a popup, under a cover that swallows input) are out of reach.
         GameObject* hit = Raycast(centre);
-        if (!hit || (hit != &s->gameObject() && !hit->IsDescendantOf(s->gameObject()))) continue;
+        if (!hit || (hit != &s->GetGameObject() && !hit->IsDescendantOf(s->GetGameObject()))) continue;
         out.push_back(s);
     }
     return out;
 }
 
 Selectable* UiSystem::FindNavigationTarget(const Selectable& from, MoveDirection direction) const {
-    auto* rt = dynamic_cast<RectTransform*>(&from.transform());
+    auto* rt = dynamic_cast<RectTransform*>(&from.GetTransform());
     if (!rt) return nullptr;
     Vec3 c[4];
     rt->GetWorldCorners(c);

@@ -24,7 +24,7 @@ DBManager::Registry::~Registry() {
         }
 }
 
-DBManager::Registry& DBManager::registry() {
+DBManager::Registry& DBManager::GetRegistry() {
     return platform::World::Current().Service<Registry>();
 }
 
@@ -58,7 +58,7 @@ void DBManager::Connect(const std::string& password) {
 }
 
 void DBManager::Register() {
-    Registry& reg = registry();
+    Registry& reg = GetRegistry();
     auto& list = reg.m_dictDBManager[GetDBLocation()];
     if (std::find(list.begin(), list.end(), this) == list.end()) list.push_back(this);
     registeredIn_ = &reg;
@@ -104,7 +104,7 @@ void DBManager::ReOpenConnection(const std::string& password) {
         }
     }
     Connect(password);
-    Registry& reg = registry();
+    Registry& reg = GetRegistry();
     auto& list = reg.m_dictDBManager[GetDBLocation()];
     if (std::find(list.begin(), list.end(), this) == list.end()) {
         Log::Info("Thêm mới ở ReOpenConnection");
@@ -114,7 +114,7 @@ void DBManager::ReOpenConnection(const std::string& password) {
 }
 
 std::optional<std::vector<DBManager*>> DBManager::CloseConnectionTemporarily(const std::string& dbName) {
-    Registry& reg = registry();
+    Registry& reg = GetRegistry();
     auto it = reg.m_dictDBManager.find(GetDBLocation(dbName));
     if (it == reg.m_dictDBManager.end()) return std::nullopt;
     std::vector<DBManager*> managers = std::move(it->second);
@@ -130,7 +130,7 @@ void DBManager::ReopenClosedConnectionsTemporarily(const std::string& dbName,
                                                    const std::optional<std::vector<DBManager*>>& managers,
                                                    const std::string& password) {
     if (!managers) return;
-    Registry& reg = registry();
+    Registry& reg = GetRegistry();
     for (DBManager* m : *managers) m->Connect(password);
     auto& list = reg.m_dictDBManager[GetDBLocation(dbName)];
     for (DBManager* m : *managers) {
@@ -140,7 +140,7 @@ void DBManager::ReopenClosedConnectionsTemporarily(const std::string& dbName,
 }
 
 void DBManager::CloseAllConnection(const std::string& dbName) {
-    Registry& reg = registry();
+    Registry& reg = GetRegistry();
     auto it = reg.m_dictDBManager.find(GetDBLocation(dbName));
     if (it == reg.m_dictDBManager.end()) return;
     for (DBManager* m : it->second) {
@@ -151,7 +151,7 @@ void DBManager::CloseAllConnection(const std::string& dbName) {
 }
 
 void DBManager::CloseAllConnection() {
-    Registry& reg = registry();
+    Registry& reg = GetRegistry();
     for (auto& [path, managers] : reg.m_dictDBManager)
         for (DBManager* m : managers) {
             m->m_sqlCon.Close();
@@ -162,7 +162,7 @@ void DBManager::CloseAllConnection() {
 
 void DBManager::SetupDB(const std::string& dbName, const std::string& password) {
     std::string resource = GetDBResourceLocation(dbName);
-    auto bytes = platform::World::Current().resources().LoadBytes(resource);
+    auto bytes = platform::World::Current().GetResources().LoadBytes(resource);
     if (!bytes) throw std::runtime_error("Packaged database not found: " + resource);
     SetupDB(dbName, *bytes, password);
 }

@@ -57,7 +57,7 @@ public:
     static void DeleteDB(const std::string& dbName);
     // A new open manager, or none (logged) when anything fails.
     static std::unique_ptr<DBManager> CreateDBManager(const std::string& dbName, const std::string& password);
-    static Registry& registry();
+    static Registry& GetRegistry();
 
     // ---- instance operations ----
     const std::string& DBName() const { return m_dbName; }

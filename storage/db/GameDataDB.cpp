@@ -11,7 +11,7 @@ namespace Kovalt {
 using platform::Log;
 using Single = platform::SingleInstance<GameDataDB>;
 
-GameDataDB::Statics& GameDataDB::statics() {
+GameDataDB::Statics& GameDataDB::GetStatics() {
     return platform::World::Current().Service<Statics>();
 }
 
@@ -28,7 +28,7 @@ void GameDataDB::OnDestroy() {
 }
 
 Kovalt::DBManager* GameDataDB::DBManager() {
-    auto& s = statics();
+    auto& s = GetStatics();
     GameDataDB* instance = Single::Get();
     if (!instance) {
         instance = platform::World::Current().CreateGameObject(kHolderName)->AddComponent<GameDataDB>();

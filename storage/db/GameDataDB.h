@@ -36,7 +36,7 @@ private:
     struct Statics {
         bool m_firstTime = true;
     };
-    static Statics& statics();
+    static Statics& GetStatics();
 
     std::unique_ptr<Kovalt::DBManager> m_dbManager;
 };

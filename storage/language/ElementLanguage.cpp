@@ -9,7 +9,7 @@
 namespace Kovalt::Language {
 
 platform::Label* ElementLanguage::LabelAttached() {
-    if (!m_label) m_label = gameObject().GetComponent<platform::Label>();
+    if (!m_label) m_label = GetGameObject().GetComponent<platform::Label>();
     return m_label.Get();
 }
 

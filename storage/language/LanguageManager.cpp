@@ -110,7 +110,7 @@ void LanguageManager::Init() {
 
 void LanguageManager::InitDBManager() {
     if (m_dbManager) return;
-    auto& statics = Statics(world());
+    auto& statics = Statics(GetWorld());
     try {
         if (m_setupDBEveryTimeOpenGame && statics.m_firstTime) {
             statics.m_firstTime = false;
@@ -194,7 +194,7 @@ bool LanguageManager::ChangeLanguage(const std::string& language) {
 
 void LanguageManager::InitLanguageEventDispatcher() {
     if (m_languageEventDispatcher) return;
-    auto* holder = world().CreateGameObject(LanguageEventDispatcher::kObjectName);
+    auto* holder = GetWorld().CreateGameObject(LanguageEventDispatcher::kObjectName);
     m_languageEventDispatcher = holder->AddComponent<LanguageEventDispatcher>();
 }
 

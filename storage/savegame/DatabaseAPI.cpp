@@ -53,12 +53,12 @@ std::string CellToText(const CellValue& cell) {
 
 }  // namespace
 
-DatabaseAPI::State& DatabaseAPI::state() {
+DatabaseAPI::State& DatabaseAPI::GetState() {
     return platform::World::Current().Service<State>();
 }
 
-SQLiteConnection& DatabaseAPI::con() {
-    return state().m_sqlCon;
+SQLiteConnection& DatabaseAPI::Con() {
+    return GetState().m_sqlCon;
 }
 
 const std::string& DatabaseAPI::m_passwordToSetup() {
@@ -74,20 +74,20 @@ std::string DatabaseAPI::GetDBLocation(const std::string& userID) {
 }
 
 bool DatabaseAPI::IsLogged() {
-    return state().m_isLogged;
+    return GetState().m_isLogged;
 }
 
 const std::string& DatabaseAPI::UserID() {
-    return state().m_userID;
+    return GetState().m_userID;
 }
 
 SQLiteConnection* DatabaseAPI::Connection() {
-    auto& c = con();
+    auto& c = Con();
     return c.IsOpen() ? &c : nullptr;
 }
 
 void DatabaseAPI::SetupDB(const std::string& path, const std::string& password) {
-    auto bytes = platform::World::Current().resources().LoadBytes(m_resourceDB);
+    auto bytes = platform::World::Current().GetResources().LoadBytes(m_resourceDB);
     if (!bytes) throw std::runtime_error("Packaged save-game template not found: " + m_resourceDB);
     DatabaseFile::Install(path, *bytes, m_passwordToSetup(), password);
 }
@@ -116,7 +116,7 @@ bool DatabaseAPI::Login(const std::string& userID, const std::string& password) 
         return false;
     }
     std::string id = Lower(userID);
-    State& s = state();
+    State& s = GetState();
     if (!s.m_userID.empty()) {
         if (s.m_userID != id) {
             Log::Info("<color=red>Đang Login với UserID khác, hãy logout trước!</color>");
@@ -135,7 +135,7 @@ bool DatabaseAPI::Login(const std::string& userID, const std::string& password) 
             // Only a definite "not a database" means the password cannot read this save. It is kept
             // aside, never deleted, and a fresh save is started; busy or I/O errors fail the login.
             if (!existed || !e.IsNotADatabase()) throw;
-            std::string stamp = platform::World::Current().clock().Now().Format("yyyyMMdd-HHmmss");
+            std::string stamp = platform::World::Current().GetClock().Now().Format("yyyyMMdd-HHmmss");
             std::string aside = DatabaseFile::MoveAside(path, ".unreadable-" + stamp);
             Log::Error("<color=red>The save of \"" + id + "\" cannot be read with its password (" + e.what() +
                        "); it was kept as " + aside + " and a new save was started</color>");
@@ -154,7 +154,7 @@ bool DatabaseAPI::Login(const std::string& userID, const std::string& password) 
 }
 
 void DatabaseAPI::Logout() {
-    State& s = state();
+    State& s = GetState();
     if (s.m_userID.empty()) {
         Log::Info("<color=green>Đã logout rồi!</color>");
         return;
@@ -190,34 +190,34 @@ bool DatabaseAPI::DeleteDB(const std::string& userID) {
 }
 
 int64_t DatabaseAPI::GetVersion() {
-    return con().GetVersion();
+    return Con().GetVersion();
 }
 
 // ---------------------------------------------------------------- UserData
 
 void DatabaseAPI::SaveUserData(const std::string& relativePath, const std::string& json,
                                SyncStatus syncStatus) {
-    con().SetData("REPLACE INTO UserData (relative_path, data_json, sync_status) VALUES(?, ?, ?)",
+    Con().SetData("REPLACE INTO UserData (relative_path, data_json, sync_status) VALUES(?, ?, ?)",
                   {relativePath, json, syncStatus});
 }
 
 std::optional<std::string> DatabaseAPI::LoadUserData(const std::string& relativePath) {
     CellValue cell =
-        con().GetObject("SELECT data_json FROM UserData WHERE relative_path = ?", {relativePath});
+        Con().GetObject("SELECT data_json FROM UserData WHERE relative_path = ?", {relativePath});
     if (cell.IsNull()) return std::nullopt;
     return CellToText(cell);
 }
 
 QueryTable DatabaseAPI::GetUserDataNotSync() {
-    return con().GetData("SELECT * FROM UserData WHERE sync_status = 0");
+    return Con().GetData("SELECT * FROM UserData WHERE sync_status = 0");
 }
 
 QueryTable DatabaseAPI::GetAllUserData() {
-    return con().GetData("SELECT * FROM UserData");
+    return Con().GetData("SELECT * FROM UserData");
 }
 
 std::optional<QueryRow> DatabaseAPI::GetRowUserData(const std::string& relativePath) {
-    return con().GetFirstRow("SELECT * FROM UserData WHERE relative_path = ?", {relativePath});
+    return Con().GetFirstRow("SELECT * FROM UserData WHERE relative_path = ?", {relativePath});
 }
 
 SyncStatus DatabaseAPI::ReadSyncStatus(const CellValue& cell) {
@@ -227,16 +227,16 @@ SyncStatus DatabaseAPI::ReadSyncStatus(const CellValue& cell) {
 
 SyncStatus DatabaseAPI::GetSyncStatusUserData(const std::string& relativePath) {
     return ReadSyncStatus(
-        con().GetObject("SELECT sync_status FROM UserData WHERE relative_path = ?", {relativePath}));
+        Con().GetObject("SELECT sync_status FROM UserData WHERE relative_path = ?", {relativePath}));
 }
 
 void DatabaseAPI::SetUserDataSynced(const std::string& relativePath) {
-    con().SetData("UPDATE UserData SET sync_status = 1 WHERE relative_path = ?", {relativePath});
+    Con().SetData("UPDATE UserData SET sync_status = 1 WHERE relative_path = ?", {relativePath});
 }
 
 template <class F>
 int DatabaseAPI::InTransaction(F&& statements) {
-    SQLiteConnection& c = con();
+    SQLiteConnection& c = Con();
     if (c.IsOpen() && sqlite3_get_autocommit(c.Handle()) == 0)
         throw std::runtime_error("Cannot begin a transaction while already in a transaction.");
     c.SetData("begin transaction");
@@ -270,12 +270,12 @@ int DatabaseAPI::SyncAllUserDataFromServer(const std::map<std::string, std::stri
 }
 
 void DatabaseAPI::BackupUserData(const std::string& relativePath, const std::string& json) {
-    auto& c = con();
+    auto& c = Con();
     c.SetData(
         "CREATE TABLE IF NOT EXISTS UserDataBackup (relative_path TEXT NOT NULL, data_json TEXT, backup_time "
         "TEXT "
         "NOT NULL)");
-    std::string now = platform::World::Current().clock().Now().Format("dd-MM-yyyy HH:mm:ss");
+    std::string now = platform::World::Current().GetClock().Now().Format("dd-MM-yyyy HH:mm:ss");
     c.SetData("INSERT INTO UserDataBackup (relative_path, data_json, backup_time) VALUES(?, ?, ?)",
               {relativePath, json, now});
 }
@@ -284,7 +284,7 @@ void DatabaseAPI::BackupUserData(const std::string& relativePath, const std::str
 
 int DatabaseAPI::InsertItemUR(const std::string& package, const std::string& resourceID, float amount,
                               const std::string& dataJson, const std::string& flags, SyncStatus syncStatus) {
-    return con().SetData(
+    return Con().SetData(
         "INSERT INTO UserResource(package, resource_id, amount, data_json, flags, sync_status) VALUES(?, ?, "
         "?, ?, ?, ?)",
         {package, resourceID, amount, dataJson, flags, syncStatus});
@@ -293,7 +293,7 @@ int DatabaseAPI::InsertItemUR(const std::string& package, const std::string& res
 int DatabaseAPI::UpdateItemUR(int64_t id, const std::string& package, const std::string& resourceID,
                               float amount, const std::string& dataJson, const std::string& flags,
                               SyncStatus syncStatus) {
-    return con().SetData(
+    return Con().SetData(
         "UPDATE UserResource SET package = ?, resource_id = ?, amount = ?, data_json = ?, flags = ?, "
         "sync_status = ? "
         "WHERE id = ? AND flags != 'deleted'",
@@ -304,7 +304,7 @@ int DatabaseAPI::UpdateItemURIncludeDeleted(int64_t id, const std::string& packa
                                             const std::string& resourceID, float amount,
                                             const std::string& dataJson, const std::string& flags,
                                             SyncStatus syncStatus) {
-    return con().SetData(
+    return Con().SetData(
         "UPDATE UserResource SET package = ?, resource_id = ?, amount = ?, data_json = ?, flags = ?, "
         "sync_status = ? "
         "WHERE id = ?",
@@ -312,35 +312,35 @@ int DatabaseAPI::UpdateItemURIncludeDeleted(int64_t id, const std::string& packa
 }
 
 int DatabaseAPI::DeleteItemUR(int64_t id) {
-    return con().SetData("UPDATE UserResource SET flags = 'deleted' WHERE id = ?", {id});
+    return Con().SetData("UPDATE UserResource SET flags = 'deleted' WHERE id = ?", {id});
 }
 
 std::optional<QueryRow> DatabaseAPI::GetItemUR(const std::string& qr, const DBArgs& args) {
-    return con().GetFirstRow(qr, args);
+    return Con().GetFirstRow(qr, args);
 }
 
 QueryTable DatabaseAPI::GetsItemUR(const std::string& qr, const DBArgs& args) {
-    return con().GetData(qr, args);
+    return Con().GetData(qr, args);
 }
 
 void DatabaseAPI::SetUserResourceSynced(int64_t id) {
-    con().SetData("UPDATE UserResource SET sync_status = 1 WHERE id = ?", {id});
+    Con().SetData("UPDATE UserResource SET sync_status = 1 WHERE id = ?", {id});
 }
 
 std::optional<QueryRow> DatabaseAPI::GetItemURIncludeDeleted(int64_t id) {
-    return con().GetFirstRow("SELECT * FROM UserResource WHERE id = ?", {id});
+    return Con().GetFirstRow("SELECT * FROM UserResource WHERE id = ?", {id});
 }
 
 QueryTable DatabaseAPI::GetUserResourceNotSync() {
-    return con().GetData("SELECT * FROM UserResource WHERE sync_status = 0");
+    return Con().GetData("SELECT * FROM UserResource WHERE sync_status = 0");
 }
 
 QueryTable DatabaseAPI::GetAllUserResource() {
-    return con().GetData("SELECT * FROM UserResource");
+    return Con().GetData("SELECT * FROM UserResource");
 }
 
 SyncStatus DatabaseAPI::GetSyncStatusUserResource(int64_t id) {
-    return ReadSyncStatus(con().GetObject("SELECT sync_status FROM UserResource WHERE id = ?", {id}));
+    return ReadSyncStatus(Con().GetObject("SELECT sync_status FROM UserResource WHERE id = ?", {id}));
 }
 
 int DatabaseAPI::SyncAllUserResourceFromServer(const std::map<int64_t, RowUR>& dictData) {

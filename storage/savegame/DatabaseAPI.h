@@ -76,8 +76,8 @@ private:
         bool m_isLogged = false;
         SQLiteConnection m_sqlCon;
     };
-    static State& state();
-    static SQLiteConnection& con();
+    static State& GetState();
+    static SQLiteConnection& Con();
     static const std::string& m_passwordToSetup();
     static void SetupDB(const std::string& path, const std::string& password);
     static void OpenSave(SQLiteConnection& con, const std::string& path, const std::string& password);

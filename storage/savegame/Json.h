@@ -1,6 +1,7 @@
 #pragma once
 // JSON text of the save game's plain data classes (field names as keys, through the class's
-// nlohmann::json conversion) and the way back.
+// nlohmann::json conversion) and the way back. A class that also converts to an insertion-ordered
+// object is written in its own member order, so saved documents keep their fields in declaration order.
 
 #include <nlohmann/json.hpp>
 #include <string>
@@ -12,6 +13,8 @@ template <class T>
 std::string Write(const T& obj) {
     if constexpr (std::is_same_v<T, nlohmann::json> || std::is_same_v<T, nlohmann::ordered_json>)
         return obj.dump();
+    else if constexpr (std::is_constructible_v<nlohmann::ordered_json, const T&>)
+        return nlohmann::ordered_json(obj).dump();
     else
         return nlohmann::json(obj).dump();
 }

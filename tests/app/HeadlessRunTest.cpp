@@ -115,8 +115,13 @@ TEST(HeadlessRun, TheBattleSandboxShootsTheFirstTurnsMonstersDead) {
         EXPECT_EQ(std::system(cmd.c_str()), 0);
         return png;
     };
-    EXPECT_GT(PixelsNear(run(60), 140, 242, 255), 150);  // bullets
-    EXPECT_GT(PixelsNear(run(200), 230, 89, 77), 100);   // a label of 0 hit points
+    auto near = [](int r, int g, int b) {
+        return [=](int pr, int pg, int pb) {
+            return std::abs(pr - r) < 12 && std::abs(pg - g) < 12 && std::abs(pb - b) < 12;
+        };
+    };
+    EXPECT_GT(CountPixels(run(60), near(140, 242, 255)), 150);  // bullets
+    EXPECT_GT(CountPixels(run(200), near(230, 89, 77)), 100);   // a label of 0 hit points
 }
 
 struct Outcome {

@@ -95,7 +95,7 @@ public:
     int enterDowns = 0;
     int rightHeldFrames = 0;
     void Update() override {
-        auto& input = world().Service<Input>();
+        auto& input = GetWorld().Service<Input>();
         if (input.GetKeyDown(Key::Enter)) ++enterDowns;
         if (input.GetKey(Key::Right)) ++rightHeldFrames;
     }
@@ -113,19 +113,19 @@ protected:
         ui::AddLabel(canvas, "Title", ui::Place::At(ui::Anchor::Top, {0, -300}, {900, 80}),
                      "Welcome <color=red>home</color>");
         ui::AddLabel(canvas, "Secret", ui::Place::At(ui::Anchor::Top, {0, -400}, {900, 80}), "Hidden words")
-            ->gameObject()
+            ->GetGameObject()
             .SetActive(false);
         auto* faded = ui::AddRect(canvas, "Faded", ui::Place::Fill());
-        faded->gameObject().AddComponent<CanvasGroup>()->alpha = 0;
+        faded->GetGameObject().AddComponent<CanvasGroup>()->alpha = 0;
         ui::AddLabel(faded, "Words", ui::Place::At(ui::Anchor::Top, {0, -700}, {900, 80}), "Faded words");
         ui::AddLabel(canvas, "Away", ui::Place::At(ui::Anchor::Top, {0, 900}, {900, 80}), "Off screen words");
         // A list whose mask shows its top only: its second row is scrolled out of view.
         auto* list =
             ui::AddRect(canvas, "List", ui::Place::At(ui::Anchor::BottomLeft, {1400, 100}, {400, 100}));
-        list->gameObject().AddComponent<RectMask>();
+        list->GetGameObject().AddComponent<RectMask>();
         ui::AddLabel(list, "Row 1", ui::Place::At(ui::Anchor::Top, {0, 0}, {400, 80}), "First row");
         ui::AddLabel(list, "Row 2", ui::Place::At(ui::Anchor::Top, {0, -200}, {400, 80}), "Scrolled row");
-        watcher = world().CreateGameObject("Watcher")->AddComponent<KeyWatcher>();
+        watcher = GetWorld().CreateGameObject("Watcher")->AddComponent<KeyWatcher>();
     }
     // Plays a script to its end (or 30 s of frames).
     InputScript& Play(const std::string& text) {
@@ -133,8 +133,8 @@ protected:
         auto parsed = InputScript::Parse(text, error);
         EXPECT_TRUE(parsed) << error;
         script = std::move(*parsed);
-        script.Start(world());
-        world().RunUntil([this] { return script.Finished(); }, 30);
+        script.Start(GetWorld());
+        GetWorld().RunUntil([this] { return script.Finished(); }, 30);
         return script;
     }
 
@@ -161,16 +161,16 @@ TEST_F(PlayedScripts, ClicksPressesAndKeysArriveAsAPlayersInput) {
     EXPECT_EQ(corners, 1);
     EXPECT_EQ(watcher->enterDowns, 1);
     EXPECT_NEAR(watcher->rightHeldFrames, 30, 1);
-    EXPECT_TRUE(world().Service<Application>().QuitRequested());  // the run ends with the script
+    EXPECT_TRUE(GetWorld().Service<Application>().QuitRequested());  // the run ends with the script
 }
 
 TEST_F(PlayedScripts, WaitsRunOnSimulatedTimeAndTheClockRunsOnFromWhereItWasSet) {
-    double before = world().time().UnscaledTime();
+    double before = GetWorld().GetTime().UnscaledTime();
     InputScript& s = Play("clock 2026-12-31 23:59:59\nwait 1.5\nframes 30\n");
     EXPECT_EQ(s.Failure(), 0) << s.FailureMessage();
-    EXPECT_NEAR(world().time().UnscaledTime() - before, 2.0, 1.5 / 60);
+    EXPECT_NEAR(GetWorld().GetTime().UnscaledTime() - before, 2.0, 1.5 / 60);
     const double since =
-        (world().clock().Now() - DateTime::FromParts(2026, 12, 31, 23, 59, 59)).TotalSeconds();
+        (GetWorld().GetClock().Now() - DateTime::FromParts(2026, 12, 31, 23, 59, 59)).TotalSeconds();
     EXPECT_NEAR(since, 2.0, 1.5 / 60);
 }
 
@@ -187,7 +187,7 @@ TEST_F(PlayedScripts, TextThatNoVisibleLabelShowsEndsTheRunWithStatusThree) {
 }
 
 TEST_F(PlayedScripts, PressingAButtonThatIsNotThereIsAMistakeOfTheScript) {
-    GameObject* canvas = world().Find("Screen");
+    GameObject* canvas = GetWorld().Find("Screen");
     ui::AddImage(canvas, "Cover", ui::Place::At(ui::Anchor::TopLeft, {0, 0}, {400, 400}));
     auto* locked = ui::AddButton(canvas, "Locked", ui::Place::At(ui::Anchor::Bottom, {0, 100}, {200, 80}));
     locked->SetInteractable(false);
@@ -210,7 +210,7 @@ TEST_F(PlayedScripts, QuitEndsTheRunThere) {
     InputScript& s = Play("quit\nexpect-text \"Goodbye\"\n");
     EXPECT_TRUE(s.Finished());
     EXPECT_EQ(s.Failure(), 0);
-    EXPECT_TRUE(world().Service<Application>().QuitRequested());
+    EXPECT_TRUE(GetWorld().Service<Application>().QuitRequested());
 }
 
 }  // namespace

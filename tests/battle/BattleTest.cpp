@@ -7,15 +7,15 @@ namespace thornvale::test {
 
 BattleTest::BattleTest() {
     platform::Log::SetConsole(false);
-    BattleLayers::Apply(world());
+    BattleLayers::Apply(GetWorld());
 }
 
 TestFighter BattleTest::MakeFighter(const FighterSpec& spec) {
     TestFighter f;
-    world().BeginConstruction();
-    f.root = world().CreateGameObject(spec.name);
+    GetWorld().BeginConstruction();
+    f.root = GetWorld().CreateGameObject(spec.name);
     f.root->SetLayer(spec.layer);
-    f.root->transform().SetPosition(spec.position);
+    f.root->GetTransform().SetPosition(spec.position);
     f.info = f.root->AddComponent<LiveInfo>();
     f.info->id = spec.name;
     f.info->type = spec.type;
@@ -40,7 +40,7 @@ TestFighter BattleTest::MakeFighter(const FighterSpec& spec) {
     f.components->info = f.info;
     f.components->attributes = f.attributes;
     f.components->damageable = f.damageable;
-    world().EndConstruction();
+    GetWorld().EndConstruction();
     return f;
 }
 
@@ -66,7 +66,7 @@ void BattleTest::UseGameData(const std::string& rowsSql) {
         "CREATE TABLE bang_ti_le (id TEXT NOT NULL PRIMARY KEY, data_json TEXT NOT NULL);");
     packer.AddSql("rows", rowsSql);
     packer.Pack((resourcesDir_->Path() / "Database/GameData").string());
-    world().resources().SetFolder(resourcesDir_->Path());
+    GetWorld().GetResources().SetFolder(resourcesDir_->Path());
 }
 
 }  // namespace thornvale::test

@@ -14,7 +14,7 @@ void Pack(const std::string& path, const std::string& sql) {
 
 PackedDataTest::PackedDataTest() {
     platform::Log::SetConsole(false);
-    world().resources().SetFolder(resourcesDir_.Path());
+    GetWorld().GetResources().SetFolder(resourcesDir_.Path());
 }
 
 void PackedDataTest::PackLanguage(const std::string& uiRows, const std::string& descriptionRows) {

@@ -15,12 +15,12 @@ StorageTest::StorageTest() {
     const std::string templatePath = "Kovalt/SaveGame/UserData";
     fs::create_directories((resourcesDir_.Path() / templatePath).parent_path());
     fs::copy_file(fs::path(THORNVALE_BIN_DIR) / templatePath, resourcesDir_.Path() / templatePath);
-    world().resources().SetFolder(resourcesDir_.Path());
+    GetWorld().GetResources().SetFolder(resourcesDir_.Path());
 }
 
 void StorageTest::RestartWorld() {
     Restart();
-    world().resources().SetFolder(resourcesDir_.Path());
+    GetWorld().GetResources().SetFolder(resourcesDir_.Path());
 }
 
 void StorageTest::PackResource(const std::string& relativePath, const std::string& sql) {

@@ -35,7 +35,7 @@ protected:
 
     TempDir dataDir_;
     std::unique_ptr<platform::World> world_;
-    platform::World& world() { return *world_; }
+    platform::World& GetWorld() { return *world_; }
     platform::WorldOptions Options() const;
 };
 

@@ -38,7 +38,7 @@ constexpr Color kTextColor = skin::colors::kText;
 constexpr Color kToastBackground{0.08f, 0.09f, 0.14f, 0.94f};
 
 void RegisterIfMissing(World& world, const char* path, TemplateBuilder builder) {
-    if (!world.resources().IsRegistered(path)) world.resources().Register(path, std::move(builder));
+    if (!world.GetResources().IsRegistered(path)) world.GetResources().Register(path, std::move(builder));
 }
 
 // A screen canvas over everything else that lets the pointer through where it draws nothing.
@@ -53,7 +53,7 @@ Label* Title(RectTransform& panel, const std::string& text = {}) {
 
 // A message popup that sits in a toast's canvas: a dark rounded band with one line of text.
 PopupSystem::PopupAnimator& MessageBand(GameObject& object, float fontSize) {
-    skin::Install(object.world());
+    skin::Install(object.GetWorld());
     auto* background = object.AddComponent<Image>();
     background->sprite = skin::sprites::kInset;
     background->type = Image::Type::Sliced;
@@ -100,10 +100,10 @@ void BuildYesNo(GameObject& root) {
     yes->onClick.AddPersistentListener([self] {
         if (self) self->ButtonYes_OnClick();
     });
-    ask->m_textNo.m_textUI = no->gameObject().Find("Text")->GetComponent<Label>();
+    ask->m_textNo.m_textUI = no->GetGameObject().Find("Text")->GetComponent<Label>();
     ask->m_textNo.m_textDefault = "khong";
     ask->m_textNo.m_isKeyLanguage = true;
-    ask->m_textYes.m_textUI = yes->gameObject().Find("Text")->GetComponent<Label>();
+    ask->m_textYes.m_textUI = yes->GetGameObject().Find("Text")->GetComponent<Label>();
     ask->m_textYes.m_textDefault = "co";
     ask->m_textYes.m_isKeyLanguage = true;
 }
@@ -150,12 +150,12 @@ void BuildToastMultiple(GameObject& root) {
 void BuildToastSingle(GameObject& root) {
     OverlayCanvas(root, kToastOrder);
     auto* message = ui::AddRect(&root, "Message", ui::Place::At(ui::Anchor::Top, {0, -150}, {1100, 72}));
-    auto& popup = MessageBand(message->gameObject(), 32);
+    auto& popup = MessageBand(message->GetGameObject(), 32);
     auto* toast = root.AddComponent<ToastSingle>();
     toast->m_IsInstance = true;
     toast->m_popupMessage = &popup;
-    toast->m_textMessage = message->gameObject().Find("Text")->GetComponent<Label>();
-    toast->m_background = message->gameObject().GetComponent<Image>();
+    toast->m_textMessage = message->GetGameObject().Find("Text")->GetComponent<Label>();
+    toast->m_background = message->GetGameObject().GetComponent<Image>();
     toast->m_defaultDuration = 2;
     toast->m_defaultTextColor = kTextColor;
     toast->m_defaultBGColor = kToastBackground;
@@ -174,7 +174,7 @@ void BuildToastFlyUp(GameObject& root) {
 template <class T>
 void Create(World& world, const char* path) {
     if (T::Instance()) return;
-    if (Template* t = world.resources().Load(path)) world.Instantiate(*t);
+    if (Template* t = world.GetResources().Load(path)) world.Instantiate(*t);
 }
 
 }  // namespace

@@ -50,14 +50,14 @@ ToastFlyUp::Message ToastFlyUp::CreateMessage(Canvas& anotherCanvas, Vec3 anothe
 }
 
 Vec2 ToastFlyUp::CreateAnchoredPosition(Canvas& anotherCanvas, Vec3 p) const {
-    RectTransform& other = anotherCanvas.rectTransform();
+    RectTransform& other = anotherCanvas.GetRectTransform();
     const Vec2 size = other.Size();
     const Vec3 scale = other.LossyScale();
     const Vec3 centre = other.Position();
-    Canvas* own = gameObject().GetComponentInParent<Canvas>(true);
+    Canvas* own = GetGameObject().GetComponentInParent<Canvas>(true);
     if (own) own = own->RootCanvas();
-    const Vec2 ownSize = own ? own->rectTransform().Size() : Vec2{};
-    const Vec3 ownScale = own ? own->rectTransform().LossyScale() : Vec3{1, 1, 1};
+    const Vec2 ownSize = own ? own->GetRectTransform().Size() : Vec2{};
+    const Vec3 ownScale = own ? own->GetRectTransform().LossyScale() : Vec3{1, 1, 1};
     if (size.x * scale.x == 0 || size.y * scale.y == 0 || ownScale.x == 0 || ownScale.y == 0) return {};
     float x = (p.x - (centre.x - size.x * scale.x / 2)) / (size.x * scale.x) * (ownSize.x * ownScale.x) /
               ownScale.x;
@@ -67,7 +67,7 @@ Vec2 ToastFlyUp::CreateAnchoredPosition(Canvas& anotherCanvas, Vec3 p) const {
 }
 
 void ToastFlyUp::Show(const Message& message) {
-    GameObject& parent = m_messageParent ? *m_messageParent : gameObject();
+    GameObject& parent = m_messageParent ? *m_messageParent : GetGameObject();
     MessageParts copy = CopyMessage(m_popupMessageModel, parent, m_textMessagePath, m_backgroundPath);
     if (!copy.popup) return;
     WriteMessage(copy, message.message, message.textColor, message.backgroundColor);
@@ -78,7 +78,7 @@ void ToastFlyUp::Show(const Message& message) {
     }
     Ref<GameObject> object = copy.object;
     copy.popup->m_popupEvent.m_OnClosed.AddListener([object](PopupSystem::Popup&) {
-        if (GameObject* go = object.Get()) go->world().Destroy(*go);
+        if (GameObject* go = object.Get()) go->GetWorld().Destroy(*go);
     });
     copy.popup->Open();
     copy.popup->CloseWithOption(message.duration, false, true);

@@ -19,8 +19,8 @@ GameObject* Part(GameObject& root, const std::string& path) {
 MessageParts CopyMessage(const std::string& path, GameObject& parent, const std::string& labelPath,
                          const std::string& backgroundPath) {
     MessageParts parts;
-    World& world = parent.world();
-    Template* t = world.resources().Load(path);
+    World& world = parent.GetWorld();
+    Template* t = world.GetResources().Load(path);
     if (!t) {
         Log::Error("No message template is registered at '" + path + "'", parent.Name());
         return parts;
@@ -36,7 +36,7 @@ MessageParts CopyMessage(const std::string& path, GameObject& parent, const std:
     parts.object = copy;
     if (GameObject* g = Part(*copy, labelPath)) parts.label = g->GetComponent<Label>();
     if (GameObject* g = Part(*copy, backgroundPath)) parts.background = g->GetComponent<Image>();
-    parts.rect = dynamic_cast<RectTransform*>(&copy->transform());
+    parts.rect = dynamic_cast<RectTransform*>(&copy->GetTransform());
     return parts;
 }
 
@@ -50,9 +50,9 @@ void WriteMessage(const MessageParts& parts, const std::string& text, Color text
 }
 
 Vec2 TemplateAnchoredPosition(const std::string& path) {
-    Template* t = World::Current().resources().Load(path);
+    Template* t = World::Current().GetResources().Load(path);
     if (!t) return {};
-    auto* rect = dynamic_cast<RectTransform*>(&t->Prototype().transform());
+    auto* rect = dynamic_cast<RectTransform*>(&t->Prototype().GetTransform());
     return rect ? rect->AnchoredPosition() : Vec2{};
 }
 

@@ -52,7 +52,7 @@ ToastMultiple::Message ToastMultiple::CreateMessage(bool showBG) const {
 }
 
 void ToastMultiple::Show(const Message& message) {
-    GameObject& parent = m_messageParent ? *m_messageParent : gameObject();
+    GameObject& parent = m_messageParent ? *m_messageParent : GetGameObject();
     MessageParts copy = CopyMessage(m_popupMessageModel, parent, m_textMessagePath, m_backgroundPath);
     if (!copy.popup) return;
     WriteMessage(copy, message.message, message.textColor, message.backgroundColor);
@@ -67,7 +67,7 @@ void ToastMultiple::Show(const Message& message) {
             auto& list = toast->m_listPopupMessageShowing;
             list.erase(std::remove(list.begin(), list.end(), rect), list.end());
         }
-        if (GameObject* go = object.Get()) go->world().Destroy(*go);
+        if (GameObject* go = object.Get()) go->GetWorld().Destroy(*go);
     });
     // Opened by code before its first frame, the copy skips its own start-up action.
     copy.popup->Open();

@@ -20,13 +20,13 @@ void ElementButton::UpdateState() {
             DrawLook(SelectionState::Highlighted);
             break;
         case ELState::Select:
-            platform::Log::Info("WTF", gameObject().Name());
+            platform::Log::Info("WTF", GetGameObject().Name());
             break;
     }
 }
 
 void ElementButton::DrawLook(SelectionState look) {
-    if (!gameObject().ActiveInHierarchy()) return;
+    if (!GetGameObject().ActiveInHierarchy()) return;
     switch (transition) {
         case Transition::None:
             break;
@@ -41,7 +41,7 @@ void ElementButton::DrawLook(SelectionState look) {
             break;
         }
         case Transition::SpriteSwap: {
-            platform::Image* img = image();
+            platform::Image* img = GetImage();
             if (!img) break;
             if (look == SelectionState::Normal) img->overrideSprite.clear();
             if (look == SelectionState::Highlighted) img->overrideSprite = spriteState.highlightedSprite;
@@ -50,7 +50,7 @@ void ElementButton::DrawLook(SelectionState look) {
             break;
         }
         case Transition::Animation: {
-            platform::AnimationTriggerTarget* a = animator();
+            platform::AnimationTriggerTarget* a = GetAnimator();
             if (!a) break;
             const auto& t = animationTriggers;
             for (const std::string* name :
@@ -114,9 +114,9 @@ void ElementButton::OnSubmit() {
 void ElementButton::SelectInGroup() {
     // The click list may have hidden or destroyed the button.
     if (!IsActiveAndEnabled() || !IsInteractable()) return;
-    auto* group = gameObject().GetComponentInParent<GroupButton>();
+    auto* group = GetGameObject().GetComponentInParent<GroupButton>();
     if (!group) return;
-    if (group->m_onlyFirstLayer && gameObject().Parent() != &group->gameObject()) return;
+    if (group->m_onlyFirstLayer && GetGameObject().Parent() != &group->GetGameObject()) return;
     group->Select(this);
 }
 

@@ -77,7 +77,7 @@ void GroupButton::UnSelectAll(ElementButton* ignore) {
 void GroupButton::SelectAll() {
     if (m_selectMode == SelectMode::Single) {
         platform::Log::Info("<color=red>You cannot select all in select mode single</color>",
-                            gameObject().Name());
+                            GetGameObject().Name());
         return;
     }
     for (ElementButton* b : GetAllButton()) Select(b);
@@ -121,7 +121,7 @@ void GroupButton::UnSelectAll_NoFireEvent(ElementButton* ignore) {
 void GroupButton::SelectAll_NoFireEvent() {
     if (m_selectMode == SelectMode::Single) {
         platform::Log::Info("<color=red>You cannot select all in select mode single</color>",
-                            gameObject().Name());
+                            GetGameObject().Name());
         return;
     }
     for (ElementButton* b : GetAllButton()) Select_NoFireEvent(b);
@@ -134,32 +134,32 @@ void GroupButton::SetSelectMode(SelectMode selectMode) {
 }
 
 std::vector<ElementButton*> GroupButton::GetAllButton() const {
-    if (!m_onlyFirstLayer) return gameObject().GetComponentsInChildren<ElementButton>(true);
+    if (!m_onlyFirstLayer) return GetGameObject().GetComponentsInChildren<ElementButton>(true);
     std::vector<ElementButton*> out;
-    for (auto& child : gameObject().Children())
+    for (auto& child : GetGameObject().Children())
         if (auto* b = child->GetComponent<ElementButton>()) out.push_back(b);
     return out;
 }
 
 ElementButton* GroupButton::GetButtonAt(int index) const {
-    return At(gameObject().GetComponentsInChildren<ElementButton>(false), index, "GetButtonAt");
+    return At(GetGameObject().GetComponentsInChildren<ElementButton>(false), index, "GetButtonAt");
 }
 
 ElementButton* GroupButton::GetButtonSelected() const {
-    for (ElementButton* b : gameObject().GetComponentsInChildren<ElementButton>(true))
+    for (ElementButton* b : GetGameObject().GetComponentsInChildren<ElementButton>(true))
         if (b->m_state == State::Selected) return b;
     return nullptr;
 }
 
 std::vector<ElementButton*> GroupButton::GetButtonsSelected() const {
     std::vector<ElementButton*> out;
-    for (ElementButton* b : gameObject().GetComponentsInChildren<ElementButton>(true))
+    for (ElementButton* b : GetGameObject().GetComponentsInChildren<ElementButton>(true))
         if (b->m_state == State::Selected) out.push_back(b);
     return out;
 }
 
 ElementButton* GroupButton::GetButtonSelect() const {
-    for (ElementButton* b : gameObject().GetComponentsInChildren<ElementButton>(true))
+    for (ElementButton* b : GetGameObject().GetComponentsInChildren<ElementButton>(true))
         if (b->m_state == State::Select) return b;
     return nullptr;
 }

@@ -16,7 +16,7 @@ namespace {
 constexpr Vec2 kTopLeft{0, 1};
 
 RectTransform* RectOf(GameObject& go) {
-    return dynamic_cast<RectTransform*>(&go.transform());
+    return dynamic_cast<RectTransform*>(&go.GetTransform());
 }
 }  // namespace
 
@@ -28,12 +28,12 @@ void ScrollViewAdapter::Init() {
     if (m_inited) return;
     ScrollView* view = m_scrollView.Get();
     if (!view || !view->content) {
-        Log::Error("The recycling grid has no scroll view with a content", gameObject().Name());
+        Log::Error("The recycling grid has no scroll view with a content", GetGameObject().Name());
         return;
     }
     m_inited = true;
     ComputeRowSize();
-    GameObject* syncer = world().CreateGameObject("Rect Syncer", &view->ViewRect().gameObject());
+    GameObject* syncer = GetWorld().CreateGameObject("Rect Syncer", &view->ViewRect().GetGameObject());
     m_rectSyncer = syncer->UseTransform<RectTransform>();
     m_rectSyncer->SetAnchors(kTopLeft, kTopLeft);
     m_rectSyncer->SetPivot(kTopLeft);
@@ -54,16 +54,16 @@ void ScrollViewAdapter::ComputeRowSize() {
 void ScrollViewAdapter::InitRow() {
     ScrollView& view = *m_scrollView;
     RectTransform& content = *view.content;
-    for (auto& child : content.gameObject().Children()) world().Destroy(*child);
+    for (auto& child : content.GetGameObject().Children()) GetWorld().Destroy(*child);
     m_Rows.clear();
-    auto* own = dynamic_cast<RectTransform*>(&view.transform());
+    auto* own = dynamic_cast<RectTransform*>(&view.GetTransform());
     float viewHeight = own ? own->Size().y : view.ViewRect().Size().y;
     int rowCount =
         m_rowSize.y > 0
             ? static_cast<int>(std::ceil((viewHeight - view.verticalScrollbarSpacing) / m_rowSize.y)) + 2
             : 2;
     for (int i = 0; i < rowCount; ++i) {
-        GameObject* go = world().CreateGameObject("Row", &content.gameObject());
+        GameObject* go = GetWorld().CreateGameObject("Row", &content.GetGameObject());
         auto* row = go->UseTransform<RectTransform>();
         row->SetAnchors(kTopLeft, kTopLeft);
         row->SetPivot(kTopLeft);
@@ -75,13 +75,13 @@ void ScrollViewAdapter::InitRow() {
 }
 
 void ScrollViewAdapter::InitCellInRow(RectTransform& row) {
-    Template* cell = world().resources().Load(m_templateCell);
+    Template* cell = GetWorld().GetResources().Load(m_templateCell);
     if (!cell) {
-        Log::Error("No cell template is registered at '" + m_templateCell + "'", gameObject().Name());
+        Log::Error("No cell template is registered at '" + m_templateCell + "'", GetGameObject().Name());
         return;
     }
     for (int j = 0; j < m_columnCount; ++j) {
-        GameObject* go = world().Instantiate(*cell, &row.gameObject());
+        GameObject* go = GetWorld().Instantiate(*cell, &row.GetGameObject());
         if (!go) continue;
         RectTransform* rt = RectOf(*go);
         if (!rt) rt = go->UseTransform<RectTransform>();
@@ -148,7 +148,7 @@ int ScrollViewAdapter::GetRowIndex(const RectTransform& row) const {
 
 void ScrollViewAdapter::UpdateCellValueAtRow(RectTransform& row) {
     int k = GetRowIndex(row) * m_columnCount;
-    for (auto& child : row.gameObject().Children()) {
+    for (auto& child : row.GetGameObject().Children()) {
         GameObject& cell = *child;
         if (cell.DestroyRequested()) continue;
         if (k >= 0 && k < m_totalCell) {

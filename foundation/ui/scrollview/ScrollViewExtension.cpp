@@ -25,7 +25,7 @@ float Ratio(float numerator, float denominator) {
 
 // The scroll view's own rectangle (its viewport usually fills it).
 Vec2 ViewSize(ScrollView& view) {
-    auto* own = dynamic_cast<RectTransform*>(&view.transform());
+    auto* own = dynamic_cast<RectTransform*>(&view.GetTransform());
     return own ? own->Size() : view.ViewRect().Size();
 }
 

@@ -147,7 +147,7 @@ std::vector<SpriteInfo> Paint() {
 }
 
 Image* Sliced(Parent parent, const std::string& name, const Place& place, const char* sprite, Color color) {
-    Install(parent.object->world());
+    Install(parent.object->GetWorld());
     Image* image = ui::AddImage(parent, name, place, sprite, color);
     image->type = Image::Type::Sliced;
     return image;
@@ -232,7 +232,7 @@ Color CurrencyColor(std::string_view currency) {
 }
 
 Image* Backdrop(Parent parent, const std::string& name) {
-    Install(parent.object->world());
+    Install(parent.object->GetWorld());
     return ui::AddImage(parent, name, Place::Fill(), sprites::kBackdrop);
 }
 
@@ -265,9 +265,9 @@ Label* Text(Parent parent, const std::string& name, const Place& place, const st
 
 platform::Button* Button(Parent parent, const std::string& name, const Place& place, const std::string& text,
                          ButtonStyle style, float fontSize) {
-    Install(parent.object->world());
+    Install(parent.object->GetWorld());
     platform::Button* button = ui::AddButton(parent, name, place, {}, sprites::kButton, StyleColor(style));
-    button->image()->type = Image::Type::Sliced;
+    button->GetImage()->type = Image::Type::Sliced;
     Look(*button);
     if (!text.empty())
         Text(button, "Text", Place::Fill(Padding{16, 16, 6, 10}), text, fontSize, TextAnchor::MiddleCenter,
@@ -281,7 +281,7 @@ platform::Button* CloseButton(Parent parent, const std::string& name) {
 }
 
 platform::Button* CloseButton(Parent parent, const std::string& name, const Place& place) {
-    Install(parent.object->world());
+    Install(parent.object->GetWorld());
     platform::Button* button = ui::AddButton(parent, name, place, {}, sprites::kClose, Color::White());
     Look(*button);
     return button;
@@ -290,7 +290,7 @@ platform::Button* CloseButton(Parent parent, const std::string& name, const Plac
 Kovalt::GroupButton::ElementButton* Tab(Parent parent, const std::string& name, const Place& place,
                                         const std::string& text) {
     Image* image = Sliced(parent, name, place, sprites::kTab, Color::White());
-    auto* tab = image->gameObject().AddComponent<Kovalt::GroupButton::ElementButton>();
+    auto* tab = image->GetGameObject().AddComponent<Kovalt::GroupButton::ElementButton>();
     tab->targetGraphic = image;
     // An element button shows its normal look while unselected and the highlighted one while selected.
     tab->colors.normalColor = {0.56f, 0.63f, 0.78f, 1};
@@ -308,7 +308,7 @@ Image* QualityFrame(Parent parent, const std::string& name, const Place& place, 
 }
 
 void SetQuality(Image& frame, std::string_view quality) {
-    Install(frame.world());
+    Install(frame.GetWorld());
     frame.sprite = QualityFrameSprite(quality);
     frame.type = Image::Type::Sliced;
 }
@@ -328,9 +328,9 @@ Image* CurrencyIcon(Parent parent, const std::string& name, const Place& place, 
 }
 
 UI::DisplayStarUseChild* StarRow(Parent parent, const std::string& name, const Place& place, int count) {
-    Install(parent.object->world());
+    Install(parent.object->GetWorld());
     RectTransform* row = ui::AddRect(parent, name, place);
-    auto* display = row->gameObject().AddComponent<UI::DisplayStarUseChild>();
+    auto* display = row->GetGameObject().AddComponent<UI::DisplayStarUseChild>();
     display->m_spriteLevels = StarSprites();
     // Stars side by side, each as tall as the row and overlapping a little, as on a card.
     const float size = place.size.y > 0 ? place.size.y : 40;
@@ -347,7 +347,7 @@ UI::DisplayStarUseChild* StarRow(Parent parent, const std::string& name, const P
 }
 
 Image* RedDot(Parent parent, const std::string& name, float size) {
-    Install(parent.object->world());
+    Install(parent.object->GetWorld());
     // Astride the corner, clear of what the parent shows inside.
     Image* dot = ui::AddImage(parent, name,
                               Place::At(ui::Anchor::TopRight, {size * 0.35f, size * 0.35f}, {size, size}),
@@ -358,9 +358,9 @@ Image* RedDot(Parent parent, const std::string& name, float size) {
 
 platform::ProgressBar* ProgressBar(Parent parent, const std::string& name, const Place& place, float progress,
                                    Color fill) {
-    Install(parent.object->world());
+    Install(parent.object->GetWorld());
     platform::ProgressBar* bar = ui::AddProgressBar(parent, name, place, progress);
-    if (Image* track = bar->gameObject().GetComponent<Image>()) {
+    if (Image* track = bar->GetGameObject().GetComponent<Image>()) {
         track->sprite = sprites::kBarTrack;
         track->type = Image::Type::Sliced;
         track->color = Color::White();
@@ -368,15 +368,15 @@ platform::ProgressBar* ProgressBar(Parent parent, const std::string& name, const
     if (Image* f = bar->fill.Get()) {
         f->sprite = sprites::kBarFill;
         f->color = fill;
-        ui::Place::Fill(4).ApplyTo(f->rectTransform());
+        ui::Place::Fill(4).ApplyTo(f->GetRectTransform());
     }
     return bar;
 }
 
 platform::Slider* Slider(Parent parent, const std::string& name, const Place& place, float value) {
-    Install(parent.object->world());
+    Install(parent.object->GetWorld());
     platform::Slider* slider = ui::AddSlider(parent, name, place, value);
-    GameObject& go = slider->gameObject();
+    GameObject& go = slider->GetGameObject();
     if (GameObject* track = go.Find("Background"))
         if (auto* image = track->GetComponent<Image>()) {
             image->sprite = sprites::kBarTrack;

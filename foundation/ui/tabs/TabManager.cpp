@@ -35,7 +35,7 @@ void TabManager::Open(const std::string& link, bool fireEvent) {
             }
         if (!found) {
             platform::Log::Info("<color=red>Không tìm thấy tab:</color> <color=blue>" + piece + "</color>",
-                                current->gameObject().Name());
+                                current->GetGameObject().Name());
             return;
         }
         platform::Ref<TabManager> child = found->tabManagerChild;
@@ -48,7 +48,7 @@ void TabManager::OpenTab(Tab& tab, bool fireEvent) {
     CloseAnotherTab(&tab, fireEvent);
     platform::GameObject* page = tab.tabContent.Get();
     if (page && page->ActiveSelf()) {
-        platform::Log::Info("<color=green>Tab đã mở rồi: " + tab.id + "</color>", gameObject().Name());
+        platform::Log::Info("<color=green>Tab đã mở rồi: " + tab.id + "</color>", GetGameObject().Name());
     } else {
         if (page) page->SetActive(true);
         if (fireEvent) m_event.m_onTabOpened.Invoke(tab);
@@ -90,7 +90,7 @@ std::string TabManager::GetCurrentLink() {
 void TabManager::Awake() {
     if (m_hasOpenLinkOnAwake) {
         if (m_openLinkOnAwake.empty())
-            platform::Log::Info("<color=red>Chưa cài đặt OpenLinkOnAwake</color>", gameObject().Name());
+            platform::Log::Info("<color=red>Chưa cài đặt OpenLinkOnAwake</color>", GetGameObject().Name());
         else
             Open(m_openLinkOnAwake, true);
     }

@@ -18,7 +18,7 @@ void DisplayStarUseChild::SetStar(int numberStar) {
     if (n > most) {
         platform::Log::Error("<color=red>Không có hình sao cho " + std::to_string(n) + " sao, tối đa " +
                                  std::to_string(most) + "</color>",
-                             gameObject().Name());
+                             GetGameObject().Name());
         n = most;
     }
     const int level = std::max(0, (n - 1) / images);
@@ -27,13 +27,13 @@ void DisplayStarUseChild::SetStar(int numberStar) {
         platform::Image* image = m_listStarImage[static_cast<size_t>(i)].Get();
         if (!image) continue;
         if (i < rest) {
-            image->gameObject().SetActive(true);
+            image->GetGameObject().SetActive(true);
             image->sprite = m_spriteLevels[static_cast<size_t>(std::min(level + 1, pictures - 1))];
         } else if (m_displayPreviousLevel) {
-            image->gameObject().SetActive(true);
+            image->GetGameObject().SetActive(true);
             image->sprite = m_spriteLevels[static_cast<size_t>(std::min(level, pictures - 1))];
         } else {
-            image->gameObject().SetActive(false);
+            image->GetGameObject().SetActive(false);
         }
     }
 }

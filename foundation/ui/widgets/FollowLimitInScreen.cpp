@@ -15,9 +15,9 @@ void FollowLimitInScreen::StartFollow(platform::GameObject* target) {
 }
 
 void FollowLimitInScreen::StartFollow() {
-    m_camera = platform::Camera::Main(world());
+    m_camera = platform::Camera::Main(GetWorld());
     if (platform::Camera* camera = m_camera.Get()) {
-        float depth = -camera->transform().Position().z;
+        float depth = -camera->GetTransform().Position().z;
         m_screenPointUp = {0, 1, depth};
         m_screenPointBottom = {0, 0, depth};
         m_screenPointLeft = {0, 0, depth};
@@ -31,7 +31,7 @@ void FollowLimitInScreen::FixedUpdate() {
     platform::GameObject* target = m_target.Get();
     platform::Camera* camera = m_camera.Get();
     if (!target || !camera) return;
-    Vec3 p = target->transform().Position();
+    Vec3 p = target->GetTransform().Position();
     platform::Vec2 size{0, 0};
     if (platform::RectTransform* bound = m_bodyBound.Get()) {
         Vec3 scale = bound->LossyScale();
@@ -43,7 +43,7 @@ void FollowLimitInScreen::FixedUpdate() {
     const float right = camera->ViewportToWorldPoint(m_screenPointRight).x;
     const float y = p.y > top - size.y / 2 ? top - size.y / 2 : std::max(p.y, bottom + size.y / 2);
     const float x = p.x < left + size.x / 2 ? left + size.x / 2 : std::min(p.x, right - size.x / 2);
-    transform().SetPosition({x, y, 0});
+    GetTransform().SetPosition({x, y, 0});
 }
 
 }  // namespace UI

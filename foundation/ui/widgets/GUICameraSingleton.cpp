@@ -11,7 +11,7 @@ GUICameraSingleton* GUICameraSingleton::Instance() {
 
 void GUICameraSingleton::Awake() {
     if (!Single::Claim(*this, "Chỉ có một GUICamera được tồn tại ---> Xóa")) return;
-    m_camera = gameObject().GetComponent<platform::Camera>();
+    m_camera = GetGameObject().GetComponent<platform::Camera>();
 }
 
 void GUICameraSingleton::OnDestroy() {

@@ -10,7 +10,7 @@
 using namespace platform;
 
 Vec2 ParallaxWithAcceleration::Reading() const {
-    Vec3 a = world().Service<Input>().Acceleration();
+    Vec3 a = GetWorld().Service<Input>().Acceleration();
     return {a.x, a.y};
 }
 
@@ -46,7 +46,7 @@ void ParallaxWithAcceleration::Update() {
     float ty = m_offsetYCurve.Evaluate(std::fabs(ay)) * m_maxOffsetY;
     if (ax > 0) tx = -tx;
     if (ay > 0) ty = -ty;
-    const float dt = world().time().DeltaTime();
+    const float dt = GetWorld().GetTime().DeltaTime();
     for (size_t i = 0; i < m_listTarget.size() && i < m_listPositionOriginal.size(); ++i) {
         Transform* move = m_listTarget[i].objectMove.Get();
         if (!move) continue;

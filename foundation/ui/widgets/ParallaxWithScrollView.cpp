@@ -5,7 +5,7 @@
 using namespace platform;
 
 void ParallaxWithScrollView::Awake() {
-    m_layoutRect = dynamic_cast<RectTransform*>(&transform());
+    m_layoutRect = dynamic_cast<RectTransform*>(&GetTransform());
     RectTransform* own = m_layoutRect.Get();
     RectTransform* background = m_objectParallax.Get();
     if (!own || !background) return;

@@ -10,11 +10,11 @@ void SoundEffectUI::ModuleData::Play(platform::World& world) const {
 }
 
 void SoundEffectUI::OnPointerDown(platform::PointerEventData&) {
-    m_onPointerDown.Play(world());
+    m_onPointerDown.Play(GetWorld());
 }
 
 void SoundEffectUI::OnPointerClick(platform::PointerEventData&) {
-    m_onClick.Play(world());
+    m_onClick.Play(GetWorld());
 }
 
 }  // namespace UI

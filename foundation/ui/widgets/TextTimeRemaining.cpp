@@ -27,12 +27,12 @@ std::string TextTimeRemaining::FormatSpan(Type type, TimeSpan span) {
 }
 
 void TextTimeRemaining::Awake() {
-    m_textTimeRemain = gameObject().GetComponent<platform::Label>();
+    m_textTimeRemain = GetGameObject().GetComponent<platform::Label>();
 }
 
 void TextTimeRemaining::OnEnable() {
-    m_target = FirstTarget(m_type, world().clock().Now());
-    if (gameObject().ActiveInHierarchy()) StartRoutine(Run());
+    m_target = FirstTarget(m_type, GetWorld().GetClock().Now());
+    if (GetGameObject().ActiveInHierarchy()) StartRoutine(Run());
 }
 
 void TextTimeRemaining::OnDisable() {
@@ -47,7 +47,7 @@ platform::Routine TextTimeRemaining::Run() {
 }
 
 void TextTimeRemaining::Tick() {
-    const DateTime now = world().clock().Now();
+    const DateTime now = GetWorld().GetClock().Now();
     const TimeSpan span = m_target - now;
     if (platform::Label* label = m_textTimeRemain.Get()) label->text = FormatSpan(m_type, span);
     // The label reads zero for the last second and below: the time is up. Once per target: the next

@@ -17,12 +17,12 @@ void WorldCanvas::Awake() {
 platform::Canvas* WorldCanvas::worldCanvs() {
     if (!m_looked) {
         m_looked = true;
-        m_canvas = gameObject().GetComponent<platform::Canvas>();
+        m_canvas = GetGameObject().GetComponent<platform::Canvas>();
     }
     return m_canvas.Get();
 }
 
 platform::Transform* WorldCanvas::CanvasTransform() {
     platform::Canvas* canvas = worldCanvs();
-    return canvas ? &canvas->transform() : nullptr;
+    return canvas ? &canvas->GetTransform() : nullptr;
 }

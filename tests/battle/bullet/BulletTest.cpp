@@ -30,8 +30,8 @@ protected:
         monster = MakeFighter({"monster", LiveObjectType::Monster, {{"hp", 1000}}, {5, 0}});
     }
     NormalBullet& NewBullet() {
-        world().BeginConstruction();
-        GameObject* go = world().CreateGameObject("bullet");
+        GetWorld().BeginConstruction();
+        GameObject* go = GetWorld().CreateGameObject("bullet");
         go->SetLayer(BattleLayers::CharacterAttack);
         auto* body = go->AddComponent<platform::Rigidbody2D>();
         body->SetBodyType(platform::RigidbodyType2D::Kinematic);
@@ -39,7 +39,7 @@ protected:
         trigger->SetIsTrigger(true);
         trigger->SetRadius(0.1f);
         auto* sprite = go->AddComponent<platform::SpriteRenderer>();
-        auto* spark = world().CreateGameObject("spark", go)->AddComponent<platform::ParticleSystem>();
+        auto* spark = GetWorld().CreateGameObject("spark", go)->AddComponent<platform::ParticleSystem>();
         spark->main.playOnAwake = false;
         spark->main.loop = false;
         spark->main.duration = 0.4f;
@@ -48,7 +48,7 @@ protected:
         bullet->m_body = body;
         bullet->m_effectOnTouch = spark;
         bullet->m_sfx = "hit";
-        world().EndConstruction();
+        GetWorld().EndConstruction();
         return *bullet;
     }
     DamageInfo Request() {
@@ -77,15 +77,15 @@ TEST_P(BulletLifetime, IsGoneByItsEnd) {
     bullet.m_fadeAfter = c.fadeAfter;
     bullet.m_liveDuration = c.liveDuration;
     bullet.m_destroyAfterShoot = c.destroyAfterShoot;
-    Ref<GameObject> go = &bullet.gameObject();
+    Ref<GameObject> go = &bullet.GetGameObject();
     Ref<platform::SpriteRenderer> sprite = bullet.m_renderer;
     bullet.Shoot(Request(), {0, 10, 0}, {0, 1, 0});
-    world().RunFor(std::min(c.fadeAfter, static_cast<float>(c.lastSeen)) - 0.05);
+    GetWorld().RunFor(std::min(c.fadeAfter, static_cast<float>(c.lastSeen)) - 0.05);
     ASSERT_TRUE(go);
     EXPECT_FLOAT_EQ(sprite->color.a, 1);
-    world().RunFor(c.lastSeen - world().time().Time());
+    GetWorld().RunFor(c.lastSeen - GetWorld().GetTime().Time());
     EXPECT_TRUE(go);
-    world().RunFor(c.goneBy - world().time().Time());
+    GetWorld().RunFor(c.goneBy - GetWorld().GetTime().Time());
     EXPECT_FALSE(go);
 }
 
@@ -97,18 +97,18 @@ INSTANTIATE_TEST_SUITE_P(Lifetimes, BulletLifetime,
 TEST_F(Bullets, FliesAlongTheDirectionAtItsSpeedFacingIt) {
     NormalBullet& bullet = NewBullet();
     bullet.Shoot(Request(), {0, 10, 0}, {0, 3, 0});
-    EXPECT_EQ(bullet.transform().Position(), (Vec3{0, 10, 0}));
-    EXPECT_NEAR(bullet.transform().Right().y, 1, 1e-5);
-    world().RunFor(1);
-    EXPECT_NEAR(bullet.transform().Position().y, 15, 0.1);
+    EXPECT_EQ(bullet.GetTransform().Position(), (Vec3{0, 10, 0}));
+    EXPECT_NEAR(bullet.GetTransform().Right().y, 1, 1e-5);
+    GetWorld().RunFor(1);
+    EXPECT_NEAR(bullet.GetTransform().Position().y, 15, 0.1);
 }
 
 // With no direction to go by, the bullet keeps its facing and flies along it.
 TEST_F(Bullets, AZeroDirectionKeepsTheFacing) {
     NormalBullet& bullet = NewBullet();
-    bullet.transform().SetRight({-1, 0, 0});
+    bullet.GetTransform().SetRight({-1, 0, 0});
     bullet.Shoot(Request(), {0, 10, 0}, {0, 0, 0});
-    EXPECT_NEAR(bullet.transform().Right().x, -1, 1e-5);
+    EXPECT_NEAR(bullet.GetTransform().Right().x, -1, 1e-5);
     EXPECT_NEAR(bullet.m_body->Velocity().x, -5, 1e-4);
     EXPECT_NEAR(bullet.m_body->Velocity().y, 0, 1e-4);
 }
@@ -120,8 +120,8 @@ TEST_F(Bullets, ABulletThatOutlivesItsShooterStillLands) {
     NormalBullet& bullet = NewBullet();
     bullet.Shoot(Request(), {0, 0, 0}, {1, 0, 0});
     Ref<GameObject> gone = shooter.root;
-    world().Destroy(*shooter.root);
-    world().RunFor(1.2);
+    GetWorld().Destroy(*shooter.root);
+    GetWorld().RunFor(1.2);
     ASSERT_FALSE(gone);
     EXPECT_FLOAT_EQ(Lost(), 20);
     EXPECT_TRUE(posts.calls.empty());
@@ -131,7 +131,7 @@ TEST_F(Bullets, ABulletThatOutlivesItsShooterStillLands) {
 TEST_F(Bullets, AShooterStillThereStealsLife) {
     NormalBullet& bullet = NewBullet();
     bullet.Shoot(Request(), {0, 0, 0}, {1, 0, 0});
-    world().RunFor(1.2);
+    GetWorld().RunFor(1.2);
     EXPECT_FLOAT_EQ(Lost(), 20);
     EXPECT_FLOAT_EQ(shooter.attributes->remainingHP, 60);
 }
@@ -141,17 +141,17 @@ TEST_F(Bullets, AShooterStillThereStealsLife) {
 TEST_F(Bullets, AContactDealsPlaysAndDestroysTheBulletOnce) {
     auto second = MakeFighter({"second", LiveObjectType::Monster, {{"hp", 1000}}, {5, 0}});
     NormalBullet& bullet = NewBullet();
-    Ref<GameObject> go = &bullet.gameObject();
+    Ref<GameObject> go = &bullet.GetGameObject();
     Ref<platform::ParticleSystem> spark = bullet.m_effectOnTouch;
     bullet.Shoot(Request(), {4.8f, 0, 0}, {1, 0, 0});
-    world().RunFrames(3);
+    GetWorld().RunFrames(3);
     EXPECT_FALSE(go);
     EXPECT_FLOAT_EQ(Lost() + (1000 - second.attributes->remainingHP), 20);
     ASSERT_TRUE(spark);
-    EXPECT_EQ(spark->gameObject().Parent(), nullptr);
+    EXPECT_EQ(spark->GetGameObject().Parent(), nullptr);
     EXPECT_TRUE(spark->IsAlive());
     EXPECT_GE(platform::SoundManager::Instance().PlayingCount(), 1);
-    world().RunFor(0.45);
+    GetWorld().RunFor(0.45);
     EXPECT_FALSE(spark);
 }
 
@@ -159,9 +159,9 @@ TEST_F(Bullets, ABulletToldToFlyOnHitsEveryFighterOnItsWay) {
     auto second = MakeFighter({"second", LiveObjectType::Monster, {{"hp", 1000}}, {8, 0}});
     NormalBullet& bullet = NewBullet();
     bullet.m_destroyOnTouchEnemy = false;
-    Ref<GameObject> go = &bullet.gameObject();
+    Ref<GameObject> go = &bullet.GetGameObject();
     bullet.Shoot(Request(), {0, 0, 0}, {1, 0, 0});
-    world().RunFor(2);
+    GetWorld().RunFor(2);
     EXPECT_TRUE(go);
     EXPECT_FLOAT_EQ(Lost(), 20);
     EXPECT_FLOAT_EQ(second.attributes->remainingHP, 980);
@@ -169,8 +169,8 @@ TEST_F(Bullets, ABulletToldToFlyOnHitsEveryFighterOnItsWay) {
 
 TEST_F(Bullets, ABulletWithoutARequestOnlyLogs) {
     NormalBullet& bullet = NewBullet();
-    bullet.transform().SetPosition({5, 0, 0});
-    world().RunFrames(3);
+    bullet.GetTransform().SetPosition({5, 0, 0});
+    GetWorld().RunFrames(3);
     EXPECT_TRUE(logs_.Contains("Chưa set damage info cho bullet: bullet"));
     EXPECT_FLOAT_EQ(Lost(), 0);
 }

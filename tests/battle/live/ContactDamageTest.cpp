@@ -25,9 +25,9 @@ protected:
     // A trigger child of the owner's, at the position.
     template <class T>
     T& Trigger(platform::Vec2 position, platform::GameObject* parent) {
-        auto* go = world().CreateGameObject("trigger", parent);
+        auto* go = GetWorld().CreateGameObject("trigger", parent);
         go->SetLayer(BattleLayers::CharacterAttack);
-        go->transform().SetPosition(position);
+        go->GetTransform().SetPosition(position);
         auto* box = go->AddComponent<platform::BoxCollider2D>();
         box->SetIsTrigger(true);
         box->SetSize({2, 2});
@@ -35,7 +35,7 @@ protected:
         if constexpr (std::is_base_of_v<DealDamageWhenTouchPerSecond, T>) contact->m_collider = box;
         return *contact;
     }
-    void MoveMonsterTo(platform::Vec2 p) { monster.root->transform().SetPosition(p); }
+    void MoveMonsterTo(platform::Vec2 p) { monster.root->GetTransform().SetPosition(p); }
     float Lost() const { return 1000 - monster.attributes->remainingHP; }
 
     TestFighter owner, monster;
@@ -46,27 +46,27 @@ TEST_F(ContactDamage, HitsWhatEntersWithTheOwnersDamageTimesTheRatios) {
     auto& touch = Trigger<DealDamageWhenTouch>({0, 0}, owner.root);
     touch.m_ratioPhysicDamage = 0.5f;
     touch.m_ratioMagicDamage = 2;
-    world().RunFrames(2);
+    GetWorld().RunFrames(2);
     MoveMonsterTo({0, 0});
-    world().RunFrames(3);
+    GetWorld().RunFrames(3);
     EXPECT_FLOAT_EQ(Lost(), 5 + 12);
     // Staying inside does not hit again; leaving and coming back does.
-    world().RunFor(1);
+    GetWorld().RunFor(1);
     EXPECT_FLOAT_EQ(Lost(), 17);
     MoveMonsterTo({30, 0});
-    world().RunFrames(3);
+    GetWorld().RunFrames(3);
     MoveMonsterTo({0, 0});
-    world().RunFrames(3);
+    GetWorld().RunFrames(3);
     EXPECT_FLOAT_EQ(Lost(), 34);
 }
 
 TEST_F(ContactDamage, ATriggerWithoutAnOwnerLogsOnceAndDealsNothing) {
     auto& touch = Trigger<DealDamageWhenTouch>({0, 0}, nullptr);
     touch.m_ratioPhysicDamage = 1;
-    world().RunFrames(2);
+    GetWorld().RunFrames(2);
     for (float x : {0.0f, 30.0f, 0.0f}) {
         MoveMonsterTo({x, 0});
-        world().RunFrames(3);
+        GetWorld().RunFrames(3);
     }
     EXPECT_FLOAT_EQ(Lost(), 0);
     int reports = 0;
@@ -80,26 +80,26 @@ TEST_F(ContactDamage, ThePerSecondZoneHitsAFighterStandingInsideEverySecond) {
     auto& zone = Trigger<DealDamageWhenTouchPerSecond>({0, 0}, owner.root);
     zone.m_ratioPhysicDamage = 1;
     zone.m_dealDamagePerSeconds = 1;
-    world().RunFrames(2);
+    GetWorld().RunFrames(2);
     MoveMonsterTo({0, 0});
     std::vector<double> hits;
     monster.damageable->m_OnTakeDamage.AddListener(
-        [&](const DamageResult&) { hits.push_back(world().time().Time()); });
-    world().RunFor(3.5);
+        [&](const DamageResult&) { hits.push_back(GetWorld().GetTime().Time()); });
+    GetWorld().RunFor(3.5);
     ASSERT_EQ(hits.size(), 4u);
     for (size_t i = 1; i < hits.size(); ++i) EXPECT_NEAR(hits[i] - hits[i - 1], 1.0, 0.05);
     EXPECT_FLOAT_EQ(Lost(), 40);
     zone.SetEnabled(false);
     EXPECT_FALSE(zone.m_routineTimer);
-    world().RunFor(3);
+    GetWorld().RunFor(3);
     EXPECT_EQ(hits.size(), 4u);
 }
 
 TEST_F(ContactDamage, APresetRequestIsDealtAsItIsAndNoneIsLogged) {
     auto& preset = Trigger<DealDamageWhenTouchUseDamageInfo>({0, 0}, owner.root);
-    world().RunFrames(2);
+    GetWorld().RunFrames(2);
     MoveMonsterTo({0, 0});
-    world().RunFrames(3);
+    GetWorld().RunFrames(3);
     EXPECT_TRUE(logs_.Contains(DealDamageWhenTouchUseDamageInfo::kDamageInfoNull));
     EXPECT_FLOAT_EQ(Lost(), 0);
 
@@ -107,9 +107,9 @@ TEST_F(ContactDamage, APresetRequestIsDealtAsItIsAndNoneIsLogged) {
     info.trueDamage = 7;
     preset.SetDamageInfo(info);
     MoveMonsterTo({30, 0});
-    world().RunFrames(3);
+    GetWorld().RunFrames(3);
     MoveMonsterTo({0, 0});
-    world().RunFrames(3);
+    GetWorld().RunFrames(3);
     EXPECT_FLOAT_EQ(Lost(), 7);
 }
 

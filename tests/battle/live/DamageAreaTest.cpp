@@ -19,14 +19,14 @@ protected:
         monster = MakeFighter({"monster", LiveObjectType::Monster, {{"hp", 100}}, {0, 0}});
         hero =
             MakeFighter({"hero", LiveObjectType::Character, {{"hp", 100}}, {2, 0}, BattleLayers::Character});
-        world().RunFrames(1);
+        GetWorld().RunFrames(1);
         info = DamageExtension::GenerateDamageInfo(attacker.root, attacker.attributes);
         info.notCrit = true;
     }
     // A trigger box of the given size at the position, on no fighter.
     platform::BoxCollider2D& Zone(platform::Vec2 position, platform::Vec2 size) {
-        auto* go = world().CreateGameObject("zone");
-        go->transform().SetPosition(position);
+        auto* go = GetWorld().CreateGameObject("zone");
+        go->GetTransform().SetPosition(position);
         auto* box = go->AddComponent<platform::BoxCollider2D>();
         box->SetIsTrigger(true);
         box->SetSize(size);
@@ -57,7 +57,7 @@ TEST_F(DamageArea, TheColliderHitMatchesEveryLayerOfTheMask) {
 
 // A fighter whose hierarchy has several colliders inside is hit once per call.
 TEST_F(DamageArea, AFighterWithTwoCollidersIsHitOnce) {
-    auto* arm = world().CreateGameObject("arm", monster.root);
+    auto* arm = GetWorld().CreateGameObject("arm", monster.root);
     arm->SetLayer(BattleLayers::Monster);
     arm->AddComponent<platform::BoxCollider2D>()->SetSize({0.5f, 0.5f});
     const uint32_t mask = LayerMask::Of(BattleLayers::Monster);
@@ -78,17 +78,17 @@ TEST_F(DamageArea, ASecondHitWithinTheInvulnerableTimeIsMissingFromTheList) {
 
 // The rectangle's box is centred on its world position and has its own size, whatever its scale.
 TEST_F(DamageArea, ALayoutRectangleHitsWithItsUnscaledSize) {
-    auto* holder = world().CreateGameObject("holder");
-    holder->transform().SetLocalScale({4, 4, 1});
-    auto* area = world().CreateGameObject("hit box", holder);
+    auto* holder = GetWorld().CreateGameObject("holder");
+    holder->GetTransform().SetLocalScale({4, 4, 1});
+    auto* area = GetWorld().CreateGameObject("hit box", holder);
     auto* rect = area->UseTransform<platform::RectTransform>();
     rect->SetSizeDelta({0.6f, 0.6f});
-    rect->transform().SetPosition({1, 0, 0});
+    rect->GetTransform().SetPosition({1, 0, 0});
     const uint32_t all = LayerMask::Of(BattleLayers::Monster) | LayerMask::Of(BattleLayers::Character);
     // 0.6 wide around x 1 reaches neither the monster (up to x 0.5) nor the hero (from x 1.5); scaled 4
     // times it would reach both.
     EXPECT_TRUE(DamageExtension::DealDamageArea(info, *rect, all, 0).empty());
-    rect->transform().SetPosition({1.9f, 0, 0});
+    rect->GetTransform().SetPosition({1.9f, 0, 0});
     auto hit = DamageExtension::DealDamageArea(info, *rect, all, 0);
     ASSERT_EQ(hit.size(), 1u);
     EXPECT_EQ(hit[0].receiver, hero.root);
@@ -97,9 +97,9 @@ TEST_F(DamageArea, ALayoutRectangleHitsWithItsUnscaledSize) {
 // Colliders of objects without a receiver count for nothing.
 TEST_F(DamageArea, CollidersWithoutAReceiverGiveNoResult) {
     auto& wall = Zone({0, 3}, {1, 1});
-    wall.gameObject().SetLayer(BattleLayers::Monster);
+    wall.GetGameObject().SetLayer(BattleLayers::Monster);
     EXPECT_TRUE(DamageExtension::DealDamageArea(info, {0, 3}, {1, 1}, LayerMask::Everything, 0).empty());
-    EXPECT_FALSE(DamageExtension::DealDamage(info, wall.gameObject()));
+    EXPECT_FALSE(DamageExtension::DealDamage(info, wall.GetGameObject()));
 }
 
 }  // namespace

@@ -180,8 +180,8 @@ TEST_F(DamageSender, TheLiveStatsCountUntilTheSenderIsGone) {
     sender.attributes->moreDamageToMonster.AddNode("item", FloatNodes::NodeType::BaseValue, 1);
     sender.attributes->moreDamageToMonster.UpdateValue();
     EXPECT_FLOAT_EQ(DamageExtension::CalulateDamage(info, *receiver.root).physicDamage, 30);
-    world().Destroy(*sender.root);
-    world().RunFrames(1);
+    GetWorld().Destroy(*sender.root);
+    GetWorld().RunFrames(1);
     ASSERT_EQ(info.SenderAttributes(), nullptr);
     EXPECT_FLOAT_EQ(DamageExtension::CalulateDamage(info, *receiver.root).physicDamage, 20);
 }
@@ -201,7 +201,7 @@ TEST_F(DamageCritRoll, RateOneAlwaysCritsAndZeroNever) {
         int crits = 0;
         for (int i = 0; i < 500; ++i) {
             float p = 10, m = 0;
-            crits += DamageExtension::CritDamage(info, p, m, world().random());
+            crits += DamageExtension::CritDamage(info, p, m, GetWorld().GetRandom());
         }
         EXPECT_EQ(crits, rate > 0 ? 500 : 0) << "rate " << rate;
     }
@@ -210,17 +210,17 @@ TEST_F(DamageCritRoll, RateOneAlwaysCritsAndZeroNever) {
 // One draw of the world's randomness per allowed roll, none with notCrit.
 TEST_F(DamageCritRoll, DrawsFromTheWorldsRandomnessOnlyWhenARollIsAllowed) {
     DamageInfo info = Request(0.5f);
-    platform::Random copy = world().random();
+    platform::Random copy = GetWorld().GetRandom();
     float p = 10, m = 0;
     info.notCrit = true;
-    DamageExtension::CritDamage(info, p, m, world().random());
-    EXPECT_EQ(world().random().NextUInt(), copy.NextUInt());
+    DamageExtension::CritDamage(info, p, m, GetWorld().GetRandom());
+    EXPECT_EQ(GetWorld().GetRandom().NextUInt(), copy.NextUInt());
 
-    copy = world().random();
+    copy = GetWorld().GetRandom();
     info.notCrit = false;
     const float x = copy.RangeExclusive(0.0f, 100.0f);
-    EXPECT_EQ(DamageExtension::CritDamage(info, p, m, world().random()), x < 50.0f);
-    EXPECT_EQ(world().random().NextUInt(), copy.NextUInt());
+    EXPECT_EQ(DamageExtension::CritDamage(info, p, m, GetWorld().GetRandom()), x < 50.0f);
+    EXPECT_EQ(GetWorld().GetRandom().NextUInt(), copy.NextUInt());
 }
 
 }  // namespace

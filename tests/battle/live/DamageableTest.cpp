@@ -19,7 +19,7 @@ protected:
     Damageable() {
         attacker = MakeFighter({"attacker", LiveObjectType::Character, {{"hp", 100}, {"p_dmg", 10}}});
         target = MakeFighter({"target", LiveObjectType::Monster, {{"hp", 30}}});
-        world().RunFrames(1);  // the machines enter their first state
+        GetWorld().RunFrames(1);  // the machines enter their first state
         target.damageable->m_OnTakeDamage.AddListener([this](const DamageResult& r) {
             ++taken;
             hpSeenByListener = r.receiverAttr->remainingHP;
@@ -47,7 +47,7 @@ TEST_F(Damageable, TheHitPointsStopAtZeroAndRunOutOnce) {
     EXPECT_FLOAT_EQ(target.attributes->remainingHP, 0);
     EXPECT_FLOAT_EQ(hpSeenByListener, 0);  // listeners already see the new hit points
     EXPECT_EQ(outOfHp, 1);
-    world().RunFrames(1);
+    GetWorld().RunFrames(1);
     EXPECT_TRUE(target.InDeadState());
     EXPECT_FALSE(Hit(5));
     EXPECT_EQ(taken, 1);
@@ -61,7 +61,7 @@ TEST_F(Damageable, ADeadFighterOutsideTheDeadStateIsSentBack) {
     target.damageable->m_canTakeDamage = true;
     ASSERT_TRUE(target.machine->IsInState(*target.live));
     EXPECT_FALSE(Hit(5));
-    world().RunFrames(1);
+    GetWorld().RunFrames(1);
     EXPECT_TRUE(target.InDeadState());
     EXPECT_EQ(taken, 0);
     // A machine without a current state is reported and nothing else happens.
@@ -88,9 +88,9 @@ TEST_F(Damageable, TheInvulnerableTimeCountsFromTheLastAppliedHit) {
     EXPECT_EQ(target.damageable->TimeLastTakeDamage(), -platform::Mathf::Infinity);
     EXPECT_TRUE(Hit(1));
     EXPECT_FALSE(Hit(1));  // the same frame
-    world().RunFor(0.3);
+    GetWorld().RunFor(0.3);
     EXPECT_FALSE(Hit(1));
-    world().RunFor(0.25);
+    GetWorld().RunFor(0.25);
     EXPECT_TRUE(Hit(1));
     EXPECT_FLOAT_EQ(target.attributes->remainingHP, 28);
     EXPECT_EQ(taken, 2);
@@ -130,7 +130,7 @@ TEST_F(Damageable, DeadInstantWithoutAHitRaisesAnEmptyResult) {
     EXPECT_EQ(seen->receiver, target.root);
     EXPECT_FLOAT_EQ(seen->physicDamage + seen->magicDamage + seen->trueDamage, 0);
     EXPECT_FLOAT_EQ(target.attributes->remainingHP, 0);
-    world().RunFrames(1);
+    GetWorld().RunFrames(1);
     EXPECT_TRUE(target.InDeadState());
 }
 

@@ -13,7 +13,7 @@ using thornvale::test::BattleTest;
 class LiveAttributesImport : public BattleTest {
 protected:
     LiveAttributes& NewAttributes() {
-        return *world().CreateGameObject("fighter")->AddComponent<LiveAttributes>();
+        return *GetWorld().CreateGameObject("fighter")->AddComponent<LiveAttributes>();
     }
 };
 

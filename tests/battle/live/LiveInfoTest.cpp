@@ -15,7 +15,7 @@ using thornvale::test::BattleTest;
 
 class LiveInfoStatus : public BattleTest {
 protected:
-    LiveInfo& NewInfo() { return *world().CreateGameObject("monster")->AddComponent<LiveInfo>(); }
+    LiveInfo& NewInfo() { return *GetWorld().CreateGameObject("monster")->AddComponent<LiveInfo>(); }
 };
 
 struct Leaving {
@@ -91,11 +91,11 @@ TEST_F(LiveInfoStatus, DestroyedWhileLiveIsReportedAndAfterTheKillIsNot) {
     LiveInfo& live = NewInfo();
     LiveInfo& killed = NewInfo();
     killed.OnKilled();
-    world().Destroy(killed.gameObject());
-    world().RunFrames(1);
+    GetWorld().Destroy(killed.GetGameObject());
+    GetWorld().RunFrames(1);
     EXPECT_FALSE(logs_.Contains(LiveInfo::kDestroyedWhileLive));
-    world().Destroy(live.gameObject());
-    world().RunFrames(1);
+    GetWorld().Destroy(live.GetGameObject());
+    GetWorld().RunFrames(1);
     EXPECT_TRUE(logs_.Contains(LiveInfo::kDestroyedWhileLive));
 }
 

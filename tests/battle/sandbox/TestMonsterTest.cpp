@@ -16,12 +16,13 @@ using thornvale::test::BattleTest;
 class StandInMonster : public BattleTest {
 protected:
     StandInMonster() {
-        TestMonster::Register(world(), "stand-in");
-        auto* ground = world().CreateGameObject("ground");
+        TestMonster::Register(GetWorld(), "stand-in");
+        auto* ground = GetWorld().CreateGameObject("ground");
         ground->SetLayer(BattleLayers::Ground);
-        ground->transform().SetPosition({0, -1, 0});
+        ground->GetTransform().SetPosition({0, -1, 0});
         ground->AddComponent<platform::BoxCollider2D>()->SetSize({100, 2});
-        monster = world().Instantiate(*world().resources().Load("Enemy/stand-in"), nullptr, {0, 0.8f, 0});
+        monster =
+            GetWorld().Instantiate(*GetWorld().GetResources().Load("Enemy/stand-in"), nullptr, {0, 0.8f, 0});
         components = monster->GetComponent<MonsterComponents>();
         components->attributes->ImportFrom({{"hp", 30}, {"move_speed", 2}, {"p_dmg", 5}}, true);
     }
@@ -38,34 +39,34 @@ protected:
 
 TEST_F(StandInMonster, WalksToTheHeroFacingItAndStops) {
     GameObject* hero = Hero(-6);
-    world().RunFor(1);
-    EXPECT_NEAR(monster->transform().Position().x, -2, 0.2);
-    EXPECT_LT(monster->transform().Right().x, 0);
-    world().RunFor(4);
-    EXPECT_NEAR(monster->transform().Position().x, hero->transform().Position().x, 0.5);
+    GetWorld().RunFor(1);
+    EXPECT_NEAR(monster->GetTransform().Position().x, -2, 0.2);
+    EXPECT_LT(monster->GetTransform().Right().x, 0);
+    GetWorld().RunFor(4);
+    EXPECT_NEAR(monster->GetTransform().Position().x, hero->GetTransform().Position().x, 0.5);
     // Standing in the hero, its touch hurts it once.
     EXPECT_FLOAT_EQ(hero->GetComponent<LiveAttributes>()->remainingHP, 95);
 }
 
 TEST_F(StandInMonster, StandsStillWithoutAHero) {
-    world().RunFor(1);
-    EXPECT_NEAR(monster->transform().Position().x, 0, 1e-3);
+    GetWorld().RunFor(1);
+    EXPECT_NEAR(monster->GetTransform().Position().x, 0, 1e-3);
 }
 
 TEST_F(StandInMonster, DiesOnceReportingTheKillAndGoes) {
     auto& kills = Listen(EventID::Battle::OnLiveObjectKilled);
-    world().RunFrames(2);
+    GetWorld().RunFrames(2);
     Ref<GameObject> self = monster;
     auto killer = MakeFighter({"killer", LiveObjectType::Character, {}, {-20, 0}, BattleLayers::Character});
     auto hit = DamageExtension::DealDamage(killer.root, killer.attributes, 50, 0, *monster);
     ASSERT_TRUE(hit);
-    world().RunFrames(2);
+    GetWorld().RunFrames(2);
     EXPECT_TRUE(components->animator->GetCurrentAnimatorStateInfo(0).IsName("Dead"));
     EXPECT_EQ(components->info->Status(), LiveStatus::Killed);
-    world().RunFor(0.5);
+    GetWorld().RunFor(0.5);
     // Hits on the dying monster change nothing.
     EXPECT_FALSE(DamageExtension::DealDamage(killer.root, killer.attributes, 50, 0, *monster));
-    world().RunFor(0.6);
+    GetWorld().RunFor(0.6);
     EXPECT_FALSE(self);
     ASSERT_EQ(kills.calls.size(), 1u);
     EXPECT_FALSE(logs_.Contains(LiveInfo::kDestroyedWhileLive));

@@ -22,8 +22,8 @@ protected:
     MonsterSpawning() {
         // Every monster of these tests is 2 high.
         for (const char* link : {"zombie", "soi", "hoa an thit", "qua", "ghost", "skull"})
-            TestMonster::Register(world(), link, {1, 2});
-        spawner = world().CreateGameObject("Monster Spawner")->AddComponent<MonsterSpawner>();
+            TestMonster::Register(GetWorld(), link, {1, 2});
+        spawner = GetWorld().CreateGameObject("Monster Spawner")->AddComponent<MonsterSpawner>();
         spawner->m_rangeHeightForFly = {4, 6};
         spawner->m_rangeHeightForIdleAir = {2, 3};
     }
@@ -37,12 +37,12 @@ protected:
         return entry;
     }
     platform::Template* Effect(const std::string& path) {
-        world().resources().Register(path, [](GameObject&) {});
-        return world().resources().Load(path);
+        GetWorld().GetResources().Register(path, [](GameObject&) {});
+        return GetWorld().GetResources().Load(path);
     }
     static int Named(platform::World& w, const std::string& name) {
         int n = 0;
-        for (GameObject* root : w.scenes().ActiveScene()->RootObjects()) n += root->Name() == name;
+        for (GameObject* root : w.Scenes().ActiveScene()->RootObjects()) n += root->Name() == name;
         return n;
     }
 
@@ -51,21 +51,21 @@ protected:
 
 TEST_F(MonsterSpawning, AnEntrySpawnsAtItsShareOfTheWayBetweenTheDoors) {
     spawner->SpawnFromEnemyData(10, 30, Entry("zombie", 1, 0.25f));
-    auto monsters = world().FindObjectsOfType<MonsterComponents>();
+    auto monsters = GetWorld().FindObjectsOfType<MonsterComponents>();
     ASSERT_EQ(monsters.size(), 1u);
-    EXPECT_FLOAT_EQ(monsters[0]->transform().Position().x, 15);
+    EXPECT_FLOAT_EQ(monsters[0]->GetTransform().Position().x, 15);
 }
 
 // Three monsters at 0, 0.5 and 1.0 s; an entry of none spawns nothing.
 TEST_F(MonsterSpawning, TheMonstersOfAnEntryComeHalfASecondApart) {
-    const double start = world().time().Time();
+    const double start = GetWorld().GetTime().Time();
     spawner->SpawnFromEnemyData(0, 10, Entry("zombie", 3, 0.5f));
     spawner->SpawnFromEnemyData(0, 10, Entry("zombie", 0, 0.5f));
     std::vector<double> times;
     int seen = 0;
-    while (world().time().Time() - start < 2) {
-        for (int n = Monsters(); seen < n; ++seen) times.push_back(world().time().Time() - start);
-        world().RunFrames(1);
+    while (GetWorld().GetTime().Time() - start < 2) {
+        for (int n = Monsters(); seen < n; ++seen) times.push_back(GetWorld().GetTime().Time() - start);
+        GetWorld().RunFrames(1);
     }
     ASSERT_EQ(times.size(), 3u);
     EXPECT_NEAR(times[0], 0, 1e-9);
@@ -125,7 +125,7 @@ TEST_P(MonsterSpawnHeight, FollowsTheMoveType) {
     const Height& h = GetParam();
     ASSERT_EQ(Enemy::EnemyData::GetEnemyDataOrThrow(h.id).moveType, h.moveType);
     for (int i = 0; i < 20; ++i) {
-        float y = spawner->Spawn(3.0f, h.id, 1)->transform().Position().y;
+        float y = spawner->Spawn(3.0f, h.id, 1)->GetTransform().Position().y;
         EXPECT_GE(y, h.min);
         EXPECT_LE(y, h.max);
     }
@@ -148,7 +148,7 @@ TEST_F(MonsterSpawning, AChildSpawnsExactlyWhereItsParentPutsIt) {
     SpawnOption option;
     option.spawnByParrent = true;
     GameObject* child = spawner->Spawn(Vec3{2, 7, 0}, "zombie", 1.5f, option);
-    EXPECT_EQ(child->transform().Position(), (Vec3{2, 7, 0}));
+    EXPECT_EQ(child->GetTransform().Position(), (Vec3{2, 7, 0}));
     auto* c = child->GetComponent<MonsterComponents>();
     EXPECT_TRUE(c->info->m_spawnByParent);
     EXPECT_FLOAT_EQ(c->attributes->totalHP.Value(), 90);
@@ -164,10 +164,10 @@ TEST_F(MonsterSpawning, TheSpawnEffectFallsBackToTheFirstOfTheList) {
     SpawnOption quiet;
     quiet.effectSpawn = false;
     spawner->Spawn(0.0f, "qua", 1, quiet);
-    EXPECT_EQ(Named(world(), "ground"), 2);
-    EXPECT_EQ(Named(world(), "fly"), 1);
-    world().RunFor(1.05);
-    EXPECT_EQ(Named(world(), "ground") + Named(world(), "fly"), 0);
+    EXPECT_EQ(Named(GetWorld(), "ground"), 2);
+    EXPECT_EQ(Named(GetWorld(), "fly"), 1);
+    GetWorld().RunFor(1.05);
+    EXPECT_EQ(Named(GetWorld(), "ground") + Named(GetWorld(), "fly"), 0);
     spawner->m_listEffectSpawn.clear();
     EXPECT_EQ(spawner->SpawnEffect(MoveType::Ground, {}), nullptr);
 }
@@ -181,29 +181,29 @@ TEST_F(MonsterSpawning, AMonsterGrowsInFromNothing) {
     GameObject* zombie = spawner->Spawn(0.0f, "zombie", 1, option);
     auto* box = zombie->GetComponent<platform::BoxCollider2D>();
     auto* bound = zombie->GetComponent<MonsterComponents>()->bodyBound.Get();
-    EXPECT_EQ(zombie->transform().LocalScale(), Vec3::Zero());
+    EXPECT_EQ(zombie->GetTransform().LocalScale(), Vec3::Zero());
     auto finite = [](Vec3 p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); };
-    world().RunFrames(1);
+    GetWorld().RunFrames(1);
     EXPECT_TRUE(box->Fixtures().empty());
     for (int i = 0; i < 70; ++i) {
-        world().RunFrames(1);
-        ASSERT_TRUE(finite(zombie->transform().Position())) << "frame " << i;
+        GetWorld().RunFrames(1);
+        ASSERT_TRUE(finite(zombie->GetTransform().Position())) << "frame " << i;
         ASSERT_TRUE(finite(bound->Position())) << "frame " << i;
     }
-    EXPECT_EQ(zombie->transform().LocalScale(), (Vec3{1.5f, 1.5f, 1.5f}));
+    EXPECT_EQ(zombie->GetTransform().LocalScale(), (Vec3{1.5f, 1.5f, 1.5f}));
     EXPECT_FALSE(box->Fixtures().empty());
     EXPECT_NEAR(box->Bounds().height, 3, 0.05);  // Box2D keeps a thin skin around polygons
 }
 
 TEST_F(MonsterSpawning, OneSpawnerPerScene) {
-    auto* second = world().CreateGameObject("Second Spawner")->AddComponent<MonsterSpawner>();
-    Ref<GameObject> secondObject = &second->gameObject();
-    world().RunFrames(1);
+    auto* second = GetWorld().CreateGameObject("Second Spawner")->AddComponent<MonsterSpawner>();
+    Ref<GameObject> secondObject = &second->GetGameObject();
+    GetWorld().RunFrames(1);
     EXPECT_FALSE(secondObject);
     EXPECT_TRUE(logs_.Contains(MonsterSpawner::kDuplicate));
     EXPECT_EQ(MonsterSpawner::Instance(), spawner);
-    world().Destroy(spawner->gameObject());
-    world().RunFrames(1);
+    GetWorld().Destroy(spawner->GetGameObject());
+    GetWorld().RunFrames(1);
     EXPECT_EQ(MonsterSpawner::Instance(), nullptr);
 }
 

@@ -23,7 +23,7 @@ protected:
     GameObject* go = nullptr;
     // A copy of a template whose builder set the editor values, as the game makes them.
     void Make(AnimationCurve curve, float duration = 2) {
-        world().resources().Register("Item/coin", [curve, duration](GameObject& root) {
+        GetWorld().GetResources().Register("Item/coin", [curve, duration](GameObject& root) {
             auto controller = std::make_shared<AnimatorController>();
             controller->AddState("Idle", 1.0f, true);
             controller->AddState("Blink", 1.0f, true);
@@ -34,21 +34,21 @@ protected:
             blink->m_duration = duration;
             blink->m_blinkDurationCurve = curve;
         });
-        go = world().Instantiate(*world().resources().Load("Item/coin"));
+        go = GetWorld().Instantiate(*GetWorld().GetResources().Load("Item/coin"));
         animator = go->GetComponent<Animator>();
     }
 };
 
 TEST_F(Blink, BlinksFasterAlongTheCurveAndRestsAtTheEnd) {
     Make(AnimationCurve::Linear(0, 1, 1, 0.25f));
-    world().RunFrames(1);
+    GetWorld().RunFrames(1);
     EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0);  // the first frame stays frozen
     EXPECT_NEAR(animator->Speed(), 5, 0.1);  // then a one-second state plays in 0.2 s
     EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Blink"));
     float fastest = 0;
     while (animator->Speed() > 0 && Time::Time() < 3) {
         fastest = std::max(fastest, animator->Speed());
-        world().RunFrames(1);
+        GetWorld().RunFrames(1);
     }
     EXPECT_NEAR(fastest, 20, 0.5);  // four times as fast at the end: in 0.05 s
     EXPECT_NEAR(Time::Time(), 2, 0.05);
@@ -58,7 +58,7 @@ TEST_F(Blink, BlinksFasterAlongTheCurveAndRestsAtTheEnd) {
 
 TEST_F(Blink, ACurveValueOfZeroIsClampedToASmallPositiveValue) {
     Make(AnimationCurve::Constant(0, 1, 0));
-    world().RunFrames(2);
+    GetWorld().RunFrames(2);
     float speed = animator->Speed();
     EXPECT_TRUE(std::isfinite(speed));
     EXPECT_NEAR(speed, 1.0f / (0.2f * BlinkSprite::kMinCurveValue), 1e-2);
@@ -66,11 +66,11 @@ TEST_F(Blink, ACurveValueOfZeroIsClampedToASmallPositiveValue) {
 
 TEST_F(Blink, RestartsWhenTheObjectIsEnabledAgain) {
     Make(AnimationCurve::Constant(0, 1, 1), 0.5f);
-    world().RunFor(1.0);
+    GetWorld().RunFor(1.0);
     EXPECT_EQ(animator->Speed(), 0);
     go->SetActive(false);
     go->SetActive(true);
-    world().RunFrames(2);
+    GetWorld().RunFrames(2);
     EXPECT_NEAR(animator->Speed(), 5, 1e-3);
 }
 
@@ -99,13 +99,13 @@ class AnimationEventsFromClips : public WorldTest {};
 TEST_F(AnimationEventsFromClips, AClipEventReachesTheCatcher) {
     auto controller = std::make_shared<AnimatorController>();
     controller->AddState("Attack", 0.5f, false).clip->AddEvent(0.5f, "SendEvent", "slash");
-    auto* go = world().CreateGameObject("hero");
+    auto* go = GetWorld().CreateGameObject("hero");
     go->AddComponent<Animator>()->SetController(controller);
     auto* catcher = go->AddComponent<AnimationEventCatcher>();
     int slashes = 0;
     catcher->listEvent.push_back({"slash", {}});
     catcher->listEvent.back().m_event.AddListener([&](const AnimationEvent&) { ++slashes; });
-    world().RunFor(1.0);
+    GetWorld().RunFor(1.0);
     EXPECT_EQ(slashes, 1);
 }
 

@@ -12,56 +12,56 @@ namespace {
 
 // Turns its object a little every frame, as a rotating parent would.
 struct Spinner : Component {
-    void Update() override { transform().Rotate({0, 0, 10}); }
+    void Update() override { GetTransform().Rotate({0, 0, 10}); }
 };
 
 class FreezeTest : public WorldTest {};
 
 TEST_F(FreezeTest, WorldRotationStaysWhileTheParentTurnsAndLocalRotationTurnsWithIt) {
-    auto* parent = world().CreateGameObject("parent");
+    auto* parent = GetWorld().CreateGameObject("parent");
     parent->AddComponent<Spinner>();
-    auto* held = world().CreateGameObject("frozen world", parent);
-    held->transform().SetLocalEulerAngles({0, 0, 30});
+    auto* held = GetWorld().CreateGameObject("frozen world", parent);
+    held->GetTransform().SetLocalEulerAngles({0, 0, 30});
     held->AddComponent<FreezeRotation>();
-    auto* local = world().CreateGameObject("frozen local", parent);
-    local->transform().SetLocalEulerAngles({0, 0, 30});
+    auto* local = GetWorld().CreateGameObject("frozen local", parent);
+    local->GetTransform().SetLocalEulerAngles({0, 0, 30});
     local->AddComponent<FreezeLocalRotation>();
-    world().RunFrames(3);
+    GetWorld().RunFrames(3);
 
-    EXPECT_NEAR(parent->transform().EulerAngles().z, 30, 1e-3);
-    EXPECT_NEAR(held->transform().EulerAngles().z, 30, 1e-3);
-    EXPECT_NEAR(local->transform().EulerAngles().z, 60, 1e-3);
-    EXPECT_NEAR(local->transform().LocalEulerAngles().z, 30, 1e-3);
+    EXPECT_NEAR(parent->GetTransform().EulerAngles().z, 30, 1e-3);
+    EXPECT_NEAR(held->GetTransform().EulerAngles().z, 30, 1e-3);
+    EXPECT_NEAR(local->GetTransform().EulerAngles().z, 60, 1e-3);
+    EXPECT_NEAR(local->GetTransform().LocalEulerAngles().z, 30, 1e-3);
 }
 
 TEST_F(FreezeTest, ACustomRotationIsHeldFromTheStart) {
-    world().resources().Register("Effect/frozen", [](GameObject& root) {
+    GetWorld().GetResources().Register("Effect/frozen", [](GameObject& root) {
         auto* f = root.AddComponent<FreezeRotation>();
         f->m_useCustomRotation = true;
         f->m_customRotation = {0, 0, 45};
     });
-    auto* go = world().Instantiate(*world().resources().Load("Effect/frozen"));
-    world().RunFrames(1);
-    EXPECT_NEAR(go->transform().EulerAngles().z, 45, 1e-3);
+    auto* go = GetWorld().Instantiate(*GetWorld().GetResources().Load("Effect/frozen"));
+    GetWorld().RunFrames(1);
+    EXPECT_NEAR(go->GetTransform().EulerAngles().z, 45, 1e-3);
 }
 
 class NotifyCenter : public WorldTest {};
 
 TEST_F(NotifyCenter, TheFirstCopyRegistersAndSurvivesSceneLoads) {
-    world().scenes().Register("Next", [](World&, Scene&) {});
+    GetWorld().Scenes().Register("Next", [](World&, Scene&) {});
     LogCapture logs;
     EXPECT_EQ(NotifyCenterManager::Instance(), nullptr);
-    auto* first = world().CreateGameObject("Notify Center")->AddComponent<NotifyCenterManager>();
+    auto* first = GetWorld().CreateGameObject("Notify Center")->AddComponent<NotifyCenterManager>();
     EXPECT_EQ(NotifyCenterManager::Instance(), first);
-    Ref<GameObject> second = world().CreateGameObject("Notify Center 2");
+    Ref<GameObject> second = GetWorld().CreateGameObject("Notify Center 2");
     second->AddComponent<NotifyCenterManager>();
     EXPECT_TRUE(logs.Contains("Chỉ nên có một Notify Center -> xóa"));
-    world().scenes().LoadScene("Next");
-    world().RunFrames(4);
+    GetWorld().Scenes().LoadScene("Next");
+    GetWorld().RunFrames(4);
     EXPECT_FALSE(second);
     EXPECT_EQ(NotifyCenterManager::Instance(), first);
-    world().Destroy(first->gameObject());
-    world().RunFrames(1);
+    GetWorld().Destroy(first->GetGameObject());
+    GetWorld().RunFrames(1);
     EXPECT_EQ(NotifyCenterManager::Instance(), nullptr);
 }
 

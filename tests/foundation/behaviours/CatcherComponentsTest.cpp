@@ -21,10 +21,10 @@ namespace {
 
 class Catchers : public WorldTest {
 protected:
-    void SetUp() override { world().time().SetFixedDeltaTime(1.0f / 60.0f); }
+    void SetUp() override { GetWorld().GetTime().SetFixedDeltaTime(1.0f / 60.0f); }
     GameObject* Boxed(const char* name, Vec2 at, bool trigger, RigidbodyType2D type) {
-        auto* go = world().CreateGameObject(name);
-        go->transform().SetPosition({at.x, at.y, 0});
+        auto* go = GetWorld().CreateGameObject(name);
+        go->GetTransform().SetPosition({at.x, at.y, 0});
         auto* box = go->AddComponent<BoxCollider2D>();
         box->SetIsTrigger(trigger);
         go->AddComponent<Rigidbody2D>()->SetBodyType(type);
@@ -37,23 +37,23 @@ TEST_F(Catchers, TriggerContactsReachTheLists) {
     auto* catcher = door->AddComponent<TriggerEventCatcher>();
     std::vector<std::string> heard;
     catcher->m_onTriggerEnter.AddListener(
-        [&](Collider2D& c) { heard.push_back("enter " + c.gameObject().Name()); });
+        [&](Collider2D& c) { heard.push_back("enter " + c.GetGameObject().Name()); });
     catcher->m_onTriggerStay.AddListener([&](Collider2D&) {
         if (heard.empty() || heard.back() != "stay") heard.push_back("stay");
     });
     catcher->m_onTriggerExit.AddListener(
-        [&](Collider2D& c) { heard.push_back("exit " + c.gameObject().Name()); });
+        [&](Collider2D& c) { heard.push_back("exit " + c.GetGameObject().Name()); });
     auto* hero = Boxed("hero", {5, 0}, false, RigidbodyType2D::Kinematic);
-    world().RunFrames(2);
-    hero->transform().SetPosition({0.5f, 0, 0});
-    world().RunFrames(3);
-    hero->transform().SetPosition({5, 0, 0});
-    world().RunFrames(2);
+    GetWorld().RunFrames(2);
+    hero->GetTransform().SetPosition({0.5f, 0, 0});
+    GetWorld().RunFrames(3);
+    hero->GetTransform().SetPosition({5, 0, 0});
+    GetWorld().RunFrames(2);
     EXPECT_EQ(heard, (std::vector<std::string>{"enter hero", "stay", "exit hero"}));
 }
 
 TEST_F(Catchers, SolidContactsReachTheLists) {
-    world().Service<PhysicsWorld>().SetGravity({0, -9.81f});
+    GetWorld().Service<PhysicsWorld>().SetGravity({0, -9.81f});
     auto* ground = Boxed("ground", {0, 0}, false, RigidbodyType2D::Static);
     ground->GetComponent<BoxCollider2D>()->SetSize({20, 1});
     auto* catcher = ground->AddComponent<ContactEventCatcher>();
@@ -61,36 +61,36 @@ TEST_F(Catchers, SolidContactsReachTheLists) {
     std::string other;
     catcher->m_onCollisionEnter.AddListener([&](const Collision2D& c) {
         ++enters;
-        other = c.gameObject()->Name();
+        other = c.GetGameObject()->Name();
     });
     catcher->m_onCollisionStay.AddListener([&](const Collision2D&) { ++stays; });
     Boxed("crate", {0, 1.1f}, false, RigidbodyType2D::Dynamic);
-    world().RunFor(0.5);
+    GetWorld().RunFor(0.5);
     EXPECT_EQ(enters, 1);
     EXPECT_GT(stays, 5);
     EXPECT_EQ(other, "crate");
 }
 
 TEST_F(Catchers, AParticleHitNamesTheObjectThatWasHit) {
-    auto* target = world().CreateGameObject("barrel");
+    auto* target = GetWorld().CreateGameObject("barrel");
     auto* catcher = target->AddComponent<ParticleCollisionEventCatcher>();
     std::vector<std::string> hit;
     catcher->m_onParticleCollision.AddListener([&](GameObject& go) { hit.push_back(go.Name()); });
-    catcher->OnParticleCollision(*world().CreateGameObject("fire particles"));
+    catcher->OnParticleCollision(*GetWorld().CreateGameObject("fire particles"));
     EXPECT_EQ(hit, (std::vector<std::string>{"barrel"}));
 }
 
 TEST_F(Catchers, StreamMeshRendererDrawsTheOthersPicture) {
-    auto* source = world().CreateGameObject("body")->AddComponent<SpriteRenderer>();
+    auto* source = GetWorld().CreateGameObject("body")->AddComponent<SpriteRenderer>();
     source->sprite = "boss_body";
     source->size = {2, 3};
-    world().resources().Register("Effect/shadow", [source](GameObject& root) {
+    GetWorld().GetResources().Register("Effect/shadow", [source](GameObject& root) {
         auto* own = root.AddComponent<SpriteRenderer>();
         own->color = Color::Black();
         root.AddComponent<StreamMeshRenderer>()->m_fromMesh = source;
     });
-    auto* shadow = world().Instantiate(*world().resources().Load("Effect/shadow"));
-    world().RunFrames(1);
+    auto* shadow = GetWorld().Instantiate(*GetWorld().GetResources().Load("Effect/shadow"));
+    GetWorld().RunFrames(1);
     auto* own = shadow->GetComponent<SpriteRenderer>();
     EXPECT_EQ(shadow->GetComponent<StreamMeshRenderer>()->m_toMesh.Get(), own);
     EXPECT_EQ(own->sprite, "boss_body");

@@ -33,8 +33,8 @@ protected:
     Running* run = nullptr;
     Dash* dash = nullptr;
     void SetUp() override {
-        hero = world().CreateGameObject("hero");
-        world().BeginConstruction();
+        hero = GetWorld().CreateGameObject("hero");
+        GetWorld().BeginConstruction();
         machine = hero->AddComponent<StateMachine>();
         idle = hero->AddComponent<Idle>();
         run = hero->AddComponent<Running>();
@@ -42,8 +42,8 @@ protected:
         machine->AddState("Idle", idle);
         machine->AddState("Run", run);
         machine->AddState("Dash", dash);
-        world().EndConstruction();
-        world().RunFrames(1);
+        GetWorld().EndConstruction();
+        GetWorld().RunFrames(1);
         ASSERT_EQ(machine->CurrentState()->Name(), "Idle");
     }
 };
@@ -52,7 +52,7 @@ TEST_F(Transitions, ADeferredRequestWhereTheLastOneOfTheFrameWins) {
     EXPECT_TRUE(StateNodeExtension::Transition(*idle, *run));
     EXPECT_TRUE(StateNodeExtension::Transition(*idle, TransitionLink(dash)));
     EXPECT_EQ(machine->CurrentState()->Name(), "Idle");  // applied at the end of the frame
-    world().RunFrames(1);
+    GetWorld().RunFrames(1);
     EXPECT_EQ(machine->CurrentState()->Name(), "Dash");
 }
 
@@ -61,29 +61,29 @@ TEST_F(Transitions, FromADisabledStateNothingIsRequested) {
     EXPECT_FALSE(StateNodeExtension::Transition(*run, *dash));
     EXPECT_FALSE(StateNodeExtension::Transition(*idle, TransitionLink{}));
     EXPECT_EQ(machine->PendingState(), nullptr);
-    world().RunFrames(1);
+    GetWorld().RunFrames(1);
     EXPECT_EQ(machine->CurrentState()->Name(), "Idle");
 
-    auto* loose = world().CreateGameObject("loose")->AddComponent<Idle>();  // no machine
+    auto* loose = GetWorld().CreateGameObject("loose")->AddComponent<Idle>();  // no machine
     EXPECT_FALSE(StateNodeExtension::Transition(*loose, *run));
 }
 
 TEST_F(Transitions, EventStateNodeRunsItsListsWithItself) {
-    auto* go = world().CreateGameObject("door");
-    world().BeginConstruction();
+    auto* go = GetWorld().CreateGameObject("door");
+    GetWorld().BeginConstruction();
     auto* m = go->AddComponent<StateMachine>();
     auto* open = go->AddComponent<EventStateNode>();
     auto* closed = go->AddComponent<Idle>();
     m->AddState("Open", open);
     m->AddState("Closed", closed);
-    world().EndConstruction();
+    GetWorld().EndConstruction();
     std::vector<std::string> calls;
     open->m_onStateBegin.action.AddListener([&](StateNode& n) { calls.push_back(n.Name() + " begin"); });
     open->m_onStateUpdate.action.AddListener([&](StateNode&) { calls.push_back("update"); });
     open->m_onStateEnd.action.AddListener([&](StateNode&) { calls.push_back("end"); });
-    world().RunFrames(2);
+    GetWorld().RunFrames(2);
     m->RequestTransition(*closed);  // the state still updates in this frame, then ends
-    world().RunFrames(2);
+    GetWorld().RunFrames(2);
     EXPECT_EQ(calls, (std::vector<std::string>{"door begin", "update", "update", "update", "end"}));
 }
 
@@ -91,8 +91,8 @@ TEST_F(Transitions, StateBeginSetsATriggerAndPlaysASound) {
     auto controller = std::make_shared<AnimatorController>();
     controller->AddTrigger("Jump");
     controller->AddState("Idle", 1, true);
-    auto* go = world().CreateGameObject("jumper");
-    world().BeginConstruction();
+    auto* go = GetWorld().CreateGameObject("jumper");
+    GetWorld().BeginConstruction();
     auto* animator = go->AddComponent<Animator>();
     animator->SetController(controller);
     auto* m = go->AddComponent<StateMachine>();
@@ -111,15 +111,15 @@ TEST_F(Transitions, StateBeginSetsATriggerAndPlaysASound) {
     jump.AddNode(*sound);
     jump.AddNode(*keep);
     m->AddState("After", after);
-    world().EndConstruction();
-    world().RunFrames(1);
+    GetWorld().EndConstruction();
+    GetWorld().RunFrames(1);
     EXPECT_TRUE(animator->GetTrigger("Jump"));
     ASSERT_TRUE(sound->m_soundController.Alive());
     EXPECT_TRUE(sound->m_soundController.Loop());
     EXPECT_EQ(sound->m_soundController.EntryName(), "jump");
 
     m->RequestTransition(*after);
-    world().RunFrames(1);
+    GetWorld().RunFrames(1);
     EXPECT_FALSE(sound->m_soundController.Alive());  // stopped with its state
     EXPECT_TRUE(keep->m_soundController.Alive());    // told to keep playing
 }
@@ -128,7 +128,7 @@ class WaitRandomTest : public WorldTest {};
 
 TEST_F(WaitRandomTest, FinishesOnTheFirstTickAfterMoreThanTheDrawnTime) {
     for (bool realTime : {false, true}) {
-        auto* wait = world().CreateGameObject("wait")->AddComponent<WaitRandom>();
+        auto* wait = GetWorld().CreateGameObject("wait")->AddComponent<WaitRandom>();
         wait->m_min = wait->m_max = 1;
         wait->m_realTime = realTime;
         wait->OnStart();
@@ -136,14 +136,14 @@ TEST_F(WaitRandomTest, FinishesOnTheFirstTickAfterMoreThanTheDrawnTime) {
         if (realTime) Time::SetTimeScale(0);  // real time runs on while the game is paused
         int ticks = 0;
         while (wait->OnExecute() == NodeStatus::Running && ticks < 20) {
-            world().RunFrames(1, 0.25);
+            GetWorld().RunFrames(1, 0.25);
             ++ticks;
         }
         Time::SetTimeScale(1);
         EXPECT_EQ(ticks, 5) << realTime;  // four frames make exactly one second, which is not more
     }
 
-    auto* wait = world().CreateGameObject("wait")->AddComponent<WaitRandom>();
+    auto* wait = GetWorld().CreateGameObject("wait")->AddComponent<WaitRandom>();
     wait->m_min = 0.5f;
     wait->m_max = 2;
     for (int i = 0; i < 100; ++i) {
@@ -156,10 +156,10 @@ TEST_F(WaitRandomTest, FinishesOnTheFirstTickAfterMoreThanTheDrawnTime) {
 class ParameterCheck : public WorldTest {};
 
 TEST_F(ParameterCheck, TrueAndFalseByTheParametersContent) {
-    auto* go = world().CreateGameObject("monster");
+    auto* go = GetWorld().CreateGameObject("monster");
     auto* board = go->AddComponent<Blackboard>();
     auto* check = go->AddComponent<ParameterCheckNull>();
-    auto* enemy = world().CreateGameObject("hero");
+    auto* enemy = GetWorld().CreateGameObject("hero");
     board->Add<GameObject*>("enemy", enemy);
     check->m_parameter = "enemy";
     check->m_typeCheck = ParameterCheckNull::TypeCheck::NotNullIsTrue;
@@ -167,8 +167,8 @@ TEST_F(ParameterCheck, TrueAndFalseByTheParametersContent) {
     board->Find("enemy")->Set<GameObject*>(nullptr);
     EXPECT_FALSE(check->Condition());
     board->Find("enemy")->Set<GameObject*>(enemy);
-    world().Destroy(*enemy);
-    world().RunFrames(1);
+    GetWorld().Destroy(*enemy);
+    GetWorld().RunFrames(1);
     EXPECT_FALSE(check->Condition());  // the reference went with its object
     check->m_typeCheck = ParameterCheckNull::TypeCheck::NullIsTrue;
     EXPECT_TRUE(check->Condition());

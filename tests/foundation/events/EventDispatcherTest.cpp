@@ -31,52 +31,52 @@ class EventBus : public WorldTest {
 protected:
     std::vector<std::string> calls;
     Listener* MakeListener(const std::string& tag) {
-        auto* l = world().CreateGameObject("listener " + tag)->AddComponent<Listener>();
+        auto* l = GetWorld().CreateGameObject("listener " + tag)->AddComponent<Listener>();
         l->log = &calls;
         l->tag = tag;
         return l;
     }
-    EventDispatcher& bus() { return EventDispatcher::Instance(); }
+    EventDispatcher& Bus() { return EventDispatcher::Instance(); }
     void RegisterScenes() {
-        world().scenes().Register("A", [](World&, Scene&) {});
-        world().scenes().Register("B", [](World&, Scene&) {});
+        GetWorld().Scenes().Register("A", [](World&, Scene&) {});
+        GetWorld().Scenes().Register("B", [](World&, Scene&) {});
     }
     void ChangeScene(const std::string& name) {
-        world().scenes().LoadScene(name);
-        world().RunFrames(4);
-        ASSERT_EQ(world().scenes().ActiveScene()->Name(), name);
+        GetWorld().Scenes().LoadScene(name);
+        GetWorld().RunFrames(4);
+        ASSERT_EQ(GetWorld().Scenes().ActiveScene()->Name(), name);
     }
 };
 
 TEST_F(EventBus, PostCallsListenersInRegistrationOrderWithTheirArguments) {
-    bus().RegisterListener(EventID::Inventory::OnEnergyChanged, [&] { calls.push_back("zero"); });
-    bus().RegisterListener(EventID::Inventory::OnEnergyChanged, [&](const std::any& max) {
+    Bus().RegisterListener(EventID::Inventory::OnEnergyChanged, [&] { calls.push_back("zero"); });
+    Bus().RegisterListener(EventID::Inventory::OnEnergyChanged, [&](const std::any& max) {
         calls.push_back("one:" + std::to_string(std::any_cast<int>(max)));
     });
-    bus().RegisterListener(EventID::Inventory::OnEnergyChanged,
+    Bus().RegisterListener(EventID::Inventory::OnEnergyChanged,
                            [&](const std::any& max, const std::any& energy) {
                                calls.push_back("two:" + std::to_string(std::any_cast<int>(max)) + "/" +
                                                std::to_string(std::any_cast<int>(energy)));
                            });
-    bus().RegisterListener(EventID::Inventory::OnEnergyChanged,
+    Bus().RegisterListener(EventID::Inventory::OnEnergyChanged,
                            [&](const std::any& a, const std::any& b, const std::any& c) {
                                calls.push_back("full:" + std::to_string(c.has_value()) +
                                                std::to_string(a.has_value() && b.has_value()));
                            });
-    bus().PostEvent(EventID::Inventory::OnEnergyChanged, 60, 42);
+    Bus().PostEvent(EventID::Inventory::OnEnergyChanged, 60, 42);
     EXPECT_EQ(calls, (std::vector<std::string>{"zero", "one:60", "two:60/42", "full:01"}));
 }
 
 TEST_F(EventBus, MembersOfDifferentEnumerationsWithTheSameNumberAreDifferentEvents) {
     int vip = 0, firstTopUp = 0, equipped = 0, killed = 0, tutorial = 0;
-    bus().RegisterListener(EventID::Vip::OnCollectGift, [&] { ++vip; });
-    bus().RegisterListener(EventID::LanDauNapThe::OnCollectGift, [&] { ++firstTopUp; });
-    bus().RegisterListener(EventID::Inventory::OnEquippedChanged, [&] { ++equipped; });
-    bus().RegisterListener(EventID::Battle::OnLiveObjectKilled, [&] { ++killed; });
-    bus().RegisterListener(TutorialEventID::OnStepEnd, [&] { ++tutorial; });
+    Bus().RegisterListener(EventID::Vip::OnCollectGift, [&] { ++vip; });
+    Bus().RegisterListener(EventID::LanDauNapThe::OnCollectGift, [&] { ++firstTopUp; });
+    Bus().RegisterListener(EventID::Inventory::OnEquippedChanged, [&] { ++equipped; });
+    Bus().RegisterListener(EventID::Battle::OnLiveObjectKilled, [&] { ++killed; });
+    Bus().RegisterListener(TutorialEventID::OnStepEnd, [&] { ++tutorial; });
 
-    bus().PostEvent(EventID::Vip::OnCollectGift);
-    bus().PostEvent(EventID::Inventory::OnEquippedChanged);
+    Bus().PostEvent(EventID::Vip::OnCollectGift);
+    Bus().PostEvent(EventID::Inventory::OnEquippedChanged);
     EXPECT_EQ(vip, 1);
     EXPECT_EQ(firstTopUp, 0);
     EXPECT_EQ(equipped, 1);
@@ -100,116 +100,116 @@ TEST_F(EventBus, EventTableNumbers) {
 TEST_F(EventBus, ChangesDuringAPostApplyFromTheNextPost) {
     ListenerKey second, added;
     int secondRuns = 0, addedRuns = 0, firstRuns = 0;
-    bus().RegisterListener(EventID::UserData::OnResetDay, [&] {
+    Bus().RegisterListener(EventID::UserData::OnResetDay, [&] {
         ++firstRuns;
-        bus().RemoveListener(EventID::UserData::OnResetDay, second);  // its turn has not come yet
-        if (!added) added = bus().RegisterListener(EventID::UserData::OnResetDay, [&] { ++addedRuns; });
+        Bus().RemoveListener(EventID::UserData::OnResetDay, second);  // its turn has not come yet
+        if (!added) added = Bus().RegisterListener(EventID::UserData::OnResetDay, [&] { ++addedRuns; });
     });
-    second = bus().RegisterListener(EventID::UserData::OnResetDay, [&] { ++secondRuns; });
+    second = Bus().RegisterListener(EventID::UserData::OnResetDay, [&] { ++secondRuns; });
 
-    bus().PostEvent(EventID::UserData::OnResetDay);
+    Bus().PostEvent(EventID::UserData::OnResetDay);
     EXPECT_EQ(firstRuns, 1);
     EXPECT_EQ(secondRuns, 1);  // still called in the post that removed it
     EXPECT_EQ(addedRuns, 0);   // first called by the next post
 
-    bus().PostEvent(EventID::UserData::OnResetDay);
+    Bus().PostEvent(EventID::UserData::OnResetDay);
     EXPECT_EQ(firstRuns, 2);
     EXPECT_EQ(secondRuns, 1);
     EXPECT_EQ(addedRuns, 1);
 }
 
 TEST_F(EventBus, NestedPostCompletesBeforeTheOuterPostGoesOn) {
-    bus().RegisterListener(EventID::Inventory::OnMoneyChanged, [&] {
+    Bus().RegisterListener(EventID::Inventory::OnMoneyChanged, [&] {
         calls.push_back("money-1");
-        bus().PostEvent(EventID::Inventory::OnNguyenLieuChanged);
+        Bus().PostEvent(EventID::Inventory::OnNguyenLieuChanged);
     });
-    bus().RegisterListener(EventID::Inventory::OnMoneyChanged, [&] { calls.push_back("money-2"); });
-    bus().RegisterListener(EventID::Inventory::OnNguyenLieuChanged, [&] { calls.push_back("material"); });
-    bus().PostEvent(EventID::Inventory::OnMoneyChanged);
+    Bus().RegisterListener(EventID::Inventory::OnMoneyChanged, [&] { calls.push_back("money-2"); });
+    Bus().RegisterListener(EventID::Inventory::OnNguyenLieuChanged, [&] { calls.push_back("material"); });
+    Bus().PostEvent(EventID::Inventory::OnMoneyChanged);
     EXPECT_EQ(calls, (std::vector<std::string>{"money-1", "material", "money-2"}));
 }
 
 TEST_F(EventBus, FullListenerRegisteredTwiceRunsTwiceAndOneRemovalTakesTheLast) {
     auto* a = MakeListener("a");
     auto* b = MakeListener("b");
-    bus().RegisterListener(EventID::Battle::OnCharacterHpChanged, a, &Listener::OnFull);
-    bus().RegisterListener(EventID::Battle::OnCharacterHpChanged, b, &Listener::OnFull);
-    bus().RegisterListener(EventID::Battle::OnCharacterHpChanged, a, &Listener::OnFull);
-    bus().PostEvent(EventID::Battle::OnCharacterHpChanged, 100.0f, 50.0f);
+    Bus().RegisterListener(EventID::Battle::OnCharacterHpChanged, a, &Listener::OnFull);
+    Bus().RegisterListener(EventID::Battle::OnCharacterHpChanged, b, &Listener::OnFull);
+    Bus().RegisterListener(EventID::Battle::OnCharacterHpChanged, a, &Listener::OnFull);
+    Bus().PostEvent(EventID::Battle::OnCharacterHpChanged, 100.0f, 50.0f);
     EXPECT_EQ(calls, (std::vector<std::string>{"a:110", "b:110", "a:110"}));
 
     calls.clear();
-    bus().RemoveListener(EventID::Battle::OnCharacterHpChanged, a, &Listener::OnFull);
-    bus().PostEvent(EventID::Battle::OnCharacterHpChanged, 100.0f, 50.0f, EventParam(a));
+    Bus().RemoveListener(EventID::Battle::OnCharacterHpChanged, a, &Listener::OnFull);
+    Bus().PostEvent(EventID::Battle::OnCharacterHpChanged, 100.0f, 50.0f, EventParam(a));
     EXPECT_EQ(calls, (std::vector<std::string>{"a:111", "b:111"}));  // the later registration went
 }
 
 TEST_F(EventBus, DuplicateShortFormRegistrationIsRefusedBeforeItChangesAnything) {
     auto* a = MakeListener("a");
-    bus().RegisterListener(EventID::Inventory::OnExpChanged, a, &Listener::OnZero);
-    EXPECT_THROW(bus().RegisterListener(EventID::Inventory::OnExpChanged, a, &Listener::OnZero),
+    Bus().RegisterListener(EventID::Inventory::OnExpChanged, a, &Listener::OnZero);
+    EXPECT_THROW(Bus().RegisterListener(EventID::Inventory::OnExpChanged, a, &Listener::OnZero),
                  std::invalid_argument);
-    EXPECT_EQ(bus().ListenerCount(EventID::Inventory::OnExpChanged), 1);
-    bus().PostEvent(EventID::Inventory::OnExpChanged);
+    EXPECT_EQ(Bus().ListenerCount(EventID::Inventory::OnExpChanged), 1);
+    Bus().PostEvent(EventID::Inventory::OnExpChanged);
     EXPECT_EQ(calls, (std::vector<std::string>{"a"}));
 
     // One removal takes it away completely, and it may be registered again afterwards.
-    bus().RemoveListener(EventID::Inventory::OnExpChanged, a, &Listener::OnZero);
+    Bus().RemoveListener(EventID::Inventory::OnExpChanged, a, &Listener::OnZero);
     calls.clear();
-    bus().PostEvent(EventID::Inventory::OnExpChanged);
+    Bus().PostEvent(EventID::Inventory::OnExpChanged);
     EXPECT_TRUE(calls.empty());
-    EXPECT_NO_THROW(bus().RegisterListener(EventID::Inventory::OnExpChanged, a, &Listener::OnZero));
+    EXPECT_NO_THROW(Bus().RegisterListener(EventID::Inventory::OnExpChanged, a, &Listener::OnZero));
     // The same member under another event is another registration.
-    EXPECT_NO_THROW(bus().RegisterListener(EventID::Inventory::OnVipPointChanged, a, &Listener::OnZero));
+    EXPECT_NO_THROW(Bus().RegisterListener(EventID::Inventory::OnVipPointChanged, a, &Listener::OnZero));
 }
 
 TEST_F(EventBus, ShortAndFullFormsOfOneObjectAreRemovedSeparately) {
     auto* a = MakeListener("a");
-    bus().RegisterListener(EventID::Inventory::OnEnergyChanged, a, &Listener::OnOne);
-    bus().RegisterListener(EventID::Inventory::OnEnergyChanged, a, &Listener::OnFull);
-    bus().RemoveListener(EventID::Inventory::OnEnergyChanged, a, &Listener::OnFull);
-    bus().PostEvent(EventID::Inventory::OnEnergyChanged, 7, 3);
+    Bus().RegisterListener(EventID::Inventory::OnEnergyChanged, a, &Listener::OnOne);
+    Bus().RegisterListener(EventID::Inventory::OnEnergyChanged, a, &Listener::OnFull);
+    Bus().RemoveListener(EventID::Inventory::OnEnergyChanged, a, &Listener::OnFull);
+    Bus().PostEvent(EventID::Inventory::OnEnergyChanged, 7, 3);
     EXPECT_EQ(calls, (std::vector<std::string>{"a:7"}));
 }
 
 TEST_F(EventBus, AKeyEmptiedByRemovalStaysUntilItsNextPost) {
     auto key =
-        bus().RegisterListener(EventID::UserData::OnUserActionHistoryChanged, [&] { calls.push_back("x"); });
-    bus().RemoveListener(EventID::UserData::OnUserActionHistoryChanged, key);
-    EXPECT_TRUE(bus().HasEvent(EventID::UserData::OnUserActionHistoryChanged));
-    EXPECT_EQ(bus().ListenerCount(EventID::UserData::OnUserActionHistoryChanged), 0);
+        Bus().RegisterListener(EventID::UserData::OnUserActionHistoryChanged, [&] { calls.push_back("x"); });
+    Bus().RemoveListener(EventID::UserData::OnUserActionHistoryChanged, key);
+    EXPECT_TRUE(Bus().HasEvent(EventID::UserData::OnUserActionHistoryChanged));
+    EXPECT_EQ(Bus().ListenerCount(EventID::UserData::OnUserActionHistoryChanged), 0);
 
-    bus().PostEvent(EventID::UserData::OnUserActionHistoryChanged);
-    EXPECT_FALSE(bus().HasEvent(EventID::UserData::OnUserActionHistoryChanged));
+    Bus().PostEvent(EventID::UserData::OnUserActionHistoryChanged);
+    EXPECT_FALSE(Bus().HasEvent(EventID::UserData::OnUserActionHistoryChanged));
     EXPECT_TRUE(calls.empty());
 
-    bus().RegisterListener(EventID::UserData::OnUserActionHistoryChanged, [&] { calls.push_back("y"); });
-    bus().PostEvent(EventID::UserData::OnUserActionHistoryChanged);
+    Bus().RegisterListener(EventID::UserData::OnUserActionHistoryChanged, [&] { calls.push_back("y"); });
+    Bus().PostEvent(EventID::UserData::OnUserActionHistoryChanged);
     EXPECT_EQ(calls, (std::vector<std::string>{"y"}));
 }
 
 TEST_F(EventBus, RemovingWhatWasNeverRegisteredDoesNothing) {
     auto* a = MakeListener("a");
-    bus().RemoveListener(EventID::LuckyWheel::OnSpinByFree, a, &Listener::OnZero);  // key never used
-    bus().RegisterListener(EventID::LuckyWheel::OnSpinByFree, [&] { calls.push_back("kept"); });
-    bus().RemoveListener(EventID::LuckyWheel::OnSpinByFree, a, &Listener::OnZero);
-    bus().RemoveListener(EventID::LuckyWheel::OnSpinByFree, ListenerKey{});
-    bus().PostEvent(EventID::LuckyWheel::OnSpinByAds);  // nobody registered it
-    bus().PostEvent(EventID::LuckyWheel::OnSpinByFree);
+    Bus().RemoveListener(EventID::LuckyWheel::OnSpinByFree, a, &Listener::OnZero);  // key never used
+    Bus().RegisterListener(EventID::LuckyWheel::OnSpinByFree, [&] { calls.push_back("kept"); });
+    Bus().RemoveListener(EventID::LuckyWheel::OnSpinByFree, a, &Listener::OnZero);
+    Bus().RemoveListener(EventID::LuckyWheel::OnSpinByFree, ListenerKey{});
+    Bus().PostEvent(EventID::LuckyWheel::OnSpinByAds);  // nobody registered it
+    Bus().PostEvent(EventID::LuckyWheel::OnSpinByFree);
     EXPECT_EQ(calls, (std::vector<std::string>{"kept"}));
 }
 
 TEST_F(EventBus, AFailingListenerEndsThePostAndReachesThePoster) {
-    bus().RegisterListener(EventID::Inventory::OnMoneyChanged, [&] { calls.push_back("first"); });
-    bus().RegisterListener(EventID::Inventory::OnMoneyChanged,
+    Bus().RegisterListener(EventID::Inventory::OnMoneyChanged, [&] { calls.push_back("first"); });
+    Bus().RegisterListener(EventID::Inventory::OnMoneyChanged,
                            [&] { throw std::runtime_error("listener broke"); });
-    bus().RegisterListener(EventID::Inventory::OnMoneyChanged, [&] { calls.push_back("third"); });
-    EXPECT_THROW(bus().PostEvent(EventID::Inventory::OnMoneyChanged), std::runtime_error);
+    Bus().RegisterListener(EventID::Inventory::OnMoneyChanged, [&] { calls.push_back("third"); });
+    EXPECT_THROW(Bus().PostEvent(EventID::Inventory::OnMoneyChanged), std::runtime_error);
     EXPECT_EQ(calls, (std::vector<std::string>{"first"}));
 
     calls.clear();
-    bus().RegisterListener(EventID::Inventory::OnExpChanged, [&] { calls.push_back("still works"); });
-    bus().PostEvent(EventID::Inventory::OnExpChanged);
+    Bus().RegisterListener(EventID::Inventory::OnExpChanged, [&] { calls.push_back("still works"); });
+    Bus().PostEvent(EventID::Inventory::OnExpChanged);
     EXPECT_EQ(calls, (std::vector<std::string>{"still works"}));
 }
 
@@ -218,7 +218,7 @@ TEST_F(EventBus, RequestAndReplyThroughASynchronousPost) {
         bool executed = false;
         float coolDown = 0;
     };
-    bus().RegisterListener(EventID::Battle::UseSkill, [](const std::any& info, const std::any& result) {
+    Bus().RegisterListener(EventID::Battle::UseSkill, [](const std::any& info, const std::any& result) {
         if (std::any_cast<std::string>(info) == "skill_2") {
             auto* r = std::any_cast<SkillResult*>(result);
             r->executed = true;
@@ -226,7 +226,7 @@ TEST_F(EventBus, RequestAndReplyThroughASynchronousPost) {
         }
     });
     SkillResult result;
-    bus().PostEvent(EventID::Battle::UseSkill, "skill_2",
+    Bus().PostEvent(EventID::Battle::UseSkill, "skill_2",
                     &result);  // a text literal arrives as a std::string
     EXPECT_TRUE(result.executed);
     EXPECT_FLOAT_EQ(result.coolDown, 4.5f);
@@ -235,11 +235,11 @@ TEST_F(EventBus, RequestAndReplyThroughASynchronousPost) {
 TEST_F(EventBus, ADestroyedMemberListenerIsSkipped) {
     auto* a = MakeListener("a");
     auto* b = MakeListener("b");
-    bus().RegisterListener(EventID::Inventory::OnMoneyChanged, a, &Listener::OnZero);
-    bus().RegisterListener(EventID::Inventory::OnMoneyChanged, b, &Listener::OnZero);
-    world().Destroy(a->gameObject());
-    world().RunFrames(1);
-    bus().PostEvent(EventID::Inventory::OnMoneyChanged);
+    Bus().RegisterListener(EventID::Inventory::OnMoneyChanged, a, &Listener::OnZero);
+    Bus().RegisterListener(EventID::Inventory::OnMoneyChanged, b, &Listener::OnZero);
+    GetWorld().Destroy(a->GetGameObject());
+    GetWorld().RunFrames(1);
+    Bus().PostEvent(EventID::Inventory::OnMoneyChanged);
     EXPECT_EQ(calls, (std::vector<std::string>{"b"}));
 }
 
@@ -254,7 +254,7 @@ TEST_F(EventBus, ExtensionUsesTheSceneBusAndTheCallersMembers) {
     calls.clear();
     EventDispatcherExtention::RemoveListener(*a, EventID::Inventory::OnTrangBiChanged, &Listener::OnOne);
     EventDispatcherExtention::RemoveListener(*a, EventID::Inventory::OnTrangBiChanged, key);
-    bus().PostEvent(EventID::Inventory::OnTrangBiChanged, 5);
+    Bus().PostEvent(EventID::Inventory::OnTrangBiChanged, 5);
     EXPECT_TRUE(calls.empty());
 }
 
@@ -263,7 +263,7 @@ TEST_F(EventBus, ExtensionUsesTheSceneBusAndTheCallersMembers) {
 TEST_F(EventBus, TheSceneBusIsCreatedOnceAndGoesWithItsScene) {
     RegisterScenes();
     EventDispatcher& first = EventDispatcher::Instance();
-    EXPECT_EQ(first.gameObject().Name(), "Singleton - EventDispatcher");
+    EXPECT_EQ(first.GetGameObject().Name(), "Singleton - EventDispatcher");
     EXPECT_EQ(&EventDispatcher::Instance(), &first);
     first.RegisterListener(EventID::Inventory::OnMoneyChanged, [&] { calls.push_back("old scene"); });
     Ref<EventDispatcher> old = &first;
@@ -280,7 +280,7 @@ TEST_F(EventBus, ThePersistentBusSurvivesASceneChange) {
     RegisterScenes();
     EventDispatcher& persistent = EventDispatcher::Persistent();
     EXPECT_TRUE(persistent.IsPersistent());
-    EXPECT_EQ(persistent.gameObject().Name(), "Singleton - EventDispatcher Persistent");
+    EXPECT_EQ(persistent.GetGameObject().Name(), "Singleton - EventDispatcher Persistent");
     EXPECT_NE(&persistent, &EventDispatcher::Instance());  // never the scene bus
 
     persistent.RegisterListener(
@@ -314,7 +314,7 @@ TEST_F(EventBus, UsingTheSceneBusAfterItWasDestroyedGivesANewEmptyBus) {
     int oldListener = 0;
     EventDispatcher::Instance().RegisterListener(EventID::Inventory::OnMoneyChanged, [&] { ++oldListener; });
     // Destroyed after the bus: its teardown asks for the bus again.
-    world().CreateGameObject("late")->AddComponent<TeardownPoster>()->sawEmptyBus = &sawEmptyBus;
+    GetWorld().CreateGameObject("late")->AddComponent<TeardownPoster>()->sawEmptyBus = &sawEmptyBus;
     ChangeScene("A");
     EXPECT_TRUE(sawEmptyBus);
     EXPECT_EQ(oldListener, 0);
@@ -325,12 +325,12 @@ TEST_F(EventBus, ASecondSceneBusLogsAndRemovesItself) {
     LogCapture logs;
     EventDispatcher& bus = EventDispatcher::Instance();
     bus.RegisterListener(EventID::Vip::OnCollectGift, [&] { calls.push_back("kept"); });
-    Ref<GameObject> other = world().CreateGameObject("Second Bus");
+    Ref<GameObject> other = GetWorld().CreateGameObject("Second Bus");
     other->AddComponent<EventDispatcher>();
     EXPECT_TRUE(logs.Contains(
         "Scene đã tồn tại 1 EventDispatcher: Singleton - EventDispatcher\nXóa dispatcher: Second Bus",
         LogLevel::Info));
-    world().RunFrames(1);
+    GetWorld().RunFrames(1);
     EXPECT_FALSE(other);
     EXPECT_EQ(&EventDispatcher::Instance(), &bus);
     bus.PostEvent(EventID::Vip::OnCollectGift);
@@ -338,11 +338,11 @@ TEST_F(EventBus, ASecondSceneBusLogsAndRemovesItself) {
 }
 
 TEST_F(EventBus, ABusPlacedByASceneBecomesTheSceneBus) {
-    world().scenes().Register(
+    GetWorld().Scenes().Register(
         "Placed", [](World& w, Scene&) { w.CreateGameObject("Scene Bus")->AddComponent<EventDispatcher>(); });
-    world().scenes().LoadScene("Placed");
-    world().RunFrames(3);
-    EXPECT_EQ(EventDispatcher::Instance().gameObject().Name(), "Scene Bus");
+    GetWorld().Scenes().LoadScene("Placed");
+    GetWorld().RunFrames(3);
+    EXPECT_EQ(EventDispatcher::Instance().GetGameObject().Name(), "Scene Bus");
 }
 
 TEST_F(EventBus, ANewWorldStartsWithoutListeners) {

@@ -142,38 +142,38 @@ TEST_F(TimedModifier, CountsForItsDurationOfScaledTimeThenRecomputes) {
     auto buff = std::make_shared<Node>("tang damage", NodeType::BaseMultiply, 0.25f);
     FloatNodeExtension::AddNodeInDuration(number, buff, 1.0f);
     ASSERT_NE(FloatNodeExtension::floatNodeTimer(), nullptr);
-    EXPECT_EQ(FloatNodeExtension::floatNodeTimer()->gameObject().Name(), "FloatNode Timer");
+    EXPECT_EQ(FloatNodeExtension::floatNodeTimer()->GetGameObject().Name(), "FloatNode Timer");
     EXPECT_TRUE(number.HasNode(buff));
     EXPECT_FLOAT_EQ(number.Value(), 100);  // added without recomputing
     number.UpdateValue();
     EXPECT_FLOAT_EQ(number.Value(), 125);
 
-    world().RunFor(0.5);
+    GetWorld().RunFor(0.5);
     SetTimeScale(0);  // a paused game holds the modifier
-    world().RunFor(3.0);
+    GetWorld().RunFor(3.0);
     EXPECT_TRUE(number.HasNode(buff));
     EXPECT_FLOAT_EQ(number.Value(), 125);
 
     SetTimeScale(1);
-    world().RunFor(0.6);
+    GetWorld().RunFor(0.6);
     EXPECT_FALSE(number.HasNode(buff));
     EXPECT_FLOAT_EQ(number.Value(), 100);
 }
 
 TEST_F(TimedModifier, TheHolderGoesWithItsSceneAndPendingRemovalsWithIt) {
-    world().scenes().Register("Next", [](platform::World&, platform::Scene&) {});
+    GetWorld().Scenes().Register("Next", [](platform::World&, platform::Scene&) {});
     FloatNode number;
     auto node = std::make_shared<Node>(NodeType::AddValue, 5);
     FloatNodeExtension::AddNodeInDuration(number, node, 0.5f);
-    world().scenes().LoadScene("Next");
-    world().RunFor(1.0);
+    GetWorld().Scenes().LoadScene("Next");
+    GetWorld().RunFor(1.0);
     EXPECT_EQ(FloatNodeExtension::floatNodeTimer(), nullptr);
     EXPECT_TRUE(number.HasNode(node));  // its removal never happened
 
     auto later = std::make_shared<Node>(NodeType::AddValue, 1);
     FloatNodeExtension::AddNodeInDuration(number, later, 0.1f);
     ASSERT_NE(FloatNodeExtension::floatNodeTimer(), nullptr);
-    world().RunFor(0.3);
+    GetWorld().RunFor(0.3);
     EXPECT_FALSE(number.HasNode(later));
 }
 
@@ -188,7 +188,7 @@ TEST_F(TimedModifier, ANumberGoneOrMovedBeforeTheTimeIsUp) {
     FloatNodeExtension::AddNodeInDuration(numbers[0], node, 0.2f);
     numbers.emplace_back();  // reallocation moves the number
     numbers.emplace_back();
-    world().RunFor(0.5);
+    GetWorld().RunFor(0.5);
     EXPECT_FALSE(numbers[0].HasNode(node));
     EXPECT_FLOAT_EQ(numbers[0].Value(), 0);
 }

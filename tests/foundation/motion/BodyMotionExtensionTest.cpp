@@ -17,21 +17,21 @@ protected:
     Rigidbody2D* body = nullptr;
     float dt = 0;
     void SetUp() override {
-        world().Service<PhysicsWorld>().SetGravity({0, 0});
-        world().time().SetFixedDeltaTime(1.0f / 60.0f);
-        auto* go = world().CreateGameObject("monster");
+        GetWorld().Service<PhysicsWorld>().SetGravity({0, 0});
+        GetWorld().GetTime().SetFixedDeltaTime(1.0f / 60.0f);
+        auto* go = GetWorld().CreateGameObject("monster");
         go->AddComponent<CircleCollider2D>()->SetIsTrigger(true);
         body = go->AddComponent<Rigidbody2D>();
-        world().RunFrames(
+        GetWorld().RunFrames(
             1);  // one physics step sets the body up; its delta time serves the operations below
         dt = Time::DeltaTime();
         ASSERT_GT(dt, 0);
     }
-    void At(Vec2 p) { body->transform().SetPosition({p.x, p.y, 0}); }
+    void At(Vec2 p) { body->GetTransform().SetPosition({p.x, p.y, 0}); }
     Transform& Target(Vec2 p) {
-        auto* go = world().CreateGameObject("target");
-        go->transform().SetPosition({p.x, p.y, 0});
-        return go->transform();
+        auto* go = GetWorld().CreateGameObject("target");
+        go->GetTransform().SetPosition({p.x, p.y, 0});
+        return go->GetTransform();
     }
 };
 

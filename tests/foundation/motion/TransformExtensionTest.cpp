@@ -12,9 +12,9 @@ namespace {
 class Facing : public WorldTest {
 protected:
     Transform& Make(const char* name, float x, float y = 0) {
-        auto* go = world().CreateGameObject(name);
-        go->transform().SetPosition({x, y, 0});
-        return go->transform();
+        auto* go = GetWorld().CreateGameObject(name);
+        go->GetTransform().SetPosition({x, y, 0});
+        return go->GetTransform();
     }
 };
 
@@ -32,7 +32,7 @@ TEST_P(FacingTable, IsXLookAt) {
     if (c.facingLeft) TransformExtension::FlipX(self);
     Transform& target = Make("target", c.targetX, c.targetY);
     EXPECT_EQ(TransformExtension::IsXLookAt(self, target), c.faced);
-    EXPECT_EQ(TransformExtension::IsXLookAt(self, target.gameObject()), c.faced);
+    EXPECT_EQ(TransformExtension::IsXLookAt(self, target.GetGameObject()), c.faced);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FacingTable,
@@ -50,7 +50,7 @@ TEST_F(Facing, SetXLookAtTurnsTowardTheTargetAndKeepsTheFacingStraightAbove) {
 
     Transform& above = Make("above", 0, 5);
     Quat before = self.Rotation();
-    TransformExtension::SetXLookAt(self, above.gameObject());
+    TransformExtension::SetXLookAt(self, above.GetGameObject());
     EXPECT_EQ(self.Rotation(), before);
     EXPECT_LT(self.Right().x, 0);
 
@@ -88,8 +88,8 @@ class Children : public WorldTest {
 protected:
     GameObject* parent = nullptr;
     void SetUp() override {
-        parent = world().CreateGameObject("list");
-        for (int i = 0; i < 5; ++i) world().CreateGameObject("cell " + std::to_string(i), parent);
+        parent = GetWorld().CreateGameObject("list");
+        for (int i = 0; i < 5; ++i) GetWorld().CreateGameObject("cell " + std::to_string(i), parent);
     }
     int ActiveCount() const {
         int n = 0;
@@ -99,31 +99,31 @@ protected:
 };
 
 TEST_F(Children, SetActiveChildStopsAfterTheNumberOrSetsAll) {
-    TransformExtension::SetActiveAllChild(parent->transform(), false);
+    TransformExtension::SetActiveAllChild(parent->GetTransform(), false);
     EXPECT_EQ(ActiveCount(), 0);
-    TransformExtension::SetActiveChild(parent->transform(), true, 3);
+    TransformExtension::SetActiveChild(parent->GetTransform(), true, 3);
     EXPECT_EQ(ActiveCount(), 3);
     EXPECT_TRUE(parent->GetChild(2)->ActiveSelf());
     EXPECT_FALSE(parent->GetChild(3)->ActiveSelf());
-    TransformExtension::SetActiveChild(parent->transform(), false, 0);
+    TransformExtension::SetActiveChild(parent->GetTransform(), false, 0);
     EXPECT_EQ(ActiveCount(), 0);
-    TransformExtension::SetActiveChild(parent->transform(), true, 9);
+    TransformExtension::SetActiveChild(parent->GetTransform(), true, 9);
     EXPECT_EQ(ActiveCount(), 5);
 }
 
 TEST_F(Children, DestroyAllChildTakesEffectAtTheEndOfTheFrame) {
-    TransformExtension::DestroyAllChild(parent->transform());
+    TransformExtension::DestroyAllChild(parent->GetTransform());
     EXPECT_EQ(parent->ChildCount(), 5);
-    world().RunFrames(1);
+    GetWorld().RunFrames(1);
     EXPECT_EQ(parent->ChildCount(), 0);
 }
 
 TEST_F(Children, ScaleAndForeachInChildOrder) {
-    TransformExtension::SetLocalScaleAllChild(parent->transform(), {2, 2, 1});
+    TransformExtension::SetLocalScaleAllChild(parent->GetTransform(), {2, 2, 1});
     std::vector<std::string> seen;
-    TransformExtension::Foreach(parent->transform(), [&](int i, Transform& child) {
+    TransformExtension::Foreach(parent->GetTransform(), [&](int i, Transform& child) {
         EXPECT_EQ(child.LocalScale(), (Vec3{2, 2, 1}));
-        seen.push_back(std::to_string(i) + ":" + child.gameObject().Name());
+        seen.push_back(std::to_string(i) + ":" + child.GetGameObject().Name());
     });
     EXPECT_EQ(seen, (std::vector<std::string>{"0:cell 0", "1:cell 1", "2:cell 2", "3:cell 3", "4:cell 4"}));
 }

@@ -23,7 +23,7 @@ struct Notified : Component, IPoolEvent {
     void OnGetOut() override { Note("out"); }
     void OnPutIn() override { Note("in"); }
     void Note(const std::string& what) {
-        if (log) log->push_back(what + (gameObject().ActiveSelf() ? "+shown" : "+hidden"));
+        if (log) log->push_back(what + (GetGameObject().ActiveSelf() ? "+shown" : "+hidden"));
     }
 };
 
@@ -32,23 +32,23 @@ protected:
     int built = 0;
     std::vector<std::string> notes;
     void SetUp() override {
-        world().resources().Register("Effect/hit", [this](GameObject& root) {
+        GetWorld().GetResources().Register("Effect/hit", [this](GameObject& root) {
             ++built;
-            root.transform().SetPosition({1, 2, 0});
+            root.GetTransform().SetPosition({1, 2, 0});
         });
-        world().resources().Register("TextDamage/text physic damage", [this](GameObject& root) {
+        GetWorld().GetResources().Register("TextDamage/text physic damage", [this](GameObject& root) {
             ++built;
             root.AddComponent<DamageText>();
             root.AddComponent<Notified>()->log = &notes;
         });
-        world().resources().Register("Effect/hidden", [](GameObject& root) { root.SetActive(false); });
+        GetWorld().GetResources().Register("Effect/hidden", [](GameObject& root) { root.SetActive(false); });
     }
-    Template& Model(const char* path) { return *world().resources().Load(path); }
-    ObjectPoolSystemManager& manager() { return ObjectPoolSystemManager::Instance(); }
+    Template& Model(const char* path) { return *GetWorld().GetResources().Load(path); }
+    ObjectPoolSystemManager& Manager() { return ObjectPoolSystemManager::Instance(); }
 };
 
 TEST_F(Pools, IdleCopiesComeBackInTheOrderTheyWerePutBack) {
-    auto storage = manager().CreateStorage("hit", Model("Effect/hit"), true);
+    auto storage = Manager().CreateStorage("hit", Model("Effect/hit"), true);
     ASSERT_TRUE(storage);
     EXPECT_EQ(storage->ID(), "hit");
     GameObject* a = storage->GetOut();
@@ -73,27 +73,27 @@ TEST_F(Pools, IdleCopiesComeBackInTheOrderTheyWerePutBack) {
 }
 
 TEST_F(Pools, PutInRefusesCopiesThatAreIdleOrNotItsOwn) {
-    auto storage = manager().CreateStorage("hit", Model("Effect/hit"), true);
-    auto other = manager().CreateStorage("other", Model("Effect/hit"), true);
+    auto storage = Manager().CreateStorage("hit", Model("Effect/hit"), true);
+    auto other = Manager().CreateStorage("other", Model("Effect/hit"), true);
     GameObject* a = storage->GetOut();
     EXPECT_FALSE(other->PutIn(a));
     EXPECT_TRUE(storage->PutIn(a));
     EXPECT_FALSE(storage->PutIn(a));
-    EXPECT_FALSE(storage->PutIn(world().CreateGameObject("stranger")));
+    EXPECT_FALSE(storage->PutIn(GetWorld().CreateGameObject("stranger")));
     EXPECT_FALSE(storage->PutIn(nullptr));
 }
 
 TEST_F(Pools, DestroyedCopiesAreDroppedSilently) {
-    auto storage = manager().CreateStorage("hit", Model("Effect/hit"), true);
+    auto storage = Manager().CreateStorage("hit", Model("Effect/hit"), true);
     auto& plain = static_cast<PoolStorage<>&>(*storage);
     GameObject* a = storage->GetOut();
     GameObject* b = storage->GetOut();
     Ref<GameObject> inUse = storage->GetOut();
     storage->PutIn(a);
     storage->PutIn(b);
-    world().Destroy(*a);      // destroyed while idle
-    world().Destroy(*inUse);  // destroyed while in use
-    world().RunFrames(1);
+    GetWorld().Destroy(*a);      // destroyed while idle
+    GetWorld().Destroy(*inUse);  // destroyed while in use
+    GetWorld().RunFrames(1);
     EXPECT_EQ(storage->GetOut(), b);  // the destroyed idle copy is skipped
     EXPECT_EQ(plain.NotUsingCount(), 0);
     EXPECT_EQ(plain.UsingCount(), 2);  // still counted until it comes back
@@ -102,123 +102,123 @@ TEST_F(Pools, DestroyedCopiesAreDroppedSilently) {
 }
 
 TEST_F(Pools, StartSettingsApplyToNewCopiesOnly) {
-    auto* parent = world().CreateGameObject("effects");
-    parent->transform().SetPosition({10, 0, 0});
-    auto storage = manager().CreateStorage("hit", Model("Effect/hit"), Vec3{5, 5, 0}, Quat::Euler(0, 0, 90),
-                                           &parent->transform(), true);
+    auto* parent = GetWorld().CreateGameObject("effects");
+    parent->GetTransform().SetPosition({10, 0, 0});
+    auto storage = Manager().CreateStorage("hit", Model("Effect/hit"), Vec3{5, 5, 0}, Quat::Euler(0, 0, 90),
+                                           &parent->GetTransform(), true);
     GameObject* a = storage->GetOut();
     EXPECT_EQ(a->Parent(), parent);
-    EXPECT_NEAR(a->transform().Position().x, 5, 1e-4);  // the world position stays when parented
-    EXPECT_NEAR(a->transform().EulerAngles().z, 90, 1e-3);
-    a->transform().SetPosition({-3, 0, 0});
+    EXPECT_NEAR(a->GetTransform().Position().x, 5, 1e-4);  // the world position stays when parented
+    EXPECT_NEAR(a->GetTransform().EulerAngles().z, 90, 1e-3);
+    a->GetTransform().SetPosition({-3, 0, 0});
     storage->PutIn(a);
     EXPECT_EQ(storage->GetOut(), a);
-    EXPECT_NEAR(a->transform().Position().x, -3, 1e-4);  // a reused copy keeps where it was
+    EXPECT_NEAR(a->GetTransform().Position().x, -3, 1e-4);  // a reused copy keeps where it was
 
-    auto untouched = manager().CreateStorage("plain", Model("Effect/hit"), true);
+    auto untouched = Manager().CreateStorage("plain", Model("Effect/hit"), true);
     GameObject* b = untouched->GetOut();
     EXPECT_EQ(b->Parent(), nullptr);
-    EXPECT_EQ(b->transform().Position(), (Vec3{1, 2, 0}));  // where the template put it
+    EXPECT_EQ(b->GetTransform().Position(), (Vec3{1, 2, 0}));  // where the template put it
 }
 
 TEST_F(Pools, WithoutAutomaticShowAndHideTheStorageLeavesVisibilityAlone) {
-    auto storage = manager().CreateStorage("hidden", Model("Effect/hidden"), false);
+    auto storage = Manager().CreateStorage("hidden", Model("Effect/hidden"), false);
     GameObject* a = storage->GetOut();
     EXPECT_FALSE(a->ActiveSelf());
     a->SetActive(true);
     storage->PutIn(a);
     EXPECT_TRUE(a->ActiveSelf());
 
-    auto shown = manager().CreateStorage("shown", Model("Effect/hidden"), true);
+    auto shown = Manager().CreateStorage("shown", Model("Effect/hidden"), true);
     EXPECT_TRUE(shown->GetOut()->ActiveSelf());
 }
 
 TEST_F(Pools, IdsAutomaticAndTaken) {
-    auto first = manager().CreateStorage(Model("Effect/hit"), true);
-    auto second = manager().CreateStorage(Model("Effect/hit"), true);
+    auto first = Manager().CreateStorage(Model("Effect/hit"), true);
+    auto second = Manager().CreateStorage(Model("Effect/hit"), true);
     EXPECT_EQ(first->ID(), "autoID_0");
     EXPECT_EQ(second->ID(), "autoID_1");
-    auto typed = manager().CreateStorage<DamageText>(Model("TextDamage/text physic damage"), true, false);
+    auto typed = Manager().CreateStorage<DamageText>(Model("TextDamage/text physic damage"), true, false);
     EXPECT_EQ(typed->ID(), "autoID_2");  // one counter for both kinds
 
-    manager().CreateStorage("autoID_3", Model("Effect/hit"), true);
-    EXPECT_FALSE(manager().CreateStorage(Model("Effect/hit"), true));  // takes 3, which is in use
-    EXPECT_EQ(manager().CreateStorage(Model("Effect/hit"), true)->ID(), "autoID_4");
+    Manager().CreateStorage("autoID_3", Model("Effect/hit"), true);
+    EXPECT_FALSE(Manager().CreateStorage(Model("Effect/hit"), true));  // takes 3, which is in use
+    EXPECT_EQ(Manager().CreateStorage(Model("Effect/hit"), true)->ID(), "autoID_4");
 
     auto coin =
-        manager().CreateStorage<DamageText>("coin", Model("TextDamage/text physic damage"), true, false);
+        Manager().CreateStorage<DamageText>("coin", Model("TextDamage/text physic damage"), true, false);
     ASSERT_TRUE(coin);
-    EXPECT_FALSE(manager().CreateStorage("coin", Model("Effect/hit"), Vec3{1, 1, 0}, true));
-    EXPECT_TRUE(manager().ContainsStorage("coin"));
-    EXPECT_FALSE(manager().GetStorage("coin"));  // the plain lookup does not see typed storages
-    EXPECT_FALSE(manager().GetOrCreateStorage("coin", Model("Effect/hit")));
-    EXPECT_EQ(manager().GetOrCreateStorage<DamageText>("coin", Model("TextDamage/text physic damage")), coin);
-    EXPECT_FALSE(manager().GetStorage<DamageText>("autoID_0"));  // a plain storage's id
-    EXPECT_THROW(manager().GetStorage<Notified>("coin"), std::logic_error);
+    EXPECT_FALSE(Manager().CreateStorage("coin", Model("Effect/hit"), Vec3{1, 1, 0}, true));
+    EXPECT_TRUE(Manager().ContainsStorage("coin"));
+    EXPECT_FALSE(Manager().GetStorage("coin"));  // the plain lookup does not see typed storages
+    EXPECT_FALSE(Manager().GetOrCreateStorage("coin", Model("Effect/hit")));
+    EXPECT_EQ(Manager().GetOrCreateStorage<DamageText>("coin", Model("TextDamage/text physic damage")), coin);
+    EXPECT_FALSE(Manager().GetStorage<DamageText>("autoID_0"));  // a plain storage's id
+    EXPECT_THROW(Manager().GetStorage<Notified>("coin"), std::logic_error);
 }
 
 TEST_F(Pools, ShortcutsByIdAnswerNoneForUnknownStorages) {
-    EXPECT_EQ(manager().GetOut("nothing"), nullptr);
-    EXPECT_EQ(manager().GetOut<DamageText>("nothing"), nullptr);
-    EXPECT_FALSE(manager().PutIn("nothing", world().CreateGameObject("x")));
-    EXPECT_FALSE(manager().PutInAfter("nothing", world().CreateGameObject("y"), 1));
-    auto storage = manager().GetOrCreateStorage("hit", Model("Effect/hit"));
-    EXPECT_EQ(manager().GetOrCreateStorage("hit", Model("Effect/hidden")), storage);
-    GameObject* a = manager().GetOut("hit");
+    EXPECT_EQ(Manager().GetOut("nothing"), nullptr);
+    EXPECT_EQ(Manager().GetOut<DamageText>("nothing"), nullptr);
+    EXPECT_FALSE(Manager().PutIn("nothing", GetWorld().CreateGameObject("x")));
+    EXPECT_FALSE(Manager().PutInAfter("nothing", GetWorld().CreateGameObject("y"), 1));
+    auto storage = Manager().GetOrCreateStorage("hit", Model("Effect/hit"));
+    EXPECT_EQ(Manager().GetOrCreateStorage("hit", Model("Effect/hidden")), storage);
+    GameObject* a = Manager().GetOut("hit");
     ASSERT_NE(a, nullptr);
-    EXPECT_TRUE(manager().PutIn("hit", a));
+    EXPECT_TRUE(Manager().PutIn("hit", a));
 }
 
 TEST_F(Pools, DelayedPutBackWaitsScaledTime) {
-    auto storage = manager().CreateStorage("hit", Model("Effect/hit"), true);
+    auto storage = Manager().CreateStorage("hit", Model("Effect/hit"), true);
     GameObject* a = storage->GetOut();
-    EXPECT_TRUE(manager().PutInAfter("hit", a, 2.0f));
-    world().RunFor(1.0);
+    EXPECT_TRUE(Manager().PutInAfter("hit", a, 2.0f));
+    GetWorld().RunFor(1.0);
     Time::SetTimeScale(0);
-    world().RunFor(5.0);
+    GetWorld().RunFor(5.0);
     EXPECT_TRUE(a->ActiveSelf());
     Time::SetTimeScale(1);
-    world().RunFor(1.2);
+    GetWorld().RunFor(1.2);
     EXPECT_FALSE(a->ActiveSelf());
     EXPECT_EQ(storage->GetOut(), a);
 }
 
 TEST_F(Pools, ADelayedPutBackBelongsToItsLease) {
-    auto storage = manager().CreateStorage("hit", Model("Effect/hit"), true);
+    auto storage = Manager().CreateStorage("hit", Model("Effect/hit"), true);
     GameObject* a = storage->GetOut();
     storage->PutInAfter(a, 1.0f);
     storage->PutIn(a);                // the first user gives it back early
     EXPECT_EQ(storage->GetOut(), a);  // and another caller takes it out
-    world().RunFor(1.5);
+    GetWorld().RunFor(1.5);
     EXPECT_TRUE(a->ActiveSelf());  // the first user's delayed put-back no longer applies
     auto& plain = static_cast<PoolStorage<>&>(*storage);
     EXPECT_EQ(plain.UsingCount(), 1);
 
     storage->PutInAfter(a, 0.5f);  // the current lease's own put-back works
-    world().RunFor(0.7);
+    GetWorld().RunFor(0.7);
     EXPECT_FALSE(a->ActiveSelf());
 }
 
 TEST_F(Pools, PendingPlainPutBacksStopWithTheManagersScene) {
-    world().scenes().Register("Next", [](World&, Scene&) {});
-    auto storage = manager().CreateStorage("hit", Model("Effect/hit"), true);
+    GetWorld().Scenes().Register("Next", [](World&, Scene&) {});
+    auto storage = Manager().CreateStorage("hit", Model("Effect/hit"), true);
     Ref<GameObject> a = storage->GetOut();
-    world().DontDestroyOnLoad(*a);
+    GetWorld().DontDestroyOnLoad(*a);
     storage->PutInAfter(a, 0.5f);
-    Ref<ObjectPoolSystemManager> old = &manager();
-    world().scenes().LoadScene("Next");
-    world().RunFor(1.0);
+    Ref<ObjectPoolSystemManager> old = &Manager();
+    GetWorld().Scenes().LoadScene("Next");
+    GetWorld().RunFor(1.0);
     EXPECT_FALSE(old);
     EXPECT_TRUE(a->ActiveSelf());
-    EXPECT_FALSE(manager().ContainsStorage("hit"));  // a fresh manager has no storages
+    EXPECT_FALSE(Manager().ContainsStorage("hit"));  // a fresh manager has no storages
     storage->PutInAfter(a, 0.1f);                    // nothing runs it any more
-    world().RunFor(0.3);
+    GetWorld().RunFor(0.3);
     EXPECT_TRUE(a->ActiveSelf());
 }
 
 TEST_F(Pools, TypedStorageCachesTheComponentAndNotifiesWhenAsked) {
     auto storage =
-        manager().CreateStorage<DamageText>("text", Model("TextDamage/text physic damage"), true, true);
+        Manager().CreateStorage<DamageText>("text", Model("TextDamage/text physic damage"), true, true);
     auto& typed = static_cast<PoolStorage<DamageText>&>(*storage);
     EXPECT_TRUE(typed.CallEvent());
     EXPECT_TRUE(typed.CacheComponent());
@@ -235,7 +235,7 @@ TEST_F(Pools, TypedStorageCachesTheComponentAndNotifiesWhenAsked) {
     EXPECT_EQ(notes, (std::vector<std::string>{"out+shown", "in+hidden", "out+shown", "in+hidden"}));
 
     auto quiet =
-        manager().CreateStorage<DamageText>("quiet", Model("TextDamage/text physic damage"), true, false);
+        Manager().CreateStorage<DamageText>("quiet", Model("TextDamage/text physic damage"), true, false);
     notes.clear();
     auto q = quiet->GetOut();
     EXPECT_EQ(q->poolEvent(), nullptr);
@@ -243,7 +243,7 @@ TEST_F(Pools, TypedStorageCachesTheComponentAndNotifiesWhenAsked) {
     EXPECT_TRUE(notes.empty());
 
     // Notifications need a model that carries an IPoolEvent; a missing T gives no cached component.
-    auto plainModel = manager().CreateStorage<DamageText>("plain model", Model("Effect/hit"), true, true);
+    auto plainModel = Manager().CreateStorage<DamageText>("plain model", Model("Effect/hit"), true, true);
     auto& pm = static_cast<PoolStorage<DamageText>&>(*plainModel);
     EXPECT_FALSE(pm.CallEvent());
     EXPECT_FALSE(pm.CacheComponent());
@@ -252,17 +252,17 @@ TEST_F(Pools, TypedStorageCachesTheComponentAndNotifiesWhenAsked) {
 
 struct NotifiedHidden : Component, IPoolEvent {
     std::vector<bool>* shownAtOut = nullptr;
-    void OnGetOut() override { shownAtOut->push_back(gameObject().ActiveSelf()); }
+    void OnGetOut() override { shownAtOut->push_back(GetGameObject().ActiveSelf()); }
     void OnPutIn() override {}
 };
 
 TEST_F(Pools, ANewTypedCopyHearsOfItBeforeItIsShown) {
     std::vector<bool> shownAtOut;
-    world().resources().Register("Effect/hidden notified", [&](GameObject& root) {
+    GetWorld().GetResources().Register("Effect/hidden notified", [&](GameObject& root) {
         root.AddComponent<NotifiedHidden>()->shownAtOut = &shownAtOut;
         root.SetActive(false);
     });
-    auto storage = manager().CreateStorage<NotifiedHidden>("n", Model("Effect/hidden notified"), true, true);
+    auto storage = Manager().CreateStorage<NotifiedHidden>("n", Model("Effect/hidden notified"), true, true);
     auto entry = storage->GetOut();
     EXPECT_TRUE(entry->sceneObject()->ActiveSelf());
     storage->PutIn(entry->sceneObject());
@@ -272,12 +272,12 @@ TEST_F(Pools, ANewTypedCopyHearsOfItBeforeItIsShown) {
 
 TEST_F(Pools, TypedDelayedPutBackBelongsToTheCopy) {
     auto storage =
-        manager().CreateStorage<DamageText>("text", Model("TextDamage/text physic damage"), true, false);
+        Manager().CreateStorage<DamageText>("text", Model("TextDamage/text physic damage"), true, false);
     auto& typed = static_cast<PoolStorage<DamageText>&>(*storage);
     auto a = storage->GetOut();
     storage->PutInAfter(a->cacheComponent(), 0.5f);
     EXPECT_NE(a->sceneObject()->GetComponent<ObjectPoolSystem::PutInAfter>(), nullptr);
-    world().RunFor(0.7);
+    GetWorld().RunFor(0.7);
     EXPECT_FALSE(a->sceneObject()->ActiveSelf());
     EXPECT_EQ(typed.NotUsingCount(), 1);
 
@@ -287,22 +287,22 @@ TEST_F(Pools, TypedDelayedPutBackBelongsToTheCopy) {
     storage->PutInAfter(b->sceneObject(), 0.5f);
     b->sceneObject()->SetActive(false);
     b->sceneObject()->SetActive(true);
-    world().RunFor(0.7);
+    GetWorld().RunFor(0.7);
     EXPECT_TRUE(b->sceneObject()->ActiveSelf());
     EXPECT_EQ(typed.UsingCount(), 1);
 
     // Taken out again by someone else meanwhile: the earlier wait no longer applies.
-    EXPECT_TRUE(manager().PutInAfter<DamageText>("text", b->sceneObject(), 0.5f));
+    EXPECT_TRUE(Manager().PutInAfter<DamageText>("text", b->sceneObject(), 0.5f));
     storage->PutIn(b->sceneObject());
     auto c = storage->GetOut();
     EXPECT_EQ(c, b);
-    world().RunFor(0.7);
+    GetWorld().RunFor(0.7);
     EXPECT_TRUE(c->sceneObject()->ActiveSelf());
 
     // A copy destroyed while in use is dropped when it comes back by its component.
     Ref<DamageText> text = c->cacheComponent();
-    world().Destroy(*c->sceneObject());
-    world().RunFrames(1);
+    GetWorld().Destroy(*c->sceneObject());
+    GetWorld().RunFrames(1);
     EXPECT_FALSE(storage->PutIn(text));
     EXPECT_EQ(typed.UsingCount(), 0);
 }
@@ -311,29 +311,30 @@ TEST_F(Pools, TypedDelayedPutBackBelongsToTheCopy) {
 
 TEST_F(Pools, TheManagerIsOnePerSceneAndASecondOneRemovesItself) {
     LogCapture logs;
-    ObjectPoolSystemManager& first = manager();
-    EXPECT_EQ(first.gameObject().Name(), "Singleton - Object Pool System");
-    Ref<GameObject> second = world().CreateGameObject("Pools Of Scene");
+    ObjectPoolSystemManager& first = Manager();
+    EXPECT_EQ(first.GetGameObject().Name(), "Singleton - Object Pool System");
+    Ref<GameObject> second = GetWorld().CreateGameObject("Pools Of Scene");
     second->AddComponent<ObjectPoolSystemManager>();
     EXPECT_TRUE(
         logs.Contains("Scene đã tồn tại 1 Object Pool System: Singleton - Object Pool System\nXóa Object "
                       "Pool System: Pools Of Scene",
                       LogLevel::Info));
-    world().RunFrames(1);
+    GetWorld().RunFrames(1);
     EXPECT_FALSE(second);
-    EXPECT_EQ(&manager(), &first);
+    EXPECT_EQ(&Manager(), &first);
 }
 
 TEST_F(Pools, ASceneManagerCreatesItsListedStoragesInOrder) {
-    world().scenes().Register("Battle", [](World& w, Scene&) {
+    GetWorld().Scenes().Register("Battle", [](World& w, Scene&) {
         auto* m = w.CreateGameObject("Object Pool")->AddComponent<ObjectPoolSystemManager>();
-        Template* hit = w.resources().Load("Effect/hit");
-        m->m_listStorageInit = {{"hit", hit}, {"slash", hit}, {"hit", w.resources().Load("Effect/hidden")}};
+        Template* hit = w.GetResources().Load("Effect/hit");
+        m->m_listStorageInit = {
+            {"hit", hit}, {"slash", hit}, {"hit", w.GetResources().Load("Effect/hidden")}};
     });
-    world().scenes().LoadScene("Battle");
-    world().RunFrames(3);
-    ObjectPoolSystemManager& m = manager();
-    EXPECT_EQ(m.gameObject().Name(), "Object Pool");
+    GetWorld().Scenes().LoadScene("Battle");
+    GetWorld().RunFrames(3);
+    ObjectPoolSystemManager& m = Manager();
+    EXPECT_EQ(m.GetGameObject().Name(), "Object Pool");
     ASSERT_TRUE(m.GetStorage("hit"));
     EXPECT_TRUE(m.GetStorage("slash"));
     EXPECT_EQ(static_cast<PoolStorage<>&>(*m.GetStorage("hit")).PoolModelPath(),
@@ -343,10 +344,10 @@ TEST_F(Pools, ASceneManagerCreatesItsListedStoragesInOrder) {
 
 TEST_F(Pools, PreWarmIsADeveloperStub) {
     LogCapture logs;
-    manager().PreWarm(2, false);
-    EXPECT_EQ(world().Find("PreWarm Async Process -  Don't Delete"), nullptr);
-    manager().PreWarm(2, true);
-    EXPECT_NE(world().Find("PreWarm Async Process -  Don't Delete"), nullptr);
+    Manager().PreWarm(2, false);
+    EXPECT_EQ(GetWorld().Find("PreWarm Async Process -  Don't Delete"), nullptr);
+    Manager().PreWarm(2, true);
+    EXPECT_NE(GetWorld().Find("PreWarm Async Process -  Don't Delete"), nullptr);
     EXPECT_TRUE(logs.Contains("dc start"));
     EXPECT_TRUE(logs.Contains("2"));
     EXPECT_EQ(built, 0);

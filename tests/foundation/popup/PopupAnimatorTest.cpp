@@ -27,11 +27,11 @@ protected:
 
     // A popup with the component's own defaults (0.5 s each way, open on start) unless told otherwise.
     PopupAnimator* Make(PopupValues values = Defaults(), OpenLook look = {}) {
-        world().BeginConstruction();
-        GameObject* go = world().CreateGameObject("popup test");
+        GetWorld().BeginConstruction();
+        GameObject* go = GetWorld().CreateGameObject("popup test");
         PopupAnimator& p = PopupTemplate::MakePopup(*go, look, values);
         Listen(p);
-        world().EndConstruction();
+        GetWorld().EndConstruction();
         return &p;
     }
     static PopupValues Defaults() {
@@ -44,7 +44,7 @@ protected:
     void Listen(Popup& p) {
         auto note = [this](const char* what) {
             return [this, what](Popup& who) {
-                log.push_back(std::string(what) + (who.gameObject().ActiveSelf() ? "" : " hidden"));
+                log.push_back(std::string(what) + (who.GetGameObject().ActiveSelf() ? "" : " hidden"));
             };
         };
         p.m_popupEvent.m_OnOpen.AddListener(note("open"));
@@ -52,12 +52,12 @@ protected:
         p.m_popupEvent.m_OnClose.AddListener(note("close"));
         p.m_popupEvent.m_OnClosed.AddListener(note("closed"));
     }
-    float Scale() const { return popup->transform().LocalScale().x; }
-    float Alpha() const { return popup->gameObject().GetComponent<CanvasGroup>()->alpha; }
+    float Scale() const { return popup->GetTransform().LocalScale().x; }
+    float Alpha() const { return popup->GetGameObject().GetComponent<CanvasGroup>()->alpha; }
     // Opened by code before its first frame, so the start-up action does not run.
     void OpenFully() {
         popup->Open();
-        world().RunFor(0.7);
+        GetWorld().RunFor(0.7);
         ASSERT_TRUE(popup->IsOpened());
         log.clear();
     }
@@ -71,10 +71,10 @@ TEST_F(Popups, AnOpenRaisesOpenAtOnceAndOpenedOnALaterFrameAtTheOpenLook) {
     EXPECT_TRUE(popup->IsOpening());
     EXPECT_NEAR(Scale(), 0.85f, 1e-4f);  // the closed look
     EXPECT_NEAR(Alpha(), 0.0f, 1e-4f);
-    world().RunFor(0.25);
+    GetWorld().RunFor(0.25);
     EXPECT_TRUE(popup->IsOpening());
     EXPECT_GT(Alpha(), 0.3f);
-    world().RunFor(0.3);
+    GetWorld().RunFor(0.3);
     EXPECT_EQ(log, (std::vector<std::string>{"open", "opened"}));
     EXPECT_TRUE(popup->IsOpened());
     EXPECT_NEAR(Scale(), 1.0f, 1e-4f);
@@ -88,17 +88,17 @@ TEST_F(Popups, OpeningAnOpenPopupAndClosingAClosedOneChangeNothing) {
     popup->CloseWithOption(0, false, true);
     EXPECT_TRUE(log.empty());
     popup->Open();
-    world().RunFor(0.1);
+    GetWorld().RunFor(0.1);
     log.clear();
     popup->Open();
     popup->OpenWithOption(0, false, true);
-    world().RunFor(0.6);
+    GetWorld().RunFor(0.6);
     EXPECT_EQ(log, std::vector<std::string>{"opened"});  // only the first open's end
     log.clear();
     popup->Open();
     EXPECT_TRUE(log.empty());
     popup->Close();
-    world().RunFor(0.1);
+    GetWorld().RunFor(0.1);
     popup->Close();
     EXPECT_EQ(log, std::vector<std::string>{"close"});
 }
@@ -107,19 +107,19 @@ TEST_F(Popups, AnOpenDuringAHalfDoneCloseGoesUpFromWhereItIsAndTheCloseNeverEnds
     popup = Make();
     OpenFully();
     popup->Close();
-    world().RunFor(0.25);
+    GetWorld().RunFor(0.25);
     const float halfway = popup->Normalized();
     EXPECT_GT(halfway, 0.3f);
     EXPECT_LT(halfway, 0.7f);
     popup->Open();
     EXPECT_EQ(log, (std::vector<std::string>{"close", "open"}));
     EXPECT_TRUE(popup->IsOpening());
-    world().RunFrames(1);
+    GetWorld().RunFrames(1);
     EXPECT_GE(popup->Normalized(), halfway);  // from the current point, not from 0
     // The rest of the way takes the rest of the duration.
-    world().RunFor(0.5 * (1 - halfway) + 0.05);
+    GetWorld().RunFor(0.5 * (1 - halfway) + 0.05);
     EXPECT_EQ(log, (std::vector<std::string>{"close", "open", "opened"}));
-    world().RunFor(1);
+    GetWorld().RunFor(1);
     EXPECT_EQ(log, (std::vector<std::string>{"close", "open", "opened"}));
     EXPECT_TRUE(popup->IsOpened());
 }
@@ -133,11 +133,11 @@ TEST_F(Popups, ADurationOfZeroJumpsAtOnceAndStillTellsOnALaterFrame) {
     EXPECT_FLOAT_EQ(popup->Normalized(), 1.0f);
     EXPECT_NEAR(Scale(), 1.0f, 1e-4f);
     EXPECT_EQ(log, std::vector<std::string>{"open"});
-    world().RunFrames(1);
+    GetWorld().RunFrames(1);
     EXPECT_EQ(log, (std::vector<std::string>{"open", "opened"}));
     popup->Close();
     EXPECT_FLOAT_EQ(popup->Normalized(), 0.0f);
-    world().RunFrames(2);
+    GetWorld().RunFrames(2);
     EXPECT_EQ(log, (std::vector<std::string>{"open", "opened", "close", "closed hidden"}));
 }
 
@@ -145,10 +145,10 @@ TEST_F(Popups, AClosedPopupIsHiddenBeforeTheClosedNotification) {
     popup = Make();
     OpenFully();
     popup->Close();
-    world().RunFor(0.6);
+    GetWorld().RunFor(0.6);
     EXPECT_EQ(log, (std::vector<std::string>{"close", "closed hidden"}));
     EXPECT_TRUE(popup->IsClosed());
-    EXPECT_FALSE(popup->gameObject().ActiveSelf());
+    EXPECT_FALSE(popup->GetGameObject().ActiveSelf());
 }
 
 TEST_F(Popups, OneShotCallbacksRunOnceAfterTheEditorListInTheOrderAdded) {
@@ -161,13 +161,13 @@ TEST_F(Popups, OneShotCallbacksRunOnceAfterTheEditorListInTheOrderAdded) {
         p.m_popupActionOnce.OnOpened += [this](Popup&) { log.push_back("late"); };
     };
     popup->Open();
-    world().RunFor(0.7);
+    GetWorld().RunFor(0.7);
     EXPECT_EQ(log, (std::vector<std::string>{"open", "editor", "opened", "once 1", "once 2"}));
     popup->Close();
-    world().RunFor(0.7);
+    GetWorld().RunFor(0.7);
     log.clear();
     popup->Open();
-    world().RunFor(0.7);
+    GetWorld().RunFor(0.7);
     EXPECT_EQ(log, (std::vector<std::string>{"open", "editor", "opened"}));
 }
 
@@ -194,11 +194,11 @@ TEST_F(Popups, InstantOperationsRaiseBothNotificationsBackToBackOrNone) {
 TEST_F(Popups, AnInstantOpenSnapsAnOpeningPopupOpen) {
     popup = Make();
     popup->Open();
-    world().RunFor(0.1);
+    GetWorld().RunFor(0.1);
     popup->OpenWithOption(0, true, true);
     EXPECT_TRUE(popup->IsOpened());
     EXPECT_NEAR(Scale(), 1.0f, 1e-4f);
-    world().RunFor(1);
+    GetWorld().RunFor(1);
     EXPECT_EQ(log, (std::vector<std::string>{"open", "open", "opened"}));  // the animated one never ends
 }
 
@@ -208,12 +208,12 @@ TEST_F(Popups, APopupLeftActiveAfterAnInstantCloseOpensAgain) {
     popup = Make(v);
     OpenFully();
     popup->CloseWithOption(0, true, true);
-    EXPECT_TRUE(popup->gameObject().ActiveSelf());
+    EXPECT_TRUE(popup->GetGameObject().ActiveSelf());
     EXPECT_TRUE(popup->IsClosed());
     EXPECT_NEAR(Alpha(), 0.0f, 1e-4f);
     log.clear();
     popup->Open();
-    world().RunFor(0.7);
+    GetWorld().RunFor(0.7);
     EXPECT_EQ(log, (std::vector<std::string>{"open", "opened"}));
     EXPECT_TRUE(popup->IsOpened());
 }
@@ -222,19 +222,19 @@ TEST_F(Popups, ADelayedOpenHoldsTheClosedLookOnRealTimeEvenWhilePaused) {
     popup = Make();
     Time::SetTimeScale(0);
     popup->Open(0.5f);
-    world().RunFor(0.4);
+    GetWorld().RunFor(0.4);
     EXPECT_TRUE(log.empty());
     EXPECT_NEAR(Alpha(), 0.0f, 1e-4f);
     EXPECT_TRUE(popup->IsClosed());
-    world().RunFor(0.2);
+    GetWorld().RunFor(0.2);
     EXPECT_EQ(log, std::vector<std::string>{"open"});
-    world().RunFor(0.6);
+    GetWorld().RunFor(0.6);
     EXPECT_EQ(log, (std::vector<std::string>{"open", "opened"}));
     // A delayed close waits with the popup unchanged.
     popup->Close(0.3f);
-    world().RunFor(0.2);
+    GetWorld().RunFor(0.2);
     EXPECT_TRUE(popup->IsOpened());
-    world().RunFor(0.8);
+    GetWorld().RunFor(0.8);
     EXPECT_TRUE(popup->IsClosed());
 }
 
@@ -244,10 +244,10 @@ TEST_F(Popups, OnGameTimeThePauseHoldsTheAnimation) {
     popup = Make(v);
     popup->Open();
     Time::SetTimeScale(0);
-    world().RunFor(1);
+    GetWorld().RunFor(1);
     EXPECT_TRUE(popup->IsOpening());
     Time::SetTimeScale(1);
-    world().RunFor(0.6);
+    GetWorld().RunFor(0.6);
     EXPECT_TRUE(popup->IsOpened());
 }
 
@@ -273,7 +273,7 @@ TEST_F(Popups, TheStartUpActionRunsOnTheFirstFrameUnlessCodeCameFirst) {
         popup = Make(v);
         EXPECT_TRUE(popup->HasExecuteActionOnAwake());
         if (c.openedByCode) popup->Open();
-        world().RunFor(1.2);
+        GetWorld().RunFor(1.2);
         EXPECT_EQ(popup->GetPopupStatus(), c.after) << int(c.type);
         EXPECT_EQ(log, c.log) << int(c.type);
     }
@@ -286,36 +286,36 @@ TEST_F(Popups, AMissingOpenStateIsLoggedAndTheTimingRunsAsUsual) {
     LogCapture logs;
     popup->Open();
     EXPECT_TRUE(logs.ContainsSubstring("<color=blue>Show</color>"));
-    world().RunFor(0.6);
+    GetWorld().RunFor(0.6);
     EXPECT_TRUE(popup->IsOpened());
 }
 
 TEST_F(Popups, AClosedPopupDeactivatedFromOutsideReadsClosed) {
     popup = Make();
     OpenFully();
-    popup->gameObject().SetActive(false);
+    popup->GetGameObject().SetActive(false);
     EXPECT_TRUE(popup->IsClosed());
     popup->Open();
-    world().RunFor(0.7);
+    GetWorld().RunFor(0.7);
     EXPECT_TRUE(popup->IsOpened());
 }
 
 TEST_F(Popups, AMaskForwardsEveryOperation) {
-    world().BeginConstruction();
-    auto* mask = world().CreateGameObject("mask")->AddComponent<PopupMask>();
+    GetWorld().BeginConstruction();
+    auto* mask = GetWorld().CreateGameObject("mask")->AddComponent<PopupMask>();
     mask->m_actionOnStart = {Type::OpenInstant, false, 0};
     popup = Make();  // its own start-up would animate the open
     mask->m_popupToMask = popup;
-    world().EndConstruction();
+    GetWorld().EndConstruction();
     EXPECT_TRUE(mask->HasExecuteActionOnAwake());
-    world().RunFrames(1);
+    GetWorld().RunFrames(1);
     // The mask started first and ran its own start-up on the popup, whose start-up was then no longer due.
     EXPECT_TRUE(popup->IsOpened());
     EXPECT_TRUE(log.empty());
     EXPECT_FALSE(mask->HasExecuteActionOnAwake());
     mask->Close();
     EXPECT_TRUE(mask->IsClosing());
-    world().RunFor(0.6);
+    GetWorld().RunFor(0.6);
     EXPECT_TRUE(mask->IsClosed());
     mask->m_popupToMask = nullptr;
     mask->Open();

@@ -30,9 +30,9 @@ protected:
 
     void SetUp() override {
         for (const char* name : {"Main Menu", "Adventure"})
-            world().scenes().Register(name, [this](World& w, Scene& s) {
-                activatedFrame = w.time().FrameCount();
-                activatedAt = w.time().RealtimeSinceStartup();
+            GetWorld().Scenes().Register(name, [this](World& w, Scene& s) {
+                activatedFrame = w.GetTime().FrameCount();
+                activatedAt = w.GetTime().RealtimeSinceStartup();
                 lastActive = s.Name();
             });
     }
@@ -48,8 +48,8 @@ protected:
         st.m_OnTransitionEnd += [this](const std::string& s) { Note("static end " + s); };
     }
     void Note(const std::string& what) {
-        Scene* active = world().scenes().ActiveScene();
-        bool shown = Panel().gameObject().ActiveInHierarchy();
+        Scene* active = GetWorld().Scenes().ActiveScene();
+        bool shown = Panel().GetGameObject().ActiveInHierarchy();
         log.push_back(what + (active && active->Name() == "Adventure" ? " [active]" : "") +
                       (shown ? " [shown]" : ""));
     }
@@ -60,14 +60,14 @@ TEST_F(LoadingPanel, AnInstantLoadStillTakesTheMinimumDurationAndTenFramesInOrde
     double doneAt = -1;
     int64_t doneFrame = -1;
     Panel().m_event.m_OnLoadDone.AddListener([&](const std::string&) {
-        doneAt = world().time().RealtimeSinceStartup();
-        doneFrame = world().time().FrameCount();
+        doneAt = GetWorld().GetTime().RealtimeSinceStartup();
+        doneFrame = GetWorld().GetTime().FrameCount();
     });
     std::vector<float> progress;
     Panel().m_event.m_OnProgressChanged.AddListener([&](float p) { progress.push_back(p); });
     Panel().LoadSceneAsync("Adventure");
     EXPECT_TRUE(Panel().IsTransitioning());
-    ASSERT_TRUE(world().RunUntil([&] { return !Panel().IsTransitioning(); }, 10));
+    ASSERT_TRUE(GetWorld().RunUntil([&] { return !Panel().IsTransitioning(); }, 10));
     EXPECT_EQ(log, (std::vector<std::string>{"start Adventure [shown]", "static start Adventure [shown]",
                                              "done Adventure [active] [shown]", "end Adventure [active]",
                                              "static end Adventure [active]"}));
@@ -80,7 +80,7 @@ TEST_F(LoadingPanel, AnInstantLoadStillTakesTheMinimumDurationAndTenFramesInOrde
     // The one-shot lists ran once: a second transition runs only what was added for it.
     log.clear();
     Panel().LoadSceneAsync("Main Menu");
-    ASSERT_TRUE(world().RunUntil([&] { return !Panel().IsTransitioning(); }, 10));
+    ASSERT_TRUE(GetWorld().RunUntil([&] { return !Panel().IsTransitioning(); }, 10));
     EXPECT_TRUE(log.empty());
 }
 
@@ -91,10 +91,10 @@ TEST_F(LoadingPanel, TheMinimumDurationIsSetAfterTheLoadThatResetsIt) {
         double doneAt = -1;
         if (before) Panel().SetMinDuration(0);
         Panel().m_event.m_OnLoadDone.AddListener(
-            [&](const std::string&) { doneAt = world().time().RealtimeSinceStartup(); });
+            [&](const std::string&) { doneAt = GetWorld().GetTime().RealtimeSinceStartup(); });
         Panel().LoadSceneAsync("Adventure");
         if (!before) Panel().SetMinDuration(0);
-        ASSERT_TRUE(world().RunUntil([&] { return !Panel().IsTransitioning(); }, 10));
+        ASSERT_TRUE(GetWorld().RunUntil([&] { return !Panel().IsTransitioning(); }, 10));
         if (before) {
             EXPECT_NEAR(doneAt, 0.5 + 2.0, 0.05);  // the load put the minimum back
         } else {
@@ -108,7 +108,7 @@ TEST_F(LoadingPanel, TheMinimumDurationIsSetAfterTheLoadThatResetsIt) {
 TEST_F(LoadingPanel, ALoadWhileThePanelIsOpenStartsAtOnce) {
     Kovalt::PopupSystem::Popup& popup = *Panel().m_popupOfThis;
     popup.Open();
-    world().RunFor(0.7);
+    GetWorld().RunFor(0.7);
     ASSERT_TRUE(popup.IsOpened());
     Listen();
     Panel().LoadSceneAsync("Adventure", true);
@@ -117,31 +117,31 @@ TEST_F(LoadingPanel, ALoadWhileThePanelIsOpenStartsAtOnce) {
 }
 
 TEST_F(LoadingPanel, WithoutPermissionThePanelWaitsWithTheListedObjectsHidden) {
-    GameObject* spinner = world().CreateGameObject("Spinner", &Panel().gameObject());
+    GameObject* spinner = GetWorld().CreateGameObject("Spinner", &Panel().GetGameObject());
     Panel().m_listDeactiveWhenWaitSceneActivation.push_back(spinner);
     Listen();
     Panel().LoadSceneAsync("Adventure", false);
-    world().RunFor(4);
+    GetWorld().RunFor(4);
     EXPECT_EQ(log.back(), "done Adventure [shown]");
     EXPECT_FALSE(spinner->ActiveSelf());
     EXPECT_NE(lastActive, "Adventure");
     EXPECT_TRUE(Panel().m_popupOfThis->IsOpened());
     Panel().SetAllowSceneActivation();
-    world().RunFrames(2);
+    GetWorld().RunFrames(2);
     EXPECT_EQ(lastActive, "Adventure");
     const int64_t activated = activatedFrame;
-    ASSERT_TRUE(world().RunUntil([&] { return !Panel().IsTransitioning(); }, 2));
-    EXPECT_GE(world().time().FrameCount() - activated, SceneTransitioner::kFramesAfterActivation);
+    ASSERT_TRUE(GetWorld().RunUntil([&] { return !Panel().IsTransitioning(); }, 2));
+    EXPECT_GE(GetWorld().GetTime().FrameCount() - activated, SceneTransitioner::kFramesAfterActivation);
     EXPECT_EQ(log.back(), "static end Adventure [active]");
 }
 
 TEST_F(LoadingPanel, ASecondLoadDuringATransitionIsIgnoredWithALogLine) {
     Panel().LoadSceneAsync("Adventure");
-    world().RunFor(1);
+    GetWorld().RunFor(1);
     Panel().LoadSceneAsync("Main Menu");
     EXPECT_TRUE(logs_.ContainsSubstring("bỏ qua yêu cầu load Main Menu"));
-    ASSERT_TRUE(world().RunUntil([&] { return !Panel().IsTransitioning(); }, 10));
-    world().RunFor(1);
+    ASSERT_TRUE(GetWorld().RunUntil([&] { return !Panel().IsTransitioning(); }, 10));
+    GetWorld().RunFor(1);
     EXPECT_EQ(lastActive, "Adventure");
     EXPECT_EQ(Panel().SceneToLoad(), "Adventure");
 }
@@ -156,7 +156,7 @@ TEST_F(LoadingPanel, AFailingListenerIsLoggedAndTheListsAreStillEmptiedAndTheTra
     SceneTransitioner::eventStatic().m_OnTransitionEnd +=
         [](const std::string&) { throw std::runtime_error("late"); };
     Panel().LoadSceneAsync("Adventure");
-    ASSERT_TRUE(world().RunUntil([&] { return !Panel().IsTransitioning(); }, 10));
+    ASSERT_TRUE(GetWorld().RunUntil([&] { return !Panel().IsTransitioning(); }, 10));
     EXPECT_TRUE(logs_.ContainsSubstring("boom"));
     EXPECT_TRUE(logs_.ContainsSubstring("bang"));
     EXPECT_TRUE(logs_.ContainsSubstring("late"));
@@ -172,22 +172,22 @@ TEST_F(LoadingPanel, AFailingListenerIsLoggedAndTheListsAreStillEmptiedAndTheTra
 TEST_F(LoadingPanel, AnUnknownSceneEndsTheTransitionWithTheSceneManagersError) {
     Listen();
     Panel().LoadSceneAsync("Nowhere");
-    ASSERT_TRUE(world().RunUntil([&] { return !Panel().IsTransitioning(); }, 5));
+    ASSERT_TRUE(GetWorld().RunUntil([&] { return !Panel().IsTransitioning(); }, 5));
     EXPECT_TRUE(logs_.ContainsSubstring("Scene 'Nowhere' cannot be loaded"));
     EXPECT_EQ(log.back(), "static end Nowhere");
 }
 
 TEST_F(LoadingPanel, AnActionWhenTheTransitionEndsRunsOnceAfterItsDelay) {
-    world().scenes().Register("Adventure", [](World& w, Scene&) {
+    GetWorld().Scenes().Register("Adventure", [](World& w, Scene&) {
         auto* a = w.CreateGameObject("Intro Boss")->AddComponent<ActionWhenSceneTransitionEnd>();
         a->m_delay = 0.5f;
         a->m_action.AddPersistentListener([&w] { w.CreateGameObject("Boss Intro Played"); });
     });
     Panel().LoadSceneAsync("Adventure");
-    ASSERT_TRUE(world().RunUntil([&] { return !Panel().IsTransitioning(); }, 10));
-    EXPECT_EQ(world().Find("Boss Intro Played"), nullptr);
-    world().RunFor(0.6);
-    EXPECT_NE(world().Find("Boss Intro Played"), nullptr);
+    ASSERT_TRUE(GetWorld().RunUntil([&] { return !Panel().IsTransitioning(); }, 10));
+    EXPECT_EQ(GetWorld().Find("Boss Intro Played"), nullptr);
+    GetWorld().RunFor(0.6);
+    EXPECT_NE(GetWorld().Find("Boss Intro Played"), nullptr);
     EXPECT_EQ(Panel().m_event.m_OnTransitionEnd.ListenerCount(), 0);
 }
 
@@ -233,8 +233,8 @@ TEST_F(LoadingPanel, ASkeletonGraphicPlaysItsStartStateThenItsNextStateOnRealTim
     auto data = std::make_shared<SkeletonData>();
     data->AddAnimation("appear", 0.5f);
     data->AddAnimation("idle", 1.0f);
-    world().BeginConstruction();
-    GameObject* go = world().CreateGameObject("Logo");
+    GetWorld().BeginConstruction();
+    GameObject* go = GetWorld().CreateGameObject("Logo");
     auto* skeleton = go->AddComponent<SkeletonAnimation>();
     skeleton->SetSkeleton(data);
     skeleton->color = {1, 0.5f, 0.5f, 1};
@@ -246,17 +246,17 @@ TEST_F(LoadingPanel, ASkeletonGraphicPlaysItsStartStateThenItsNextStateOnRealTim
     std::vector<std::string> notes;
     t->m_OnStart.AddListener([&] { notes.push_back("start"); });
     t->m_OnTransition.AddListener([&] { notes.push_back("transition"); });
-    world().EndConstruction();
+    GetWorld().EndConstruction();
     Time::SetTimeScale(0);
-    world().RunFrames(1);
+    GetWorld().RunFrames(1);
     EXPECT_EQ(skeleton->color, (Color{0, 0, 0, 0}));  // hidden for the start delay
-    world().RunFor(0.35);
+    GetWorld().RunFor(0.35);
     EXPECT_EQ(skeleton->color, (Color{1, 0.5f, 0.5f, 1}));
     EXPECT_EQ(notes, std::vector<std::string>{"start"});
     ASSERT_TRUE(skeleton->GetCurrent(0));
     EXPECT_EQ(skeleton->GetCurrent(0)->Animation().Name(), "appear");
     EXPECT_FALSE(skeleton->GetCurrent(0)->Loop());
-    world().RunFor(0.55);
+    GetWorld().RunFor(0.55);
     EXPECT_EQ(notes, (std::vector<std::string>{"start", "transition"}));
     EXPECT_EQ(skeleton->GetCurrent(0)->Animation().Name(), "idle");
     EXPECT_TRUE(skeleton->GetCurrent(0)->Loop());

@@ -29,11 +29,11 @@ protected:
         controller->AddAnyStateTransition("Attack").If("Attack").ToSelf(false);
         controller->AddTransition("Attack", "Idle").ExitTime(1.0f).Duration(0.1f);
         controller->AddState("Cast", 0.5f, false);  // holds its last frame: nothing leaves it
-        auto* go = world().CreateGameObject("hero");
+        auto* go = GetWorld().CreateGameObject("hero");
         animator = go->AddComponent<Animator>();
         animator->SetController(controller);
         runner = go->AddComponent<Runner>();
-        world().RunFrames(1);
+        GetWorld().RunFrames(1);
     }
 };
 
@@ -43,9 +43,9 @@ TEST_F(AnimationWaits, IsAnimationFinishedAppliesThisFramesTriggerFirst) {
     EXPECT_TRUE(AnimatorExtension::IsAnimationFinished(*animator, "Attack", 0));  // taken by the zero update
     EXPECT_TRUE(AnimatorExtension::IsAnimationFinished(*animator, "Base Layer.Attack", 0));
     EXPECT_FALSE(AnimatorExtension::IsAnimationFinished(*animator, "Attack", 0.82f));
-    world().RunFor(0.45);
+    GetWorld().RunFor(0.45);
     EXPECT_TRUE(AnimatorExtension::IsAnimationFinished(*animator, "Attack", 0.82f));
-    world().RunFor(0.1);  // blending back to Idle now
+    GetWorld().RunFor(0.1);  // blending back to Idle now
     EXPECT_TRUE(animator->IsInTransition(0));
     EXPECT_FALSE(AnimatorExtension::IsAnimationFinished(*animator, "Attack", 0.82f));
 }
@@ -56,7 +56,7 @@ TEST_F(AnimationWaits, OnFinishAnimationReportsTheRestOfTheWantedDuration) {
     double started = Time::Time();
     AnimatorExtension::OnFinishAnimation(
         *animator, *runner, "Cast", 2.0f, [&](float r) { rest = r; }, 1.0f);
-    world().RunUntil([&] { return rest.has_value(); }, 3.0);
+    GetWorld().RunUntil([&] { return rest.has_value(); }, 3.0);
     ASSERT_TRUE(rest);
     double took = Time::Time() - started;
     EXPECT_NEAR(took, 0.5, 0.05);
@@ -66,7 +66,7 @@ TEST_F(AnimationWaits, OnFinishAnimationReportsTheRestOfTheWantedDuration) {
     animator->Play("Cast", 0, 0);
     AnimatorExtension::OnFinishAnimation(
         *animator, *runner, "Cast", 0.1f, [&](float r) { none = r; }, 1.0f);
-    world().RunFor(1.0);
+    GetWorld().RunFor(1.0);
     ASSERT_TRUE(none);
     EXPECT_EQ(*none, 0.0f);  // never below 0
 }
@@ -75,10 +75,10 @@ TEST_F(AnimationWaits, OnFinishAnimationEndsWhenItsRunnerStops) {
     bool called = false;
     auto handle = AnimatorExtension::OnFinishAnimation(
         *animator, *runner, "Never", 0, [&](float) { called = true; }, 1);
-    world().RunFor(0.5);
+    GetWorld().RunFor(0.5);
     EXPECT_TRUE(handle.Running());  // a state that never plays keeps it waiting
     runner->StopAllRoutines();
-    world().RunFor(0.5);
+    GetWorld().RunFor(0.5);
     EXPECT_FALSE(called);
     EXPECT_FALSE(handle.Running());
 }

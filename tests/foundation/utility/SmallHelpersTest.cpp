@@ -26,7 +26,7 @@ namespace {
 class Helpers : public WorldTest {};
 
 TEST_F(Helpers, IsTodayComparesCalendarDays) {
-    world().clock().Set(DateTime::FromParts(2024, 3, 10, 0, 0, 30));
+    GetWorld().GetClock().Set(DateTime::FromParts(2024, 3, 10, 0, 0, 30));
     EXPECT_TRUE(DateTimeExtension::IsToday(DateTime::FromParts(2024, 3, 10)));
     EXPECT_TRUE(DateTimeExtension::IsToday(DateTime::FromParts(2024, 3, 10, 23, 59, 59)));
     EXPECT_FALSE(DateTimeExtension::IsToday(DateTime::FromParts(2024, 3, 9, 23, 59)));
@@ -37,7 +37,7 @@ TEST_F(Helpers, IsTodayComparesCalendarDays) {
     for (const char* bad : {"", "2024-03-10", "10-03-2024 00:00:00", "32-03-2024", "garbage"})
         EXPECT_FALSE(DateTimeExtension::IsToday(bad)) << bad;
 
-    world().RunFor(60.0 * 60 * 24, 60.0);  // the clock moves on with the world: tomorrow now
+    GetWorld().RunFor(60.0 * 60 * 24, 60.0);  // the clock moves on with the world: tomorrow now
     EXPECT_FALSE(DateTimeExtension::IsToday("10-03-2024"));
     EXPECT_TRUE(DateTimeExtension::IsToday("11-03-2024"));
 }
@@ -90,7 +90,7 @@ TEST_F(Helpers, ShuffleSwapsEveryIndexWithAnyIndexOfTheList) {
     std::vector<int> list(10);
     std::iota(list.begin(), list.end(), 0);
     // The same draws by hand, from a stream seeded like the world's.
-    Random expected(world().random().CurrentSeed());
+    Random expected(GetWorld().GetRandom().CurrentSeed());
     std::vector<int> manual = list;
     for (int i = 0; i < 10; ++i) std::swap(manual[i], manual[expected.Range(0, 10)]);
     ListExtension::RandomIndex(list);

@@ -17,7 +17,7 @@ class Timers : public WorldTest {
 protected:
     Host* host = nullptr;
     int fired = 0;
-    void SetUp() override { host = world().CreateGameObject("skill")->AddComponent<Host>(); }
+    void SetUp() override { host = GetWorld().CreateGameObject("skill")->AddComponent<Host>(); }
 };
 
 TEST_F(Timers, ATimeOfZeroRunsInsideTheStartCall) {
@@ -42,14 +42,14 @@ TEST_P(TimerClocks, RealTimersRunWhileThePauseHoldsScaledOnes) {
     ComponentTimerExtension::StartTimer(
         *host, 1.0f, [&] { ++fired; }, realtime);
     Time::SetTimeScale(0);
-    world().RunFor(0.9);
+    GetWorld().RunFor(0.9);
     EXPECT_EQ(fired, 0);
-    world().RunFor(0.2);
+    GetWorld().RunFor(0.2);
     EXPECT_EQ(fired, firesWhilePaused ? 2 : 0);
     Time::SetTimeScale(1);
-    world().RunFor(1.1);
+    GetWorld().RunFor(1.1);
     EXPECT_EQ(fired, 2);  // once each, never repeated
-    world().RunFor(2.0);
+    GetWorld().RunFor(2.0);
     EXPECT_EQ(fired, 2);
 }
 
@@ -57,15 +57,15 @@ INSTANTIATE_TEST_SUITE_P(Clocks, TimerClocks,
                          ::testing::Values(ClockCase{true, true}, ClockCase{false, false}));
 
 TEST_F(Timers, AComponentTimerEndsWithItsObjectAndTheGlobalOneSurvivesASceneLoad) {
-    world().scenes().Register("Next", [](World&, Scene&) {});
+    GetWorld().Scenes().Register("Next", [](World&, Scene&) {});
     int global = 0;
     ComponentTimerExtension::StartTimer(
         *host, 0.5f, [&] { ++fired; }, false);
     IEUtility::StartTimer([&] { ++global; }, 0.5f, false);
-    EXPECT_EQ(IEUtility::Instance().gameObject().Name(), "IEnumeratorUtility");
-    world().Destroy(host->gameObject());
-    world().scenes().LoadScene("Next");
-    world().RunFor(1.0);
+    EXPECT_EQ(IEUtility::Instance().GetGameObject().Name(), "IEnumeratorUtility");
+    GetWorld().Destroy(host->GetGameObject());
+    GetWorld().Scenes().LoadScene("Next");
+    GetWorld().RunFor(1.0);
     EXPECT_EQ(fired, 0);
     EXPECT_EQ(global, 1);
 }
@@ -75,7 +75,7 @@ TEST_F(Timers, StopIfNotNullCancelsAndIgnoresAnEmptyHandle) {
         *host, 0.5f, [&] { ++fired; }, false);
     RoutineExtension::StopIfNotNull(RoutineHandle{}, *host);
     RoutineExtension::StopIfNotNull(h, *host);
-    world().RunFor(1.0);
+    GetWorld().RunFor(1.0);
     EXPECT_EQ(fired, 0);
     EXPECT_FALSE(h.Running());
 }
@@ -83,10 +83,10 @@ TEST_F(Timers, StopIfNotNullCancelsAndIgnoresAnEmptyHandle) {
 TEST_F(Timers, ASecondHostLogsAndRemovesItself) {
     LogCapture logs;
     IEUtility& host1 = IEUtility::Instance();
-    Ref<GameObject> extra = world().CreateGameObject("scene timers");
+    Ref<GameObject> extra = GetWorld().CreateGameObject("scene timers");
     extra->AddComponent<IEUtility>();
     EXPECT_TRUE(logs.Contains("Chỉ có một IEnumeratorUtility được tồn tại ---> xóa!"));
-    world().RunFrames(1);
+    GetWorld().RunFrames(1);
     EXPECT_FALSE(extra);
     EXPECT_EQ(&IEUtility::Instance(), &host1);
 }
@@ -94,10 +94,10 @@ TEST_F(Timers, ASecondHostLogsAndRemovesItself) {
 TEST_F(Timers, AFailingCallbackIsLogged) {
     LogCapture logs;
     IEUtility::StartTimer([] { throw std::runtime_error("callback broke"); }, 0.1f, true);
-    world().RunFor(0.3);
+    GetWorld().RunFor(0.3);
     EXPECT_TRUE(logs.ContainsSubstring("callback broke"));
     IEUtility::StartTimer([&] { ++fired; }, 0.1f, true);
-    world().RunFor(0.3);
+    GetWorld().RunFor(0.3);
     EXPECT_EQ(fired, 1);
 }
 

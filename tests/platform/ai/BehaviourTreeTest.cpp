@@ -47,7 +47,7 @@ struct CountingService : ServiceNode {
 class BehaviourTrees : public WorldTest {
 protected:
     BehaviourTrees() : log_(std::make_shared<std::vector<std::string>>()) {
-        go_ = world().CreateGameObject("monster");
+        go_ = GetWorld().CreateGameObject("monster");
         tree_ = go_->AddComponent<BehaviourTree>();
     }
     LogAction* Action(std::string id, NodeStatus result = NodeStatus::Running) {
@@ -58,7 +58,7 @@ protected:
         return a;
     }
     std::vector<std::string> Take() { return std::exchange(*log_, {}); }
-    void Tick() { world().RunFrames(1); }
+    void Tick() { GetWorld().RunFrames(1); }
 
     Log log_;
     GameObject* go_;
@@ -128,7 +128,7 @@ TEST_F(BehaviourTrees, AbortModesDecideWhatTheConditionInterrupts) {
     for (Case c : {Case{bt::AbortMode::None, false, false}, Case{bt::AbortMode::Self, true, false},
                    Case{bt::AbortMode::LowerPriority, false, true}, Case{bt::AbortMode::Both, true, true}}) {
         SCOPED_TRACE(static_cast<int>(c.mode));
-        auto* go = world().CreateGameObject("agent");
+        auto* go = GetWorld().CreateGameObject("agent");
         auto* tree = go->AddComponent<BehaviourTree>();
         auto* cond = go->AddComponent<FlagDecorator>();
         auto* guarded = go->AddComponent<LogAction>();
@@ -154,7 +154,7 @@ TEST_F(BehaviourTrees, AbortModesDecideWhatTheConditionInterrupts) {
         Tick();
         EXPECT_EQ(guarded->IsRunning(), c.lowerAborts);
         EXPECT_EQ(fallback->IsRunning(), !c.lowerAborts);
-        world().Destroy(*go);
+        GetWorld().Destroy(*go);
         Take();
     }
 }
@@ -165,7 +165,7 @@ TEST_F(BehaviourTrees, ServiceRunsBesideItsCompositeAtItsInterval) {
     auto* every = go_->AddComponent<CountingService>();
     auto* work = Action("work");
     tree_->SetRoot(bt::Sequence(bt::Action(*work)).With(*service).With(*every));
-    world().RunFor(2.0);  // 120 ticks
+    GetWorld().RunFor(2.0);  // 120 ticks
     EXPECT_EQ(service->starts, 1);
     EXPECT_EQ(service->updates, 4);  // at the start, then after 0.5, 1 and 1.5 s
     EXPECT_EQ(every->updates, 120);
@@ -230,7 +230,7 @@ TEST_F(BehaviourTrees, InverterAndRepeat) {
 }
 
 TEST_F(BehaviourTrees, ATreeStoppedBeforeItWasEnabledStaysStopped) {
-    auto* go = world().CreateGameObject("flower");
+    auto* go = GetWorld().CreateGameObject("flower");
     go->SetActive(false);
     auto* tree = go->AddComponent<BehaviourTree>();
     auto* a = go->AddComponent<LogAction>();
@@ -239,7 +239,7 @@ TEST_F(BehaviourTrees, ATreeStoppedBeforeItWasEnabledStaysStopped) {
     tree->SetRoot(bt::Action(*a));
     tree->StopBehaviour();
     go->SetActive(true);
-    world().RunFrames(3);
+    GetWorld().RunFrames(3);
     EXPECT_TRUE(Take().empty());
     tree->StartBehaviour();
     Tick();
@@ -329,7 +329,7 @@ TEST_F(BehaviourTrees, ATreeStoppedOrRestartedFromInsideItsTickEndsThatTick) {
     for (const auto& c : cases) {
         Restart();
         log_->clear();
-        go_ = world().CreateGameObject("monster");
+        go_ = GetWorld().CreateGameObject("monster");
         tree_ = go_->AddComponent<BehaviourTree>();
         auto* service = go_->AddComponent<SwitchingService>();
         service->log = log_;
@@ -378,7 +378,7 @@ TEST_F(BehaviourTrees, ALowerPriorityAbortEntersOnTheAnswerThatFiredIt) {
     for (bt::AbortMode mode : {bt::AbortMode::LowerPriority, bt::AbortMode::Both}) {
         Restart();
         log_->clear();
-        go_ = world().CreateGameObject("rock thrower");
+        go_ = GetWorld().CreateGameObject("rock thrower");
         tree_ = go_->AddComponent<BehaviourTree>();
         auto* coin = go_->AddComponent<Coin>();
         coin->answers = {false, false, true, false, true};

@@ -23,7 +23,7 @@ struct Sensor : Component {
 class Blackboards : public WorldTest {
 protected:
     Blackboards() {
-        go_ = world().CreateGameObject("monster");
+        go_ = GetWorld().CreateGameObject("monster");
         board_ = go_->AddComponent<Blackboard>();
     }
     GameObject* go_;
@@ -40,15 +40,15 @@ TEST_F(Blackboards, MissingVariablesReadEmptyFalseOrZero) {
 }
 
 TEST_F(Blackboards, ObjectAndComponentValuesAreWeak) {
-    auto* hero = world().CreateGameObject("hero");
+    auto* hero = GetWorld().CreateGameObject("hero");
     auto* label = hero->AddComponent<Label>();
     board_->Set<GameObject*>("enemy", hero);
     board_->Set<Label*>("text damage", label);
     EXPECT_EQ(board_->Get<GameObject*>("enemy"), hero);
     EXPECT_EQ(board_->Get<Label*>("text damage"), label);
     EXPECT_FALSE(board_->Find("enemy")->IsEmpty());
-    world().Destroy(*hero);
-    world().RunFrames(1);
+    GetWorld().Destroy(*hero);
+    GetWorld().RunFrames(1);
     EXPECT_EQ(board_->Get<GameObject*>("enemy"), nullptr);
     EXPECT_EQ(board_->Get<Label*>("text damage"), nullptr);
     EXPECT_TRUE(board_->Find("enemy")->IsEmpty());
@@ -70,7 +70,7 @@ TEST_F(Blackboards, ParametersReadAndWriteTheirObjectsBlackboardByName) {
     auto* sensor = go_->AddComponent<Sensor>();
     sensor->enemy = "enemy";
     sensor->attackPos = "attack position";
-    auto* hero = world().CreateGameObject("hero");
+    auto* hero = GetWorld().CreateGameObject("hero");
     EXPECT_TRUE(sensor->enemy.IsEmpty());
     board_->Set<GameObject*>("enemy", hero);
     EXPECT_EQ(sensor->enemy.Value(), hero);
@@ -87,7 +87,7 @@ TEST_F(Blackboards, ParametersReadAndWriteTheirObjectsBlackboardByName) {
 }
 
 TEST_F(Blackboards, ParameterWithoutABlackboardReadsEmpty) {
-    auto* other = world().CreateGameObject("no board");
+    auto* other = GetWorld().CreateGameObject("no board");
     auto* sensor = other->AddComponent<Sensor>();
     sensor->enemy = "enemy";
     EXPECT_EQ(sensor->enemy.Value(), nullptr);
@@ -114,14 +114,14 @@ TEST_F(Blackboards, AParameterBoundToADestroyedObjectsBoardReadsItsOwnBoardAgain
     };
     for (const auto& c : cases) {
         Restart();
-        go_ = world().CreateGameObject("minion");
+        go_ = GetWorld().CreateGameObject("minion");
         board_ = go_->AddComponent<Blackboard>();
         auto* sensor = go_->AddComponent<Sensor>();
         sensor->enemy = "enemy";
-        GameObject* hero = world().CreateGameObject("hero");
-        GameObject* decoy = world().CreateGameObject("decoy");
+        GameObject* hero = GetWorld().CreateGameObject("hero");
+        GameObject* decoy = GetWorld().CreateGameObject("decoy");
         board_->Set<GameObject*>("enemy", hero);
-        GameObject* master = world().CreateGameObject("master");
+        GameObject* master = GetWorld().CreateGameObject("master");
         auto* masterBoard = master->AddComponent<Blackboard>();
         masterBoard->Set<GameObject*>("enemy", decoy);
         for (Step step : c.steps) {
@@ -138,8 +138,8 @@ TEST_F(Blackboards, AParameterBoundToADestroyedObjectsBoardReadsItsOwnBoardAgain
                     EXPECT_EQ(sensor->enemy.Value(), decoy) << c.name;
                     break;
                 case Step::DestroyMaster:
-                    world().Destroy(*master);
-                    world().RunFrames(1);
+                    GetWorld().Destroy(*master);
+                    GetWorld().RunFrames(1);
                     break;
                 case Step::WriteOwnAgain:
                     sensor->enemy.SetValue(decoy);

@@ -43,8 +43,8 @@ struct IdleNode : LogNode {};
 class StateMachines : public WorldTest {
 protected:
     StateMachines() : log_(std::make_shared<std::vector<std::string>>()) {
-        go_ = world().CreateGameObject("fighter");
-        world().BeginConstruction();
+        go_ = GetWorld().CreateGameObject("fighter");
+        GetWorld().BeginConstruction();
         machine_ = go_->AddComponent<StateMachine>();
         a_ = Node<IdleNode>("A");
         b_ = Node<LogNode>("B");
@@ -52,7 +52,7 @@ protected:
         machine_->AddState("A", a_);
         machine_->AddState("B", b_);
         machine_->AddState("C", c_);
-        world().EndConstruction();
+        GetWorld().EndConstruction();
     }
 
     template <class T>
@@ -74,12 +74,12 @@ protected:
 
 TEST_F(StateMachines, EntersTheEntryStateAndEnablesOnlyItsNodes) {
     EXPECT_FALSE(a_->Enabled());
-    world().RunFrames(1);
+    GetWorld().RunFrames(1);
     EXPECT_EQ(Take(), (std::vector<std::string>{"A.Awake", "A.Begin"}));
     EXPECT_EQ(machine_->CurrentState()->Name(), "A");
     EXPECT_TRUE(a_->Enabled());
     EXPECT_FALSE(b_->Enabled());
-    world().RunFrames(3);
+    GetWorld().RunFrames(3);
     EXPECT_EQ(a_->engineUpdates, 4);
     EXPECT_EQ(b_->engineUpdates, 0);
     EXPECT_EQ(b_->fixedUpdates, 0);
@@ -87,56 +87,56 @@ TEST_F(StateMachines, EntersTheEntryStateAndEnablesOnlyItsNodes) {
 }
 
 TEST_F(StateMachines, TransitionAppliesAtTheEndOfTheFrameEndingWithTheNextState) {
-    world().RunFrames(1);
+    GetWorld().RunFrames(1);
     Take();
     a_->onUpdate = [&](LogNode& n) {
         EXPECT_TRUE(n.Transition(*b_));
         n.Rec("Requested");
     };
-    world().RunFrames(1);
+    GetWorld().RunFrames(1);
     EXPECT_EQ(Take(), (std::vector<std::string>{"A.Requested", "A.End(B)", "B.Awake", "B.Begin"}));
     EXPECT_FALSE(a_->Enabled());
     EXPECT_TRUE(b_->Enabled());
 }
 
 TEST_F(StateMachines, LastRequestOfAFrameWins) {
-    world().RunFrames(1);
+    GetWorld().RunFrames(1);
     Take();
     a_->onUpdate = [&](LogNode& n) {
         n.Transition(*b_);
         n.Transition(*c_);
     };
-    world().RunFrames(1);
+    GetWorld().RunFrames(1);
     EXPECT_EQ(Take(), (std::vector<std::string>{"A.End(C)", "C.Awake", "C.Begin"}));
 }
 
 TEST_F(StateMachines, RequestsFromInactiveNodesAreIgnoredExceptAlwaysOn) {
     auto* receiver = Node<LogNode>("Damage");
     machine_->AddAlwaysOnNode(*receiver);
-    world().RunFrames(1);
+    GetWorld().RunFrames(1);
     Take();
     EXPECT_FALSE(b_->Transition(*c_));  // B is not the current state
     EXPECT_EQ(machine_->PendingState(), nullptr);
     EXPECT_TRUE(receiver->Enabled());
     EXPECT_TRUE(receiver->Transition(*c_));
-    world().RunFrames(1);
+    GetWorld().RunFrames(1);
     EXPECT_EQ(machine_->CurrentState()->Name(), "C");
     EXPECT_TRUE(receiver->Transition(*c_));  // always counted, also for re-entries
 }
 
 TEST_F(StateMachines, ReEnteringTheSameStateEndsAndBeginsAgain) {
-    world().RunFrames(1);
+    GetWorld().RunFrames(1);
     Take();
     a_->Transition(*a_);
-    world().RunFrames(1);
+    GetWorld().RunFrames(1);
     EXPECT_EQ(Take(), (std::vector<std::string>{"A.End(A)", "A.Begin"}));  // awake only once
     EXPECT_TRUE(a_->Enabled());
 }
 
 TEST_F(StateMachines, StopStartAndGoToTheStateHoldingANodeType) {
-    world().RunFrames(1);
+    GetWorld().RunFrames(1);
     machine_->RequestTransition(*c_);
-    world().RunFrames(1);
+    GetWorld().RunFrames(1);
     Take();
     machine_->StopBehaviour();
     EXPECT_EQ(Take(), (std::vector<std::string>{"C.End(-)"}));
@@ -146,24 +146,24 @@ TEST_F(StateMachines, StopStartAndGoToTheStateHoldingANodeType) {
     machine_->StartBehaviour();
     EXPECT_EQ(Take(), (std::vector<std::string>{"A.Begin"}));
     machine_->RequestTransition(*b_);
-    world().RunFrames(1);
+    GetWorld().RunFrames(1);
     EXPECT_TRUE(machine_->GoToStateWith<IdleNode>());
-    world().RunFrames(1);
+    GetWorld().RunFrames(1);
     EXPECT_EQ(machine_->CurrentState()->Name(), "A");
     EXPECT_TRUE(machine_->IsInState(*a_));
 }
 
 TEST_F(StateMachines, SeveralMachinesOnOneObjectRunSideBySide) {
-    world().BeginConstruction();
+    GetWorld().BeginConstruction();
     auto* sensing = go_->AddComponent<StateMachine>();
     auto* sensor = Node<LogNode>("S");
     sensing->AddState("Sense", sensor);
-    world().EndConstruction();
-    world().RunFrames(1);
+    GetWorld().EndConstruction();
+    GetWorld().RunFrames(1);
     Take();
     a_->Transition(*b_);
     EXPECT_FALSE(sensor->Transition(*b_));  // another machine's state
-    world().RunFrames(1);
+    GetWorld().RunFrames(1);
     EXPECT_EQ(machine_->CurrentState()->Name(), "B");
     EXPECT_EQ(sensing->CurrentState()->Name(), "Sense");
     EXPECT_TRUE(sensor->Enabled());
@@ -173,26 +173,26 @@ TEST_F(StateMachines, LinksFollowConditionsAndFinishes) {
     bool go = false;
     machine_->States()[0]->AddLink(*machine_->FindState("B"), [&] { return go; });
     machine_->FindState("B")->AddFinishLink(*machine_->FindState("C"));
-    world().RunFrames(2);
+    GetWorld().RunFrames(2);
     EXPECT_EQ(machine_->CurrentState()->Name(), "A");
     go = true;
-    world().RunFrames(1);
+    GetWorld().RunFrames(1);
     EXPECT_EQ(machine_->CurrentState()->Name(), "B");
     b_->Finish();
-    world().RunFrames(1);
+    GetWorld().RunFrames(1);
     EXPECT_EQ(machine_->CurrentState()->Name(), "C");
 }
 
 TEST_F(StateMachines, AFailingNodeIsLoggedAndTheOthersRun) {
     LogCapture capture;
-    world().BeginConstruction();
+    GetWorld().BeginConstruction();
     auto* other = Node<LogNode>("A2");
     machine_->States()[0]->AddNode(*other);
-    world().EndConstruction();
+    GetWorld().EndConstruction();
     a_->onUpdate = [](LogNode&) { throw std::runtime_error("broken node"); };
     int updates = 0;
     other->onUpdate = [&](LogNode&) { ++updates; };
-    world().RunFrames(2);
+    GetWorld().RunFrames(2);
     EXPECT_EQ(updates, 2);
     EXPECT_TRUE(capture.ContainsSubstring("broken node"));
 }
@@ -226,8 +226,8 @@ TEST_F(StateMachines, AnEndStepThatStopsRestartsOrRequestsIsHonoured) {
     for (const auto& c : cases) {
         Restart();
         log_->clear();
-        go_ = world().CreateGameObject("fighter");
-        world().BeginConstruction();
+        go_ = GetWorld().CreateGameObject("fighter");
+        GetWorld().BeginConstruction();
         machine_ = go_->AddComponent<StateMachine>();
         a_ = Node<IdleNode>("A");
         auto* a2 = Node<LogNode>("A2");
@@ -236,8 +236,8 @@ TEST_F(StateMachines, AnEndStepThatStopsRestartsOrRequestsIsHonoured) {
         machine_->AddState("A", a_, a2);
         machine_->AddState("B", b_);
         machine_->AddState("C", c_);
-        world().EndConstruction();
-        world().RunFrames(1);
+        GetWorld().EndConstruction();
+        GetWorld().RunFrames(1);
         Take();
         StateMachine* machine = machine_;
         LogNode* target = c_;
@@ -249,14 +249,14 @@ TEST_F(StateMachines, AnEndStepThatStopsRestartsOrRequestsIsHonoured) {
             if (c.act == Act::RequestC) EXPECT_TRUE(n.Transition(*target));
         };
         machine_->RequestTransition(*b_);
-        world().RunFrames(1);
+        GetWorld().RunFrames(1);
         EXPECT_EQ(Take(), c.log) << c.name;
         State* now = machine_->CurrentState();
         EXPECT_EQ(now ? now->Name() : std::string("stopped"), c.state ? c.state : "stopped") << c.name;
         EXPECT_EQ(machine_->IsRunning(), c.state != nullptr) << c.name;
         EXPECT_EQ(b_->Enabled(), c.state && std::string(c.state) == "B") << c.name;
         EXPECT_EQ(a2->Enabled(), c.state && std::string(c.state) == "A") << c.name;
-        world().RunFrames(1);
+        GetWorld().RunFrames(1);
         Lines next = c.act == Act::RequestC ? Lines{"B.End(C)", "C.Awake", "C.Begin"} : Lines{};
         EXPECT_EQ(Take(), next) << c.name;
     }

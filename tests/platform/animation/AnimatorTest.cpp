@@ -40,7 +40,7 @@ struct Fader : Component, Animatable {
 class AnimatorTest : public WorldTest {
 protected:
     Animator* Make(std::shared_ptr<AnimatorController> c, const char* name = "Fighter") {
-        go = world().CreateGameObject(name);
+        go = GetWorld().CreateGameObject(name);
         recorder = go->AddComponent<Recorder>();
         auto* a = go->AddComponent<Animator>();
         a->SetController(std::move(c));
@@ -78,8 +78,8 @@ TEST_F(AnimatorTest, SampledAtANormalisedTime) {
     open.clip->AddCurve("", "localScale.x", AnimationCurve::Linear(0, 0, 1, 1))
         .AddCurve("", "localScale.y", AnimationCurve::Linear(0, 0, 1, 2))
         .AddCurve("Panel", "alpha", AnimationCurve::Linear(0, 0, 1, 1));
-    GameObject* popup = world().CreateGameObject("Popup");
-    auto* fader = world().CreateGameObject("Panel", popup)->AddComponent<Fader>();
+    GameObject* popup = GetWorld().CreateGameObject("Popup");
+    auto* fader = GetWorld().CreateGameObject("Panel", popup)->AddComponent<Fader>();
     auto* a = popup->AddComponent<Animator>();
     a->SetController(c);
     a->SetSpeed(0);  // frozen, as a popup shows a pose while it waits
@@ -88,11 +88,11 @@ TEST_F(AnimatorTest, SampledAtANormalisedTime) {
     EXPECT_FLOAT_EQ(a->GetCurrentAnimatorStateInfo(0).normalizedTime, 0);  // not before the next update
     a->Update(0);
     EXPECT_FLOAT_EQ(a->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.25f);
-    EXPECT_FLOAT_EQ(popup->transform().LocalScale().x, 0.25f);
-    EXPECT_FLOAT_EQ(popup->transform().LocalScale().y, 0.5f);
+    EXPECT_FLOAT_EQ(popup->GetTransform().LocalScale().x, 0.25f);
+    EXPECT_FLOAT_EQ(popup->GetTransform().LocalScale().y, 0.5f);
     EXPECT_FLOAT_EQ(fader->alpha, 0.25f);
     a->Update(1);  // speed 0: the pose stays
-    EXPECT_FLOAT_EQ(popup->transform().LocalScale().x, 0.25f);
+    EXPECT_FLOAT_EQ(popup->GetTransform().LocalScale().x, 0.25f);
 
     a->SetSpeed(1);
     a->Play("Open", 0, 0.5f);
@@ -108,7 +108,7 @@ TEST_F(AnimatorTest, StateInfoOfAOneShotKeepsGrowingPastOne) {
     c->AddState("Spawn", 0.5f, false)
         .clip->AddCurve("", "localPosition.y", AnimationCurve::Linear(0, 0, 1, 3));
     Animator* a = Make(c);
-    world().RunFor(1.5);
+    GetWorld().RunFor(1.5);
     AnimatorStateInfo info = a->GetCurrentAnimatorStateInfo(0);
     EXPECT_TRUE(info.IsName("Spawn"));
     EXPECT_TRUE(info.IsName("Base Layer.Spawn"));
@@ -117,23 +117,23 @@ TEST_F(AnimatorTest, StateInfoOfAOneShotKeepsGrowingPastOne) {
     EXPECT_NEAR(info.normalizedTime, 3.0f, 1e-3);
     EXPECT_FLOAT_EQ(info.length, 0.5f);
     EXPECT_FALSE(info.loop);
-    EXPECT_FLOAT_EQ(go->transform().LocalPosition().y, 3);  // holds its end
+    EXPECT_FLOAT_EQ(go->GetTransform().LocalPosition().y, 3);  // holds its end
     EXPECT_TRUE(a->HasState(0, Animator::StringToHash("Spawn")));
     EXPECT_FALSE(a->HasState(0, "Open"));
 }
 
 TEST_F(AnimatorTest, ATriggerStaysSetUntilATransitionUsesIt) {
     Animator* a = Make(Fighter());
-    world().RunFrames(1);
+    GetWorld().RunFrames(1);
     a->Play("Dead");
     a->Update(0);
     a->SetTrigger("Attack");  // Dead has no transition that uses it
-    world().RunFrames(30);
+    GetWorld().RunFrames(30);
     EXPECT_EQ(Current(*a), "Dead");
     EXPECT_TRUE(a->GetTrigger("Attack"));
 
     a->Play("Idle");
-    world().RunFrames(1);  // the latched trigger fires at once
+    GetWorld().RunFrames(1);  // the latched trigger fires at once
     EXPECT_EQ(Current(*a), "Attack");
     EXPECT_FALSE(a->GetTrigger("Attack"));
 
@@ -142,7 +142,7 @@ TEST_F(AnimatorTest, ATriggerStaysSetUntilATransitionUsesIt) {
     a->SetTrigger("Attack");
     a->ResetTrigger("Attack");
     a->Play("Idle");
-    world().RunFrames(2);
+    GetWorld().RunFrames(2);
     EXPECT_EQ(Current(*a), "Idle");
 }
 
@@ -163,7 +163,7 @@ TEST_F(AnimatorTest, EventsFireOncePerLoop) {
         auto c = std::make_shared<AnimatorController>();
         c->AddState("Run", 0.5f, cs.loop).clip->AddEvent(cs.at, "StartMove", "left", 2, 0.5f);
         Make(c);
-        world().RunFor(cs.seconds + 1e-6);
+        GetWorld().RunFor(cs.seconds + 1e-6);
         EXPECT_EQ(static_cast<int>(recorder->names.size()), cs.expected)
             << "loop " << cs.loop << " at " << cs.at;
         ASSERT_FALSE(recorder->events.empty());
@@ -185,18 +185,18 @@ TEST_F(AnimatorTest, ALongFrameStillRaisesEveryLoopsEventsInOrder) {
 TEST_F(AnimatorTest, AnyStateTransitions) {
     Animator* a = Make(Fighter());
     a->SetTrigger("Attack");
-    world().RunFrames(2);
+    GetWorld().RunFrames(2);
     ASSERT_EQ(Current(*a), "Attack");
     a->SetTrigger("Dead");
-    world().RunFrames(1);
+    GetWorld().RunFrames(1);
     EXPECT_EQ(Current(*a), "Dead");
     EXPECT_FALSE(a->GetTrigger("Dead"));
 
     // A bool that stays true does not restart a state that may not enter itself.
     a->SetBool("Hurt", true);
-    world().RunFrames(1);
+    GetWorld().RunFrames(1);
     ASSERT_EQ(Current(*a), "Hit");
-    world().RunFrames(6);
+    GetWorld().RunFrames(6);
     EXPECT_EQ(Current(*a), "Hit");
     EXPECT_GT(a->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.35f);
 }
@@ -214,17 +214,17 @@ TEST_F(AnimatorTest, ExitTimeAndABlendBetweenStates) {
     EXPECT_EQ(Current(*a), "Close");
     EXPECT_TRUE(a->GetNextAnimatorStateInfo(0).IsName("Open"));
     a->Update(0.25f);
-    EXPECT_FLOAT_EQ(go->transform().LocalScale().x, 1);  // halfway between 0 and 2
+    EXPECT_FLOAT_EQ(go->GetTransform().LocalScale().x, 1);  // halfway between 0 and 2
     a->Update(0.25f);
     EXPECT_FALSE(a->IsInTransition(0));
     EXPECT_EQ(Current(*a), "Open");
     EXPECT_EQ(a->GetNextAnimatorStateInfo(0).shortNameHash, 0);
-    EXPECT_FLOAT_EQ(go->transform().LocalScale().x, 2);
+    EXPECT_FLOAT_EQ(go->GetTransform().LocalScale().x, 2);
 }
 
 TEST_F(AnimatorTest, CrossFadesAndPlayKeepingTheTime) {
     Animator* a = Make(Fighter());
-    world().RunFor(0.5);
+    GetWorld().RunFor(0.5);
     a->Play("Idle");  // already playing: goes on where it is
     a->Update(0.25f);
     EXPECT_NEAR(a->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.75f, 1e-3);
@@ -252,8 +252,8 @@ TEST_F(AnimatorTest, ScaledOrRealTime) {
         Restart();
         Animator* a = Make(Fighter());
         a->SetUpdateMode(mode);
-        world().time().SetTimeScale(0);
-        world().RunFor(0.5);
+        GetWorld().GetTime().SetTimeScale(0);
+        GetWorld().RunFor(0.5);
         float expected = mode == Animator::UpdateMode::Normal ? 0.0f : 0.5f;
         EXPECT_NEAR(a->GetCurrentAnimatorStateInfo(0).normalizedTime, expected, 1e-3);
     }
@@ -270,7 +270,7 @@ TEST_F(AnimatorTest, EventsReachEveryComponentOfTheObjectOnly) {
     };
     go->AddComponent<Failing>();
     auto* third = go->AddComponent<Recorder>();
-    auto* child = world().CreateGameObject("Weapon", go)->AddComponent<Recorder>();
+    auto* child = GetWorld().CreateGameObject("Weapon", go)->AddComponent<Recorder>();
     LogCapture log;
     a->Update(0.5f);
     EXPECT_EQ(recorder->names, std::vector<std::string>{"OnAttack"});
@@ -285,12 +285,12 @@ TEST_F(AnimatorTest, AHandlerMayDestroyTheObject) {
     c->AddState("Die", 0.1f, true).clip->AddEvent(0.5f, "Gone").AddEvent(0.6f, "After");
     Animator* a = Make(c);
     struct Destroyer : Component {
-        void OnAnimationEvent(const AnimationEvent&) override { world().Destroy(gameObject()); }
+        void OnAnimationEvent(const AnimationEvent&) override { GetWorld().Destroy(GetGameObject()); }
     };
     go->AddComponent<Destroyer>();
     (void)a;
-    world().RunFor(0.5);
-    EXPECT_EQ(world().Find("Fighter"), nullptr);
+    GetWorld().RunFor(0.5);
+    EXPECT_EQ(GetWorld().Find("Fighter"), nullptr);
 }
 
 TEST_F(AnimatorTest, EnablingAgainStartsOver) {
@@ -299,7 +299,7 @@ TEST_F(AnimatorTest, EnablingAgainStartsOver) {
         Animator* a = Make(Fighter());
         a->keepStateOnDisable = keep;
         a->SetBool("Hurt", true);
-        world().RunFrames(2);
+        GetWorld().RunFrames(2);
         ASSERT_EQ(Current(*a), "Hit");
         go->SetActive(false);
         go->SetActive(true);
@@ -317,7 +317,7 @@ TEST_F(AnimatorTest, UnknownNamesAreLoggedOnce) {
         a->Play("Fly");
     }
     EXPECT_EQ(log.Count(LogLevel::Warning), 3);
-    world().RunFrames(1);
+    GetWorld().RunFrames(1);
     EXPECT_EQ(Current(*a), "Idle");
 }
 
@@ -337,7 +337,7 @@ TEST_F(AnimatorTest, ControllersWithMistakesAreRefused) {
         c->AddState("Idle", 1, true);
         c->AddState("Run", 1, true);
         cs.build(*c);
-        auto* a = world().CreateGameObject("A")->AddComponent<Animator>();
+        auto* a = GetWorld().CreateGameObject("A")->AddComponent<Animator>();
         EXPECT_THROW(a->SetController(c), std::invalid_argument) << cs.what;
         EXPECT_EQ(a->Controller(), nullptr);
     }
@@ -358,10 +358,10 @@ TEST_F(AnimatorTest, SecondLayerBlendsByItsWeight) {
         .clip->AddCurve("", "localPosition.x", AnimationCurve::Constant(0, 1, 4));
     Animator* a = Make(c);
     a->Update(0.1f);
-    EXPECT_FLOAT_EQ(go->transform().LocalPosition().x, 2);
+    EXPECT_FLOAT_EQ(go->GetTransform().LocalPosition().x, 2);
     a->SetLayerWeight(upper, 1);
     a->Update(0.1f);
-    EXPECT_FLOAT_EQ(go->transform().LocalPosition().x, 4);
+    EXPECT_FLOAT_EQ(go->GetTransform().LocalPosition().x, 4);
     EXPECT_EQ(Current(*a, upper), "Wave");
 }
 

@@ -12,7 +12,7 @@ namespace {
 class Particles : public WorldTest {
 protected:
     ParticleSystem* Make(bool playOnAwake = true) {
-        auto* go = world().CreateGameObject("effect");
+        auto* go = GetWorld().CreateGameObject("effect");
         go->SetActive(false);
         auto* ps = go->AddComponent<ParticleSystem>();
         ps->main.playOnAwake = playOnAwake;
@@ -27,7 +27,7 @@ protected:
 TEST_F(Particles, EmitsAtItsRateAndInBursts) {
     auto* ps = Make();
     ps->emission.bursts = {{0.5f, 20}};
-    world().RunFor(1.0);
+    GetWorld().RunFor(1.0);
     EXPECT_NEAR(ps->ParticleCount(), 30 + 20, 1);
     EXPECT_TRUE(ps->IsPlaying());
 }
@@ -36,11 +36,11 @@ TEST_F(Particles, ANonLoopingSystemStopsEmittingAfterItsDurationAndDiesWithItsLa
     auto* ps = Make();
     ps->main.loop = false;
     ps->main.duration = 0.5f;
-    world().RunFor(1.0);
+    GetWorld().RunFor(1.0);
     EXPECT_FALSE(ps->IsEmitting());
     EXPECT_TRUE(ps->IsAlive());
     EXPECT_NEAR(ps->ParticleCount(), 15, 1);
-    world().RunFor(2.0);
+    GetWorld().RunFor(2.0);
     EXPECT_EQ(ps->ParticleCount(), 0);
     EXPECT_FALSE(ps->IsAlive());
 }
@@ -51,9 +51,9 @@ TEST_F(Particles, LiveParticlesReportWorldPositionAndCurrentSize) {
     ps->main.startSize = 1;
     ps->main.endSizeMultiplier = 0;
     ps->shape.angle = 0;  // straight up
-    ps->transform().SetPosition({10, 0, 0});
+    ps->GetTransform().SetPosition({10, 0, 0});
     ps->Emit(1);
-    world().RunFor(0.5);
+    GetWorld().RunFor(0.5);
     auto live = ps->GetParticles();
     ASSERT_EQ(live.size(), 1u);
     EXPECT_NEAR(live[0].position.x, 10, 1e-4f);
@@ -61,33 +61,33 @@ TEST_F(Particles, LiveParticlesReportWorldPositionAndCurrentSize) {
     EXPECT_NEAR(live[0].size, 0.75f, 1e-3f);  // a quarter of its two-second life
     EXPECT_NEAR(live[0].remainingLifetime, 1.5f, 1e-3f);
     // Local particles move with the object; world-space ones stay behind.
-    ps->transform().SetPosition({20, 0, 0});
+    ps->GetTransform().SetPosition({20, 0, 0});
     EXPECT_NEAR(ps->GetParticles()[0].position.x, 20, 1e-4f);
     ps->main.worldSpace = true;
     ps->Clear();
     ps->Emit(1);
-    ps->transform().SetPosition({0, 0, 0});
+    ps->GetTransform().SetPosition({0, 0, 0});
     EXPECT_NEAR(ps->GetParticles()[0].position.x, 20, 1e-4f);
 }
 
 TEST_F(Particles, StopEndsEmissionAndCanClear) {
     auto* ps = Make();
-    world().RunFor(0.5);
+    GetWorld().RunFor(0.5);
     int before = ps->ParticleCount();
     ps->Stop();
-    world().RunFor(0.5);
+    GetWorld().RunFor(0.5);
     EXPECT_EQ(ps->ParticleCount(), before);  // no new ones, the old ones live on
     ps->Stop(true, ParticleStopBehavior::StopEmittingAndClear);
     EXPECT_EQ(ps->ParticleCount(), 0);
     EXPECT_FALSE(ps->IsAlive());
     ps->Play();
-    world().RunFor(0.5);
+    GetWorld().RunFor(0.5);
     EXPECT_GT(ps->ParticleCount(), 10);
 }
 
 TEST_F(Particles, PlayReachesChildSystemsAndTheCapHolds) {
     auto* parent = Make(false);
-    auto* child_go = world().CreateGameObject("spark", &parent->gameObject());
+    auto* child_go = GetWorld().CreateGameObject("spark", &parent->GetGameObject());
     child_go->SetActive(false);
     auto* child = child_go->AddComponent<ParticleSystem>();
     child->main.playOnAwake = false;
@@ -96,7 +96,7 @@ TEST_F(Particles, PlayReachesChildSystemsAndTheCapHolds) {
     child_go->SetActive(true);
     parent->Play();
     EXPECT_TRUE(child->IsPlaying());
-    world().RunFor(1.0);
+    GetWorld().RunFor(1.0);
     EXPECT_EQ(child->ParticleCount(), 5);
 }
 

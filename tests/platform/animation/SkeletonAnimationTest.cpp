@@ -40,7 +40,7 @@ protected:
         data->AddAnimation("idle", 2.0f).AddEvent(0.0f, "Step", "left");
         data->AddAnimation("intro", 1.2f);
         data_ = data;
-        go_ = world().CreateGameObject("vuro");
+        go_ = GetWorld().CreateGameObject("vuro");
         skeleton_ = go_->AddComponent<SkeletonAnimation>();
         skeleton_->SetSkeleton(data_);
         go_->AddComponent<EventListener>()->log = log_;
@@ -58,7 +58,7 @@ protected:
     GameObject* go_;
     // Quads the world's renderers draw in a frame.
     size_t DrawnQuads() {
-        auto& render = world().Service<RenderService>();
+        auto& render = GetWorld().Service<RenderService>();
         render.DrawNow();
         size_t n = 0;
         for (auto& c : render.LastDrawList().Commands())
@@ -146,22 +146,22 @@ TEST_F(Skeletons, ACompletionCallbackMayStartTheNextAnimation) {
 
 TEST_F(Skeletons, TheFrameAdvancesSkeletonsOnScaledTimeUnlessAskedOtherwise) {
     auto entry = skeleton_->SetAnimation(0, "idle", true);
-    world().RunFrames(30);
+    GetWorld().RunFrames(30);
     EXPECT_NEAR(entry->TrackTime(), 0.5f, 1e-4f);
-    world().time().SetTimeScale(0);
-    world().RunFrames(30);
+    GetWorld().GetTime().SetTimeScale(0);
+    GetWorld().RunFrames(30);
     EXPECT_NEAR(entry->TrackTime(), 0.5f, 1e-4f);
     skeleton_->unscaledTime = true;
-    world().RunFrames(30);
+    GetWorld().RunFrames(30);
     EXPECT_NEAR(entry->TrackTime(), 1.0f, 1e-4f);
 }
 
 TEST_F(Skeletons, PartsFollowTheObjectIncludingItsMirror) {
-    go_->transform().SetPosition({3, 0, 0});
+    go_->GetTransform().SetPosition({3, 0, 0});
     auto quads = skeleton_->PartQuads();
     ASSERT_EQ(quads.size(), 2u);
     EXPECT_NEAR(quads[1].corners[1].x, 3.8f + 0.5f, 1e-5f);  // sword tip to the right
-    go_->transform().SetRight({-1, 0, 0});
+    go_->GetTransform().SetRight({-1, 0, 0});
     quads = skeleton_->PartQuads();
     EXPECT_NEAR(quads[1].corners[1].x, 3 - 0.8f - 0.5f, 1e-5f);  // and to the left when facing left
 }
@@ -170,7 +170,7 @@ TEST_F(Skeletons, RenderSeparatorDrawsPartsThatCanBurstAway) {
     auto* separator = go_->AddComponent<SkeletonRenderSeparator>();
     auto parts = separator->PartRenderers();
     ASSERT_EQ(parts.size(), 2u);
-    EXPECT_EQ(parts[0]->gameObject().Parent(), go_);
+    EXPECT_EQ(parts[0]->GetGameObject().Parent(), go_);
     EXPECT_TRUE(skeleton_->PartsSeparated());
     std::vector<SpriteQuad> own;
     skeleton_->AppendDrawQuads(own);
@@ -178,13 +178,13 @@ TEST_F(Skeletons, RenderSeparatorDrawsPartsThatCanBurstAway) {
     EXPECT_EQ(DrawnQuads(), 2u);
 
     // A part taken out of the hierarchy, with a body of its own, flies off and outlives the skeleton.
-    GameObject& sword = parts[1]->gameObject();
+    GameObject& sword = parts[1]->GetGameObject();
     sword.SetParent(nullptr);
     sword.AddComponent<Rigidbody2D>()->SetVelocity({0, 5});
-    world().Destroy(*go_);
-    world().RunFrames(10);
+    GetWorld().Destroy(*go_);
+    GetWorld().RunFrames(10);
     ASSERT_TRUE(parts[1]->Alive());
-    EXPECT_GT(sword.transform().Position().y, 1.3f);
+    EXPECT_GT(sword.GetTransform().Position().y, 1.3f);
     EXPECT_EQ(DrawnQuads(), 1u);
 }
 
@@ -192,7 +192,7 @@ TEST_F(Skeletons, SwitchingTheSeparatorOffJoinsThePartsAgain) {
     auto* separator = go_->AddComponent<SkeletonRenderSeparator>();
     separator->SetEnabled(false);
     EXPECT_FALSE(skeleton_->PartsSeparated());
-    EXPECT_FALSE(separator->PartRenderers()[0]->gameObject().ActiveSelf());
+    EXPECT_FALSE(separator->PartRenderers()[0]->GetGameObject().ActiveSelf());
     std::vector<SpriteQuad> own;
     skeleton_->AppendDrawQuads(own);
     EXPECT_EQ(own.size(), 2u);
@@ -202,13 +202,13 @@ TEST_F(Skeletons, AfterimageTrailCopiesWhileOnAndFadesAfterwards) {
     auto* trail = go_->AddComponent<SkeletonAfterimage>();
     trail->interval = 0.05f;
     trail->lifetime = 0.3f;
-    world().RunFrames(10);
+    GetWorld().RunFrames(10);
     EXPECT_TRUE(trail->Ghosts().empty());
     trail->SetTrailActive(true);
     EXPECT_EQ(trail->Ghosts().size(), 1u);
     for (int i = 0; i < 12; ++i) {
-        go_->transform().Translate({0.2f, 0, 0});
-        world().RunFrames(1);
+        go_->GetTransform().Translate({0.2f, 0, 0});
+        GetWorld().RunFrames(1);
     }
     // Copies of the last 0.3 s, one every 0.05 s, each where the skeleton stood.
     EXPECT_GE(trail->Ghosts().size(), 5u);
@@ -218,7 +218,7 @@ TEST_F(Skeletons, AfterimageTrailCopiesWhileOnAndFadesAfterwards) {
     trail->AppendDrawQuads(drawn);
     EXPECT_LT(drawn.front().color.a, drawn.back().color.a);  // older copies are fainter
     trail->SetTrailActive(false);
-    world().RunFrames(20);
+    GetWorld().RunFrames(20);
     EXPECT_TRUE(trail->Ghosts().empty());
 }
 

@@ -58,7 +58,7 @@ TEST(AudioMixerTest, ExposedParametersInDecibels) {
 
 class SoundManagerTest : public WorldTest {
 protected:
-    SoundManager& Sound() { return world().Service<SoundManager>(); }
+    SoundManager& Sound() { return GetWorld().Service<SoundManager>(); }
     // A clip of a constant level, to read the mix exactly.
     void AddTone(const char* name, float level, double seconds, AudioGroup group, bool loop = false) {
         Sound().RegisterClip(name,
@@ -75,16 +75,16 @@ TEST_F(SoundManagerTest, SoundsEndOrLoopOnRealTime) {
     ASSERT_TRUE(music.Alive());
     EXPECT_TRUE(music.Loop());
     EXPECT_EQ(music.EntryName(), "music loop");
-    world().time().SetTimeScale(0);  // the game's pause does not touch sound
-    world().RunFor(0.2);
+    GetWorld().GetTime().SetTimeScale(0);  // the game's pause does not touch sound
+    GetWorld().RunFor(0.2);
     EXPECT_FALSE(click.Alive());
-    world().RunFor(10);
+    GetWorld().RunFor(10);
     EXPECT_TRUE(music.Alive());
     EXPECT_LT(music.Time(), SynthSounds::MusicLoop()->Length());
     EXPECT_EQ(Sound().PlayingCount(), 1);
 
     music.SetLoop(false);
-    world().RunFor(SynthSounds::MusicLoop()->Length() + 0.1);
+    GetWorld().RunFor(SynthSounds::MusicLoop()->Length() + 0.1);
     EXPECT_FALSE(music.Alive());
     EXPECT_EQ(Sound().PlayingCount(), 0);
 }
@@ -92,14 +92,14 @@ TEST_F(SoundManagerTest, SoundsEndOrLoopOnRealTime) {
 TEST_F(SoundManagerTest, PausingAllAudioHoldsEverySound) {
     SoundHandle click = Sound().Play("click");
     Sound().SetPaused(true);
-    world().RunFor(1);
+    GetWorld().RunFor(1);
     EXPECT_TRUE(click.Alive());
     EXPECT_DOUBLE_EQ(click.Time(), 0);
     SoundHandle later = Sound().Play("hit");  // started while paused: waits too
-    world().RunFor(1);
+    GetWorld().RunFor(1);
     EXPECT_TRUE(later.Alive());
     Sound().SetPaused(false);
-    world().RunFor(0.3);
+    GetWorld().RunFor(0.3);
     EXPECT_FALSE(click.Alive());
     EXPECT_FALSE(later.Alive());
 }
@@ -189,7 +189,7 @@ TEST_F(SoundManagerTest, MusicFadesWithATweenOfItsVolume) {
     SoundHandle music = Sound().Play("music loop");
     music.SetVolume(0);
     Tween in = FadeVolume(music, 1, 2).SetEase(Ease::Linear);
-    world().RunFor(1);
+    GetWorld().RunFor(1);
     EXPECT_NEAR(music.Volume(), 0.5f, 0.01f);
     bool stopped = false;
     FadeVolume(music, 0, 0.5f).SetDelay(0.2f).OnComplete([&] {
@@ -197,12 +197,12 @@ TEST_F(SoundManagerTest, MusicFadesWithATweenOfItsVolume) {
         stopped = true;
     });
     in.Kill();
-    world().RunFor(1);
+    GetWorld().RunFor(1);
     EXPECT_TRUE(stopped);
     EXPECT_FALSE(music.Alive());
     // Fading a sound that is gone changes nothing and fails nothing.
     FadeVolume(music, 1, 0.5f);
-    world().RunFor(1);
+    GetWorld().RunFor(1);
 }
 
 TEST_F(SoundManagerTest, SynthesisedClipsAreUsable) {
@@ -238,7 +238,7 @@ TEST_F(SoundManagerTest, QueuesMixedSoundOnADevice) {
     unsetenv("SDL_AUDIODRIVER");
     if (!opened) GTEST_SKIP() << "SDL has no dummy audio driver here";
     SoundHandle click = Sound().Play("click");
-    world().RunFor(0.2);
+    GetWorld().RunFor(0.2);
     EXPECT_FALSE(click.Alive());
     EXPECT_TRUE(Sound().HasOutput());
 }

@@ -26,15 +26,15 @@ struct Lens : Component, CameraView {
 class CameraControllerTest : public WorldTest {
 protected:
     CameraControllerTest() {
-        camera = world().CreateGameObject("Main Camera");
-        camera->transform().SetPosition({0, 0, -10});
+        camera = GetWorld().CreateGameObject("Main Camera");
+        camera->GetTransform().SetPosition({0, 0, -10});
         lens = camera->AddComponent<Lens>();
         controller = camera->AddComponent<CameraController2D>();
         controller->horizontalSmoothness = 0;
         controller->verticalSmoothness = 0;
-        hero = &world().CreateGameObject("Hero")->transform();
+        hero = &GetWorld().CreateGameObject("Hero")->GetTransform();
     }
-    Vec3 At() const { return camera->transform().Position(); }
+    Vec3 At() const { return camera->GetTransform().Position(); }
 
     GameObject* camera;
     Lens* lens;
@@ -45,18 +45,18 @@ protected:
 TEST_F(CameraControllerTest, FollowsTargetsWithOffsetsAndInfluence) {
     controller->AddCameraTarget(hero, 1, 1, {0, 2});
     hero->SetPosition({4, 1, 0});
-    world().RunFrames(1);
+    GetWorld().RunFrames(1);
     EXPECT_EQ(At(), Vec3(4, 3, -10));  // the camera keeps its depth
 
-    Transform& boss = world().CreateGameObject("Boss")->transform();
+    Transform& boss = GetWorld().CreateGameObject("Boss")->GetTransform();
     boss.SetPosition({12, 3, 0});
     controller->AddCameraTarget(&boss, 1, 0);  // pulls sideways only
-    world().RunFrames(1);
+    GetWorld().RunFrames(1);
     EXPECT_EQ(At(), Vec3(8, 3, -10));
 
     controller->RemoveAllCameraTargets();
     hero->SetPosition({100, 100, 0});
-    world().RunFrames(1);
+    GetWorld().RunFrames(1);
     EXPECT_EQ(At(), Vec3(8, 3, -10));
 }
 
@@ -64,15 +64,15 @@ TEST_F(CameraControllerTest, SmoothingClosesTheGapOverTime) {
     controller->horizontalSmoothness = 0.5f;
     controller->AddCameraTarget(hero);
     hero->SetPosition({10, 0, 0});
-    world().RunFor(0.5);
+    GetWorld().RunFor(0.5);
     EXPECT_NEAR(At().x, 10 * (1 - std::exp(-1.0f)), 0.05f);
     EXPECT_FLOAT_EQ(At().y, 0);
-    world().RunFor(5);
+    GetWorld().RunFor(5);
     EXPECT_NEAR(At().x, 10, 1e-3);
     // A paused game holds the camera.
     hero->SetPosition({-10, 0, 0});
-    world().time().SetTimeScale(0);
-    world().RunFor(1);
+    GetWorld().GetTime().SetTimeScale(0);
+    GetWorld().RunFor(1);
     EXPECT_NEAR(At().x, 10, 1e-3);
 }
 
@@ -89,29 +89,29 @@ TEST_F(CameraControllerTest, BoundsKeepTheViewInside) {
     } cases[] = {{-50, 10}, {20, 20}, {35, 30}, {29.5f, 29.5f}};
     for (const auto& c : cases) {
         hero->SetPosition({c.heroX, 0, 0});
-        world().RunFrames(1);
+        GetWorld().RunFrames(1);
         EXPECT_FLOAT_EQ(At().x, c.expected) << c.heroX;
     }
     // Bounds narrower than the view centre it between them.
     bounds->rightBoundary = 12;
-    world().RunFrames(1);
+    GetWorld().RunFrames(1);
     EXPECT_FLOAT_EQ(At().x, 6);
     // Each switch on its own, and the switch of them all.
     bounds->useRightBoundary = false;
     hero->SetPosition({100, 0, 0});
-    world().RunFrames(1);
+    GetWorld().RunFrames(1);
     EXPECT_FLOAT_EQ(At().x, 100);
     hero->SetPosition({-100, 0, 0});
-    world().RunFrames(1);
+    GetWorld().RunFrames(1);
     EXPECT_FLOAT_EQ(At().x, 10);
     bounds->useNumericBoundaries = false;
-    world().RunFrames(1);
+    GetWorld().RunFrames(1);
     EXPECT_FLOAT_EQ(At().x, -100);
     // Vertical bounds likewise (the view is 10 high).
     bounds->useNumericBoundaries = true;
     bounds->useBottomBoundary = true;
     bounds->bottomBoundary = -1;
-    world().RunFrames(1);
+    GetWorld().RunFrames(1);
     EXPECT_FLOAT_EQ(At().y, 4);
 }
 
@@ -143,14 +143,14 @@ TEST_F(CameraControllerTest, SuspendedHorizontalBoundsComeBackAsTheirOwnerSetThe
 TEST_F(CameraControllerTest, ZoomEasesInAndOut) {
     controller->ZoomTo(15, 3);
     EXPECT_TRUE(controller->IsZooming());
-    world().RunFor(0.75);
+    GetWorld().RunFor(0.75);
     float quarter = lens->size;
     EXPECT_GT(quarter, 5);
     EXPECT_LT(quarter, 7.5f);  // slower than linear at the start
     EXPECT_NEAR(quarter, 5 + 10 * 0.125f, 0.15f);
-    world().RunFor(0.75);
+    GetWorld().RunFor(0.75);
     EXPECT_NEAR(lens->size, 10, 0.15f);
-    world().RunFor(1.5 + 1e-3);
+    GetWorld().RunFor(1.5 + 1e-3);
     EXPECT_FLOAT_EQ(lens->size, 15);
     EXPECT_FALSE(controller->IsZooming());
     EXPECT_EQ(controller->VisibleSize(), Vec2(60, 30));
@@ -160,8 +160,8 @@ TEST_F(CameraControllerTest, ZoomEasesInAndOut) {
     EXPECT_FLOAT_EQ(controller->OrthographicSize(), 10);
     // Scaled time: a paused game does not zoom.
     controller->ZoomTo(5, 1);
-    world().time().SetTimeScale(0);
-    world().RunFor(2);
+    GetWorld().GetTime().SetTimeScale(0);
+    GetWorld().RunFor(2);
     EXPECT_FLOAT_EQ(lens->size, 10);
 }
 
@@ -169,23 +169,23 @@ TEST_F(CameraControllerTest, LooksAheadWhereTheTargetGoesUntilHeldCentred) {
     controller->lookAheadLeft = controller->lookAheadRight = 0.5f;
     controller->lookAheadSmoothness = 0;
     controller->AddCameraTarget(hero);
-    world().RunFrames(1);
+    GetWorld().RunFrames(1);
     for (int i = 0; i < 30; ++i) {
         hero->Translate({0.1f, 0, 0});
-        world().RunFrames(1);
+        GetWorld().RunFrames(1);
     }
     EXPECT_NEAR(At().x - hero->Position().x, 5, 1e-3);  // half of half the 20-wide view
-    world().RunFrames(10);                              // standing still keeps the lead
+    GetWorld().RunFrames(10);                           // standing still keeps the lead
     EXPECT_NEAR(At().x - hero->Position().x, 5, 1e-3);
     for (int i = 0; i < 5; ++i) {
         hero->Translate({-0.1f, 0, 0});
-        world().RunFrames(1);
+        GetWorld().RunFrames(1);
     }
     EXPECT_NEAR(At().x - hero->Position().x, -5, 1e-3);
     // Holding the camera on the hero: no lead, whatever the way.
     controller->ResetMovement();
     controller->lookAheadLeft = controller->lookAheadRight = 0;
-    world().RunFrames(1);
+    GetWorld().RunFrames(1);
     EXPECT_NEAR(At().x, hero->Position().x, 1e-3);
 }
 
@@ -196,23 +196,23 @@ TEST_F(CameraControllerTest, ShakesMoveTheViewAndSettle) {
     EXPECT_TRUE(shake.Shake("Shake Light"));
     float farthest = 0;
     for (int i = 0; i < 12; ++i) {
-        world().RunFrames(1);
+        GetWorld().RunFrames(1);
         farthest = std::max(farthest, Vec2(At()).Magnitude());
     }
     EXPECT_GT(farthest, 0.02f);
-    world().RunFor(0.5);
+    GetWorld().RunFor(0.5);
     EXPECT_FALSE(shake.IsShaking());
     EXPECT_EQ(Vec2(At()), Vec2(0, 0));
 
     EXPECT_TRUE(shake.ConstantShake("EarthquakeSoft"));
-    world().RunFor(2);
+    GetWorld().RunFor(2);
     EXPECT_TRUE(shake.IsShaking());
     shake.StopConstantShaking(0.3f);
-    world().RunFor(0.2);
+    GetWorld().RunFor(0.2);
     EXPECT_TRUE(shake.IsShaking());
-    world().RunFor(0.15);
+    GetWorld().RunFor(0.15);
     EXPECT_FALSE(shake.IsShaking());
-    world().RunFrames(1);
+    GetWorld().RunFrames(1);
     EXPECT_EQ(Vec2(At()), Vec2(0, 0));
 }
 
@@ -225,17 +225,17 @@ TEST_F(CameraControllerTest, UnknownShakePresetsAreLoggedOnce) {
     EXPECT_EQ(log.Count(LogLevel::Warning), 1);
     EXPECT_FALSE(shake.IsShaking());
     // Content can add its own presets.
-    world().Service<CameraShakePresets>().Register(ShakePreset{"Shake Huge", {1, 1}, 0.5f, 10, 0.5f});
+    GetWorld().Service<CameraShakePresets>().Register(ShakePreset{"Shake Huge", {1, 1}, 0.5f, 10, 0.5f});
     EXPECT_TRUE(shake.Shake("Shake Huge"));
 }
 
 TEST_F(CameraControllerTest, MainIsTheFirstEnabledController) {
-    EXPECT_EQ(CameraController2D::Main(world()), controller);
-    auto* second = world().CreateGameObject("Other Camera")->AddComponent<CameraController2D>();
+    EXPECT_EQ(CameraController2D::Main(GetWorld()), controller);
+    auto* second = GetWorld().CreateGameObject("Other Camera")->AddComponent<CameraController2D>();
     controller->SetEnabled(false);
     EXPECT_EQ(CameraController2D::Main(), second);
     Restart();
-    EXPECT_EQ(CameraController2D::Main(world()), nullptr);
+    EXPECT_EQ(CameraController2D::Main(GetWorld()), nullptr);
 }
 
 }  // namespace

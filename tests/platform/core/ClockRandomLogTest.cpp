@@ -41,27 +41,27 @@ TEST(DateTimes, ParseNeedsTheExactPatternAndAValidDate) {
 class Clocks : public WorldTest {};
 
 TEST_F(Clocks, SetClockAdvancesWithRealTimeNotScaledTime) {
-    world().clock().Set(DateTime::FromParts(2026, 12, 31, 23, 59, 59));
-    world().time().SetTimeScale(0);
-    world().RunFor(2.1);
-    DateTime now = world().clock().Now();
+    GetWorld().GetClock().Set(DateTime::FromParts(2026, 12, 31, 23, 59, 59));
+    GetWorld().GetTime().SetTimeScale(0);
+    GetWorld().RunFor(2.1);
+    DateTime now = GetWorld().GetClock().Now();
     EXPECT_EQ(now.Year(), 2027);
     EXPECT_EQ(now.Second(), 1);
 }
 
 TEST_F(Clocks, RandomIsSeededPerWorld) {
     std::vector<int> first;
-    for (int i = 0; i < 5; ++i) first.push_back(world().random().Range(0, 1000));
+    for (int i = 0; i < 5; ++i) first.push_back(GetWorld().GetRandom().Range(0, 1000));
     Restart();  // same seed
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(world().random().Range(0, 1000), first[i]);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(GetWorld().GetRandom().Range(0, 1000), first[i]);
     for (int i = 0; i < 1000; ++i) {
-        float r = world().random().RangeExclusive(0, 100);
+        float r = GetWorld().GetRandom().RangeExclusive(0, 100);
         ASSERT_GE(r, 0.0f);
         ASSERT_LT(r, 100.0f);
-        int n = world().random().Range(3, 5);
+        int n = GetWorld().GetRandom().Range(3, 5);
         ASSERT_TRUE(n == 3 || n == 4);
     }
-    EXPECT_EQ(world().random().Range(5, 5), 5);
+    EXPECT_EQ(GetWorld().GetRandom().Range(5, 5), 5);
 }
 
 TEST(Logging, ColourTagsBecomeTerminalColoursOrAreStripped) {

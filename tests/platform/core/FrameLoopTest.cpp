@@ -45,43 +45,43 @@ class FrameLoop : public WorldTest {};
 
 TEST_F(FrameLoop, CallsLifeCycleInFrameOrder) {
     CallLog log = std::make_shared<std::vector<std::string>>();
-    world().time().SetFixedDeltaTime(1.0f / 60.0f);
-    auto* a = world().CreateGameObject("a");
+    GetWorld().GetTime().SetFixedDeltaTime(1.0f / 60.0f);
+    auto* a = GetWorld().CreateGameObject("a");
     AddRecorder(a, log, "A");
-    auto* b = world().CreateGameObject("b");
+    auto* b = GetWorld().CreateGameObject("b");
     AddRecorder(b, log, "B");
     EXPECT_EQ(*log, (std::vector<std::string>{"A.Awake", "A.OnEnable", "B.Awake", "B.OnEnable"}));
     log->clear();
 
-    world().Step(1.0 / 60.0);
+    GetWorld().Step(1.0 / 60.0);
     EXPECT_EQ(*log, (std::vector<std::string>{"A.Start", "B.Start", "A.FixedUpdate", "B.FixedUpdate",
                                               "A.Update", "B.Update", "A.LateUpdate", "B.LateUpdate"}));
     log->clear();
 
-    world().Destroy(*a);
-    world().Step(1.0 / 60.0);
+    GetWorld().Destroy(*a);
+    GetWorld().Step(1.0 / 60.0);
     EXPECT_EQ(*log, (std::vector<std::string>{"A.FixedUpdate", "B.FixedUpdate", "A.Update", "B.Update",
                                               "A.LateUpdate", "B.LateUpdate", "A.OnDisable", "A.OnDestroy"}));
     log->clear();
-    world().Step(1.0 / 60.0);
+    GetWorld().Step(1.0 / 60.0);
     EXPECT_EQ(*log, (std::vector<std::string>{"B.FixedUpdate", "B.Update", "B.LateUpdate"}));
 }
 
 TEST_F(FrameLoop, AwakeIsDeferredWhileInactiveAndStartPrecedesFirstUpdate) {
     CallLog log = std::make_shared<std::vector<std::string>>();
-    auto* parent = world().CreateGameObject("parent");
+    auto* parent = GetWorld().CreateGameObject("parent");
     parent->SetActive(false);
-    auto* child = world().CreateGameObject("child", parent);
+    auto* child = GetWorld().CreateGameObject("child", parent);
     auto* r = child->AddComponent<Recorder>();
     r->log = log;
     r->id = "C";
-    world().RunFrames(3);
+    GetWorld().RunFrames(3);
     EXPECT_TRUE(log->empty());
     EXPECT_FALSE(r->Awoken());
 
     parent->SetActive(true);
     EXPECT_EQ(*log, (std::vector<std::string>{"C.Awake", "C.OnEnable"}));
-    world().Step(1.0 / 60.0);
+    GetWorld().Step(1.0 / 60.0);
     ASSERT_GE(log->size(), 3u);
     EXPECT_EQ((*log)[2], "C.Start");
     EXPECT_EQ(std::count(log->begin(), log->end(), "C.Start"), 1);
@@ -89,23 +89,23 @@ TEST_F(FrameLoop, AwakeIsDeferredWhileInactiveAndStartPrecedesFirstUpdate) {
     // Disabling the component alone calls OnDisable and stops its updates.
     log->clear();
     r->SetEnabled(false);
-    world().Step(1.0 / 60.0);
+    GetWorld().Step(1.0 / 60.0);
     EXPECT_EQ(*log, (std::vector<std::string>{"C.OnDisable"}));
 }
 
 TEST_F(FrameLoop, DisabledComponentStartsOnlyOnceEnabled) {
     CallLog log = std::make_shared<std::vector<std::string>>();
-    auto* go = world().CreateGameObject("x");
+    auto* go = GetWorld().CreateGameObject("x");
     go->SetActive(false);
     auto* r = go->AddComponent<Recorder>();
     r->log = log;
     r->id = "R";
     r->SetEnabled(false);
     go->SetActive(true);
-    world().RunFrames(2);
+    GetWorld().RunFrames(2);
     EXPECT_EQ(*log, (std::vector<std::string>{"R.Awake"}));
     r->SetEnabled(true);
-    world().Step(1.0 / 60.0);
+    GetWorld().Step(1.0 / 60.0);
     EXPECT_EQ((*log)[1], "R.OnEnable");
     EXPECT_EQ((*log)[2], "R.Start");
 }
@@ -125,9 +125,9 @@ struct Counter : Component {
 
 TEST_F(FrameLoop, FailingUpdateIsLoggedAndTheFrameGoesOn) {
     LogCapture logs;
-    auto* t = world().CreateGameObject("faulty")->AddComponent<Thrower>();
-    auto* c = world().CreateGameObject("healthy")->AddComponent<Counter>();
-    world().RunFrames(3);
+    auto* t = GetWorld().CreateGameObject("faulty")->AddComponent<Thrower>();
+    auto* c = GetWorld().CreateGameObject("healthy")->AddComponent<Counter>();
+    GetWorld().RunFrames(3);
     EXPECT_EQ(t->updates, 3);
     EXPECT_EQ(c->updates, 3);
     auto entries = logs.Entries();
@@ -139,54 +139,54 @@ TEST_F(FrameLoop, FailingUpdateIsLoggedAndTheFrameGoesOn) {
 }
 
 TEST_F(FrameLoop, DeferredDestroyEmptiesHandlesAtTheEndOfTheFrame) {
-    auto* go = world().CreateGameObject("doomed");
-    auto* child = world().CreateGameObject("child", go);
+    auto* go = GetWorld().CreateGameObject("doomed");
+    auto* child = GetWorld().CreateGameObject("child", go);
     auto* c = child->AddComponent<Counter>();
     Ref<GameObject> ref = go;
     Ref<Counter> cref = c;
-    world().Destroy(*go);
+    GetWorld().Destroy(*go);
     EXPECT_TRUE(ref);  // still there until the end of the frame
-    world().Step(1.0 / 60.0);
+    GetWorld().Step(1.0 / 60.0);
     EXPECT_FALSE(ref);
     EXPECT_FALSE(cref);
-    EXPECT_EQ(world().Find("doomed"), nullptr);
+    EXPECT_EQ(GetWorld().Find("doomed"), nullptr);
 }
 
 TEST_F(FrameLoop, DelayedDestroyRunsOnScaledTime) {
-    auto* go = world().CreateGameObject("later");
+    auto* go = GetWorld().CreateGameObject("later");
     Ref<GameObject> ref = go;
-    world().Destroy(*go, 0.5f);
-    world().RunFor(0.4);
+    GetWorld().Destroy(*go, 0.5f);
+    GetWorld().RunFor(0.4);
     EXPECT_TRUE(ref);
-    world().time().SetTimeScale(0);
-    world().RunFor(1.0);
+    GetWorld().GetTime().SetTimeScale(0);
+    GetWorld().RunFor(1.0);
     EXPECT_TRUE(ref);
-    world().time().SetTimeScale(1);
-    world().RunFor(0.2);
+    GetWorld().GetTime().SetTimeScale(1);
+    GetWorld().RunFor(0.2);
     EXPECT_FALSE(ref);
 }
 
 TEST_F(FrameLoop, DestroyingAComponentKeepsItsObject) {
-    auto* go = world().CreateGameObject("keeper");
+    auto* go = GetWorld().CreateGameObject("keeper");
     auto* c = go->AddComponent<Counter>();
     Ref<Counter> cref = c;
-    world().Destroy(c);
-    world().Step(1.0 / 60.0);
+    GetWorld().Destroy(c);
+    GetWorld().Step(1.0 / 60.0);
     EXPECT_FALSE(cref);
     EXPECT_EQ(go->GetComponent<Counter>(), nullptr);
-    EXPECT_EQ(world().Find("keeper"), go);
+    EXPECT_EQ(GetWorld().Find("keeper"), go);
 }
 
 TEST_F(FrameLoop, ClocksFollowTimeScaleAndCapTheDelta) {
-    world().time().SetTimeScale(0.5f);
-    world().Step(0.1);
-    EXPECT_FLOAT_EQ(world().time().DeltaTime(), 0.05f);
-    EXPECT_FLOAT_EQ(world().time().UnscaledDeltaTime(), 0.1f);
-    world().Step(2.0);  // a long hitch is capped at a third of a second
-    EXPECT_FLOAT_EQ(world().time().UnscaledDeltaTime(), 1.0f / 3.0f);
-    EXPECT_NEAR(world().time().RealtimeSinceStartup(), 2.1, 1e-9);
-    EXPECT_NEAR(world().time().Time(), 0.05 + 1.0 / 6.0, 1e-6);
-    EXPECT_EQ(world().time().FrameCount(), 2);
+    GetWorld().GetTime().SetTimeScale(0.5f);
+    GetWorld().Step(0.1);
+    EXPECT_FLOAT_EQ(GetWorld().GetTime().DeltaTime(), 0.05f);
+    EXPECT_FLOAT_EQ(GetWorld().GetTime().UnscaledDeltaTime(), 0.1f);
+    GetWorld().Step(2.0);  // a long hitch is capped at a third of a second
+    EXPECT_FLOAT_EQ(GetWorld().GetTime().UnscaledDeltaTime(), 1.0f / 3.0f);
+    EXPECT_NEAR(GetWorld().GetTime().RealtimeSinceStartup(), 2.1, 1e-9);
+    EXPECT_NEAR(GetWorld().GetTime().Time(), 0.05 + 1.0 / 6.0, 1e-6);
+    EXPECT_EQ(GetWorld().GetTime().FrameCount(), 2);
 }
 
 struct FixedCounter : Component {
@@ -194,25 +194,25 @@ struct FixedCounter : Component {
     float seenDelta = 0;
     void FixedUpdate() override {
         ++steps;
-        seenDelta = world().time().DeltaTime();
+        seenDelta = GetWorld().GetTime().DeltaTime();
     }
 };
 
 TEST_F(FrameLoop, PhysicsStepsAccumulateScaledTime) {
-    auto* f = world().CreateGameObject("f")->AddComponent<FixedCounter>();
-    world().RunFor(1.0);
+    auto* f = GetWorld().CreateGameObject("f")->AddComponent<FixedCounter>();
+    GetWorld().RunFor(1.0);
     EXPECT_EQ(f->steps, 50);  // 0.02 s steps
     EXPECT_FLOAT_EQ(f->seenDelta, 0.02f);
-    world().time().SetTimeScale(0);
-    world().RunFor(1.0);
+    GetWorld().GetTime().SetTimeScale(0);
+    GetWorld().RunFor(1.0);
     EXPECT_EQ(f->steps, 50);
-    world().time().SetTimeScale(1);
-    world().time().SetFixedDeltaTime(0.01f);  // slow motion shortens the step
-    world().RunFor(0.5);
+    GetWorld().GetTime().SetTimeScale(1);
+    GetWorld().GetTime().SetFixedDeltaTime(0.01f);  // slow motion shortens the step
+    GetWorld().RunFor(0.5);
     EXPECT_NEAR(f->steps, 100, 1);
     // A huge frame is limited to eight steps.
     int before = f->steps;
-    world().Step(1.0 / 3.0);
+    GetWorld().Step(1.0 / 3.0);
     EXPECT_EQ(f->steps - before, 8);
 }
 
@@ -221,7 +221,7 @@ struct Spawner : Component {
     void Update() override {
         if (spawned) return;
         spawned = true;
-        auto* go = world().CreateGameObject("spawned");
+        auto* go = GetWorld().CreateGameObject("spawned");
         auto* r = go->AddComponent<Recorder>();
         r->log = log;
         r->id = "S";
@@ -231,11 +231,11 @@ struct Spawner : Component {
 
 TEST_F(FrameLoop, ComponentAddedDuringUpdateStartsNextFrame) {
     CallLog log = std::make_shared<std::vector<std::string>>();
-    auto* s = world().CreateGameObject("spawner")->AddComponent<Spawner>();
+    auto* s = GetWorld().CreateGameObject("spawner")->AddComponent<Spawner>();
     s->log = log;
-    world().Step(1.0 / 60.0);
+    GetWorld().Step(1.0 / 60.0);
     EXPECT_TRUE(log->empty());  // Awake and OnEnable ran inside AddComponent, before the log was set
-    world().Step(1.0 / 60.0);
+    GetWorld().Step(1.0 / 60.0);
     EXPECT_EQ(*log, (std::vector<std::string>{"S.Start", "S.FixedUpdate", "S.Update", "S.LateUpdate"}));
 }
 
@@ -247,9 +247,9 @@ TEST_F(FrameLoop, LookupsOnSelfParentsAndChildrenAlsoByInterface) {
     struct Hitter : Component, IHit {
         int Power() const override { return 7; }
     };
-    auto* root = world().CreateGameObject("root");
-    auto* mid = world().CreateGameObject("mid", root);
-    auto* leaf = world().CreateGameObject("leaf", mid);
+    auto* root = GetWorld().CreateGameObject("root");
+    auto* mid = GetWorld().CreateGameObject("mid", root);
+    auto* leaf = GetWorld().CreateGameObject("leaf", mid);
     leaf->AddComponent<Hitter>();
     auto* rootHit = root->AddComponent<Hitter>();
     EXPECT_EQ(leaf->GetComponentInParent<Counter>(), nullptr);
@@ -259,13 +259,13 @@ TEST_F(FrameLoop, LookupsOnSelfParentsAndChildrenAlsoByInterface) {
     EXPECT_EQ(root->GetComponentsInChildren<IHit>().size(), 1u);
     EXPECT_EQ(root->GetComponentsInChildren<IHit>(true).size(), 2u);
     EXPECT_EQ(root->Find("mid/leaf"), leaf);
-    EXPECT_EQ(world().Find("leaf"), nullptr);  // inactive objects are not found by name
+    EXPECT_EQ(GetWorld().Find("leaf"), nullptr);  // inactive objects are not found by name
     mid->SetActive(true);
-    EXPECT_EQ(world().Find("leaf"), leaf);
-    EXPECT_EQ(world().Find("root/mid/leaf"), leaf);
+    EXPECT_EQ(GetWorld().Find("leaf"), leaf);
+    EXPECT_EQ(GetWorld().Find("root/mid/leaf"), leaf);
     leaf->SetTag("Player");
-    EXPECT_EQ(world().FindWithTag("Player"), leaf);
-    EXPECT_EQ(world().FindObjectsOfType<IHit>().size(), 2u);
+    EXPECT_EQ(GetWorld().FindWithTag("Player"), leaf);
+    EXPECT_EQ(GetWorld().FindObjectsOfType<IHit>().size(), 2u);
 }
 
 }  // namespace

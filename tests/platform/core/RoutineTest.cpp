@@ -14,7 +14,7 @@ struct Host : Component {
     std::vector<int64_t> frames;
     void Mark(std::string s) {
         steps.push_back(std::move(s));
-        frames.push_back(world().time().FrameCount());
+        frames.push_back(GetWorld().GetTime().FrameCount());
     }
 
     Routine WaitScaled(float s) {
@@ -62,7 +62,7 @@ struct Host : Component {
 class Routines : public WorldTest {
 protected:
     Host* host = nullptr;
-    void SetUp() override { host = world().CreateGameObject("host")->AddComponent<Host>(); }
+    void SetUp() override { host = GetWorld().CreateGameObject("host")->AddComponent<Host>(); }
 };
 
 TEST_F(Routines, FirstStepRunsInsideStartRoutine) {
@@ -75,7 +75,7 @@ TEST_F(Routines, ZeroSecondWaitStillYieldsOneFrame) {
     auto h = host->StartRoutine(host->WaitScaled(0.0f));
     EXPECT_TRUE(h.Running());
     EXPECT_EQ(host->steps.size(), 1u);
-    world().Step(1.0 / 60.0);
+    GetWorld().Step(1.0 / 60.0);
     ASSERT_EQ(host->steps.size(), 2u);
     EXPECT_EQ(host->frameAt(1), host->frameAt(0) + 1);
     EXPECT_FALSE(h.Running());
@@ -84,28 +84,28 @@ TEST_F(Routines, ZeroSecondWaitStillYieldsOneFrame) {
 TEST_F(Routines, ScaledWaitsHoldAtTimeScaleZeroAndRealWaitsDoNot) {
     host->StartRoutine(host->WaitScaled(0.5f));
     host->StartRoutine(host->WaitReal(0.5f));
-    world().time().SetTimeScale(0);
-    world().RunFor(1.0);
+    GetWorld().GetTime().SetTimeScale(0);
+    GetWorld().RunFor(1.0);
     EXPECT_EQ(host->steps, (std::vector<std::string>{"begin", "real"}));
-    world().time().SetTimeScale(1);
-    world().RunFor(0.45);
+    GetWorld().GetTime().SetTimeScale(1);
+    GetWorld().RunFor(0.45);
     EXPECT_EQ(host->steps.size(), 2u);
-    world().RunFor(0.1);
+    GetWorld().RunFor(0.1);
     EXPECT_EQ(host->steps.back(), "end");
 }
 
 TEST_F(Routines, StopOnDeactivationButNotOnDisabling) {
     auto h = host->StartRoutine(host->Ticker());
-    world().RunFrames(2);
+    GetWorld().RunFrames(2);
     EXPECT_EQ(host->steps.size(), 3u);
     host->SetEnabled(false);
-    world().RunFrames(2);
+    GetWorld().RunFrames(2);
     EXPECT_EQ(host->steps.size(), 5u);  // a disabled component's routines go on
     EXPECT_TRUE(h.Running());
-    host->gameObject().SetActive(false);
+    host->GetGameObject().SetActive(false);
     EXPECT_FALSE(h.Running());
-    host->gameObject().SetActive(true);
-    world().RunFrames(2);
+    host->GetGameObject().SetActive(true);
+    GetWorld().RunFrames(2);
     EXPECT_EQ(host->steps.size(), 5u);
 }
 
@@ -115,16 +115,16 @@ TEST_F(Routines, StopAndDestroyEndRoutines) {
     host->StopRoutine(a);
     EXPECT_FALSE(a.Running());
     EXPECT_TRUE(b.Running());
-    world().Destroy(host->gameObject());
-    world().Step(1.0 / 60.0);
+    GetWorld().Destroy(host->GetGameObject());
+    GetWorld().Step(1.0 / 60.0);
     EXPECT_FALSE(b.Running());
-    EXPECT_EQ(world().routines().RunningCount(), 0u);
+    EXPECT_EQ(GetWorld().Routines().RunningCount(), 0u);
 }
 
 TEST_F(Routines, InlineChildRunsInPlaceOfItsParent) {
     auto h = host->StartRoutine(host->Parent());
     EXPECT_EQ(host->steps, (std::vector<std::string>{"parent-1", "child-1"}));
-    world().Step(1.0 / 60.0);
+    GetWorld().Step(1.0 / 60.0);
     EXPECT_EQ(host->steps, (std::vector<std::string>{"parent-1", "child-1", "child-2", "parent-2"}));
     EXPECT_FALSE(h.Running());
 }
@@ -138,18 +138,18 @@ TEST_F(Routines, AwaitingAHandleWaitsForThatRoutine) {
         }
     };
     auto target = host->StartRoutine(host->WaitScaled(0.1f));
-    auto* w = host->gameObject().AddComponent<Waiter>();
+    auto* w = host->GetGameObject().AddComponent<Waiter>();
     w->StartRoutine(w->Run(target));
-    world().RunFor(0.05);
+    GetWorld().RunFor(0.05);
     EXPECT_FALSE(w->after);
-    world().RunFor(0.1);
+    GetWorld().RunFor(0.1);
     EXPECT_TRUE(w->after);
 }
 
 TEST_F(Routines, FailureIsLoggedWithTheObjectName) {
     LogCapture logs;
     auto h = host->StartRoutine(host->Failing());
-    world().RunFrames(2);
+    GetWorld().RunFrames(2);
     EXPECT_FALSE(h.Running());
     bool found = false;
     for (auto& e : logs.Entries())
@@ -159,24 +159,24 @@ TEST_F(Routines, FailureIsLoggedWithTheObjectName) {
 }
 
 TEST_F(Routines, EndOfFramePhysicsFramesAndPredicates) {
-    world().time().SetFixedDeltaTime(1.0f / 60.0f);
+    GetWorld().GetTime().SetFixedDeltaTime(1.0f / 60.0f);
     host->StartRoutine(host->Phases());
-    world().Step(1.0 / 60.0);  // end of this frame
+    GetWorld().Step(1.0 / 60.0);  // end of this frame
     EXPECT_EQ(host->steps, (std::vector<std::string>{"eof"}));
     int64_t eofFrame = host->frameAt(0);
-    world().Step(1.0 / 60.0);  // the next physics step
+    GetWorld().Step(1.0 / 60.0);  // the next physics step
     ASSERT_EQ(host->steps.size(), 2u);
     EXPECT_EQ(host->frameAt(1), eofFrame + 1);
-    world().RunFrames(3);
+    GetWorld().RunFrames(3);
     ASSERT_EQ(host->steps.size(), 3u);
     EXPECT_EQ(host->frameAt(2), host->frameAt(1) + 3);
-    world().RunFrames(1);  // the predicate is first checked on the next frame
+    GetWorld().RunFrames(1);  // the predicate is first checked on the next frame
     EXPECT_EQ(host->steps.back(), "until");
 }
 
 TEST_F(Routines, CannotStartOnAnInactiveObject) {
     LogCapture logs;
-    host->gameObject().SetActive(false);
+    host->GetGameObject().SetActive(false);
     auto h = host->StartRoutine(host->Ticker());
     EXPECT_FALSE(h);
     EXPECT_TRUE(host->steps.empty());
@@ -224,8 +224,8 @@ TEST_F(Routines, ARoutineStartedWhileItsObjectIsDestroyedNeverRuns) {
     for (const auto& c : cases) {
         Restart();
         LogCapture logs;
-        GameObject* parent = world().CreateGameObject("parent");
-        GameObject* go = world().CreateGameObject("fading");
+        GameObject* parent = GetWorld().CreateGameObject("parent");
+        GameObject* go = GetWorld().CreateGameObject("fading");
         go->SetParent(parent);
         int ran = 0;
         RoutineHandle handle;
@@ -235,19 +235,19 @@ TEST_F(Routines, ARoutineStartedWhileItsObjectIsDestroyedNeverRuns) {
         starter->handle = &handle;
         switch (c.doomed) {
             case Doomed::Object:
-                world().Destroy(*go);
+                GetWorld().Destroy(*go);
                 break;
             case Doomed::Parent:
-                world().Destroy(*parent);
+                GetWorld().Destroy(*parent);
                 break;
             case Doomed::Component:
-                world().Destroy(starter);
+                GetWorld().Destroy(starter);
                 break;
         }
-        world().RunFrames(5);
+        GetWorld().RunFrames(5);
         EXPECT_FALSE(handle.Running()) << c.name;
         EXPECT_EQ(ran, 0) << c.name;
-        EXPECT_EQ(world().routines().RunningCount(), 0u) << c.name;
+        EXPECT_EQ(GetWorld().Routines().RunningCount(), 0u) << c.name;
         EXPECT_EQ(logs.Count(LogLevel::Warning), 1) << c.name;
     }
 }

@@ -16,23 +16,23 @@ struct Manager : Component {
 class SingleInstances : public WorldTest {};
 
 TEST_F(SingleInstances, FirstCopyKeepsTheSlotAndSurvivesSceneLoadsASecondOneGoes) {
-    world().scenes().Register("Next", [](World&, Scene&) {});
+    GetWorld().Scenes().Register("Next", [](World&, Scene&) {});
     LogCapture logs;
-    auto* first = world().CreateGameObject("first")->AddComponent<Manager>();
-    auto* second = world().CreateGameObject("second")->AddComponent<Manager>();
+    auto* first = GetWorld().CreateGameObject("first")->AddComponent<Manager>();
+    auto* second = GetWorld().CreateGameObject("second")->AddComponent<Manager>();
     Ref<Manager> secondRef = second;
     EXPECT_EQ(SingleInstance<Manager>::Get(), first);
     EXPECT_TRUE(logs.Contains("Đã tồn tại 1 Manager ---> xóa!", LogLevel::Info));
 
-    world().scenes().LoadScene("Next");
-    world().RunFrames(4);
+    GetWorld().Scenes().LoadScene("Next");
+    GetWorld().RunFrames(4);
     EXPECT_FALSE(secondRef);
     EXPECT_EQ(SingleInstance<Manager>::Get(), first);  // kept across the load
 
-    world().Destroy(first->gameObject());
-    world().Step(1.0 / 60.0);
+    GetWorld().Destroy(first->GetGameObject());
+    GetWorld().Step(1.0 / 60.0);
     EXPECT_EQ(SingleInstance<Manager>::Get(), nullptr);
-    auto* third = world().CreateGameObject("third")->AddComponent<Manager>();
+    auto* third = GetWorld().CreateGameObject("third")->AddComponent<Manager>();
     EXPECT_EQ(SingleInstance<Manager>::Get(), third);
 
     Restart();  // a new world starts without an instance

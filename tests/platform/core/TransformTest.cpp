@@ -17,22 +17,22 @@ void ExpectVec(Vec3 a, Vec3 b) {
 class Transforms : public WorldTest {};
 
 TEST_F(Transforms, WorldAndLocalThroughAParent) {
-    auto* parent = world().CreateGameObject("parent");
-    parent->transform().SetPosition({10, 0, 0});
-    parent->transform().SetLocalScale({2, 2, 1});
-    parent->transform().SetEulerAngles({0, 0, 90});
-    auto* child = world().CreateGameObject("child", parent);
-    child->transform().SetLocalPosition({1, 0, 0});
-    ExpectVec(child->transform().Position(), {10, 2, 0});
-    child->transform().SetPosition({10, 4, 0});
-    ExpectVec(child->transform().LocalPosition(), {2, 0, 0});
-    EXPECT_NEAR(child->transform().EulerAngles().z, 90, 1e-3f);
-    ExpectVec(child->transform().LossyScale(), {2, 2, 1});
+    auto* parent = GetWorld().CreateGameObject("parent");
+    parent->GetTransform().SetPosition({10, 0, 0});
+    parent->GetTransform().SetLocalScale({2, 2, 1});
+    parent->GetTransform().SetEulerAngles({0, 0, 90});
+    auto* child = GetWorld().CreateGameObject("child", parent);
+    child->GetTransform().SetLocalPosition({1, 0, 0});
+    ExpectVec(child->GetTransform().Position(), {10, 2, 0});
+    child->GetTransform().SetPosition({10, 4, 0});
+    ExpectVec(child->GetTransform().LocalPosition(), {2, 0, 0});
+    EXPECT_NEAR(child->GetTransform().EulerAngles().z, 90, 1e-3f);
+    ExpectVec(child->GetTransform().LossyScale(), {2, 2, 1});
 
     // Reparenting keeps the world pose.
     child->SetParent(nullptr);
-    ExpectVec(child->transform().Position(), {10, 4, 0});
-    ExpectVec(child->transform().LocalScale(), {2, 2, 1});
+    ExpectVec(child->GetTransform().Position(), {10, 4, 0});
+    ExpectVec(child->GetTransform().LocalScale(), {2, 2, 1});
 }
 
 TEST_F(Transforms, EulerRoundTrip) {
@@ -44,7 +44,7 @@ TEST_F(Transforms, EulerRoundTrip) {
 }
 
 TEST_F(Transforms, SettingTheRightAxis) {
-    auto& t = world().CreateGameObject("hero")->transform();
+    auto& t = GetWorld().CreateGameObject("hero")->GetTransform();
     t.SetRight({0, 1, 0});
     ExpectVec(t.Right(), {0, 1, 0});
     EXPECT_NEAR(t.EulerAngles().z, 90, 1e-3f);
@@ -64,9 +64,9 @@ TEST_F(Transforms, SettingTheRightAxis) {
 
 TEST_F(Transforms, SiblingOrderAndCycles) {
     LogCapture logs;
-    auto* root = world().CreateGameObject("root");
-    auto* a = world().CreateGameObject("a", root);
-    auto* b = world().CreateGameObject("b", root);
+    auto* root = GetWorld().CreateGameObject("root");
+    auto* a = GetWorld().CreateGameObject("a", root);
+    auto* b = GetWorld().CreateGameObject("b", root);
     b->SetSiblingIndex(0);
     EXPECT_EQ(root->GetChild(0), b);
     EXPECT_EQ(a->SiblingIndex(), 1);

@@ -10,31 +10,31 @@ namespace {
 
 class InputSnapshots : public WorldTest {
 protected:
-    Input& input() { return world().Service<Input>(); }
+    Input& GetInput() { return GetWorld().Service<Input>(); }
 };
 
 TEST_F(InputSnapshots, PressedAndReleasedThisFrame) {
-    input().SetKey(Key::Space, true);
-    world().Step(1.0 / 60.0);
-    EXPECT_TRUE(input().GetKeyDown(Key::Space));
-    EXPECT_TRUE(input().GetKey(Key::Space));
-    EXPECT_TRUE(input().GetButtonDown("Jump"));
-    world().Step(1.0 / 60.0);
-    EXPECT_FALSE(input().GetKeyDown(Key::Space));
-    EXPECT_TRUE(input().GetButton("Jump"));
-    input().SetKey(Key::Space, false);
-    world().Step(1.0 / 60.0);
-    EXPECT_TRUE(input().GetKeyUp(Key::Space));
-    EXPECT_FALSE(input().GetButton("Jump"));
+    GetInput().SetKey(Key::Space, true);
+    GetWorld().Step(1.0 / 60.0);
+    EXPECT_TRUE(GetInput().GetKeyDown(Key::Space));
+    EXPECT_TRUE(GetInput().GetKey(Key::Space));
+    EXPECT_TRUE(GetInput().GetButtonDown("Jump"));
+    GetWorld().Step(1.0 / 60.0);
+    EXPECT_FALSE(GetInput().GetKeyDown(Key::Space));
+    EXPECT_TRUE(GetInput().GetButton("Jump"));
+    GetInput().SetKey(Key::Space, false);
+    GetWorld().Step(1.0 / 60.0);
+    EXPECT_TRUE(GetInput().GetKeyUp(Key::Space));
+    EXPECT_FALSE(GetInput().GetButton("Jump"));
 }
 
 TEST_F(InputSnapshots, ATapShorterThanAFrameStillCounts) {
-    input().SetMouseButton(0, true);
-    input().SetMouseButton(0, false);
-    world().Step(1.0 / 60.0);
-    EXPECT_TRUE(input().GetMouseButtonDown(0));
-    EXPECT_TRUE(input().GetMouseButtonUp(0));
-    EXPECT_FALSE(input().GetMouseButton(0));
+    GetInput().SetMouseButton(0, true);
+    GetInput().SetMouseButton(0, false);
+    GetWorld().Step(1.0 / 60.0);
+    EXPECT_TRUE(GetInput().GetMouseButtonDown(0));
+    EXPECT_TRUE(GetInput().GetMouseButtonUp(0));
+    EXPECT_FALSE(GetInput().GetMouseButton(0));
 }
 
 TEST_F(InputSnapshots, VirtualAxesFromKeysControllerAndOnScreenStick) {
@@ -72,21 +72,21 @@ TEST_F(InputSnapshots, VirtualAxesFromKeysControllerAndOnScreenStick) {
     };
     for (auto& c : cases) {
         Restart();
-        c.set(input());
-        world().Step(1.0 / 60.0);
-        EXPECT_NEAR(input().GetAxis("Horizontal"), c.horizontal, 1e-5f) << c.what;
-        EXPECT_NEAR(input().GetAxisRaw("Vertical"), c.vertical, 1e-5f) << c.what;
+        c.set(GetInput());
+        GetWorld().Step(1.0 / 60.0);
+        EXPECT_NEAR(GetInput().GetAxis("Horizontal"), c.horizontal, 1e-5f) << c.what;
+        EXPECT_NEAR(GetInput().GetAxisRaw("Vertical"), c.vertical, 1e-5f) << c.what;
     }
 }
 
 TEST_F(InputSnapshots, ButtonsFromControllerAndOnScreenButtons) {
-    input().SetPadButton(PadButton::West, true);
-    input().SetVirtualButton("Dash", true);
-    world().Step(1.0 / 60.0);
-    EXPECT_TRUE(input().GetButtonDown("Attack"));
-    EXPECT_TRUE(input().GetButtonDown("Dash"));
-    EXPECT_FALSE(input().GetButton("Jump"));
-    EXPECT_FALSE(input().GetButton("NoSuchButton"));
+    GetInput().SetPadButton(PadButton::West, true);
+    GetInput().SetVirtualButton("Dash", true);
+    GetWorld().Step(1.0 / 60.0);
+    EXPECT_TRUE(GetInput().GetButtonDown("Attack"));
+    EXPECT_TRUE(GetInput().GetButtonDown("Dash"));
+    EXPECT_FALSE(GetInput().GetButton("Jump"));
+    EXPECT_FALSE(GetInput().GetButton("NoSuchButton"));
 }
 
 }  // namespace

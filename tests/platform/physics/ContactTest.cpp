@@ -38,7 +38,7 @@ TEST_F(Contacts, SolidContactEntersOnceThenStaysThenExits) {
     EXPECT_EQ(Count(all, "box CollisionExit ground"), 0);
 
     // Moving the box away in code teleports it: the next step ends the contact.
-    box->transform().SetPosition({0, 10, 0});
+    box->GetTransform().SetPosition({0, 10, 0});
     Step();
     EXPECT_EQ(Take(), (std::vector<std::string>{"ground CollisionExit box", "box CollisionExit ground"}));
     Step();
@@ -60,7 +60,7 @@ TEST_F(Contacts, OneStepDispatchesEveryEnterThenEveryStayThenEveryExit) {
     auto* arriving = Object("arriving", {0, 1.0f}, true);  // created already touching the ground
     Box(arriving, {1, 1});
     Body(arriving);
-    leaving->transform().SetPosition({5, 20, 0});
+    leaving->GetTransform().SetPosition({5, 20, 0});
     Step();
     EXPECT_EQ(Take(),
               (std::vector<std::string>{"arriving CollisionEnter ground", "resting CollisionStay ground",
@@ -126,15 +126,15 @@ TEST_F(Contacts, DisablingEndsWithExitAndEnablingWhileOverlappingEntersAgain) {
     EXPECT_EQ(Take(), (std::vector<std::string>{"zone TriggerEnter hero", "hero TriggerEnter zone"}));
 
     // Destroying it ends the contact as well, at the end of the frame.
-    world().Destroy(*hero);
-    world().Step(0);
+    GetWorld().Destroy(*hero);
+    GetWorld().Step(0);
     EXPECT_EQ(Take(), (std::vector<std::string>{"zone TriggerExit hero"}));
 }
 
 TEST_F(Contacts, CollisionMatrixFiltersSolidsAndTriggers) {
     const int kHero = 8, kGhost = 9;
-    physics().SetLayersCollide(kHero, kGhost, false);
-    EXPECT_FALSE(physics().LayersCollide(kGhost, kHero));  // symmetric
+    Physics().SetLayersCollide(kHero, kGhost, false);
+    EXPECT_FALSE(Physics().LayersCollide(kGhost, kHero));  // symmetric
     auto* ground = Object("ground", {0, 0});
     ground->SetLayer(kGhost);
     Box(ground, {10, 1});
@@ -146,15 +146,15 @@ TEST_F(Contacts, CollisionMatrixFiltersSolidsAndTriggers) {
     Box(hero, {1, 1});
     Body(hero);
     for (int i = 0; i < 90; ++i) Step();
-    EXPECT_LT(hero->transform().Position().y, -5.0f);  // fell through the ground
+    EXPECT_LT(hero->GetTransform().Position().y, -5.0f);  // fell through the ground
     EXPECT_TRUE(Take().empty());
 
     // Layers that collide again: the next fall lands.
-    physics().SetLayersCollide(kHero, kGhost, true);
-    hero->transform().SetPosition({0, 2, 0});
+    Physics().SetLayersCollide(kHero, kGhost, true);
+    hero->GetTransform().SetPosition({0, 2, 0});
     hero->GetComponent<Rigidbody2D>()->SetVelocity({});
     for (int i = 0; i < 60; ++i) Step();
-    EXPECT_NEAR(hero->transform().Position().y, 1.0f, 0.05f);
+    EXPECT_NEAR(hero->GetTransform().Position().y, 1.0f, 0.05f);
 }
 
 TEST_F(Contacts, ChildCollidersFormOneBodyAndReportToIt) {
@@ -162,16 +162,16 @@ TEST_F(Contacts, ChildCollidersFormOneBodyAndReportToIt) {
     Box(ground, {20, 1});
     auto* root = Object("root", {0, 3}, true);
     Body(root);
-    auto* foot = world().CreateGameObject("foot", root);
-    foot->transform().SetLocalPosition({0, -1, 0});
+    auto* foot = GetWorld().CreateGameObject("foot", root);
+    foot->GetTransform().SetLocalPosition({0, -1, 0});
     Box(foot, {1, 1});
-    auto* head = world().CreateGameObject("head", root);
-    head->transform().SetLocalPosition({0, 1, 0});
+    auto* head = GetWorld().CreateGameObject("head", root);
+    head->GetTransform().SetLocalPosition({0, 1, 0});
     Box(head, {1, 1});
     for (int i = 0; i < 90; ++i) Step();
     // The lower box rests on the ground and the upper one rides along.
-    EXPECT_NEAR(foot->transform().Position().y, 1.0f, 0.05f);
-    EXPECT_NEAR(head->transform().Position().y, 3.0f, 0.05f);
+    EXPECT_NEAR(foot->GetTransform().Position().y, 1.0f, 0.05f);
+    EXPECT_NEAR(head->GetTransform().Position().y, 3.0f, 0.05f);
     auto log = Take();
     EXPECT_NE(std::find(log.begin(), log.end(), "root CollisionEnter ground"), log.end());
     EXPECT_EQ(foot->GetComponent<BoxCollider2D>()->AttachedRigidbody(), root->GetComponent<Rigidbody2D>());
@@ -192,8 +192,8 @@ TEST_F(Contacts, CollisionDataIsSeenFromTheReceiver) {
     for (int i = 0; i < 30 && ballProbe->seen.empty(); ++i) Step();
     ASSERT_EQ(ballProbe->seen.size(), 1u);
     const Collision2D& hit = ballProbe->seen[0];
-    EXPECT_EQ(hit.gameObject(), ground);
-    EXPECT_EQ(&hit.otherCollider->gameObject(), ball);
+    EXPECT_EQ(hit.GetGameObject(), ground);
+    EXPECT_EQ(&hit.otherCollider->GetGameObject(), ball);
     EXPECT_EQ(hit.otherRigidbody, rb);
     EXPECT_EQ(hit.rigidbody, nullptr);
     ASSERT_GE(hit.ContactCount(), 1);

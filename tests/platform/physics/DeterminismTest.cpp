@@ -20,14 +20,14 @@ constexpr int kAgentLayer = 9;
 struct FindNearestBox : ServiceNode {
     BBParameter<GameObject*> target{this, "target"};
     void OnUpdate() override {
-        Vec3 p = transform().Position();
+        Vec3 p = GetTransform().Position();
         GameObject* best = nullptr;
         float bestDistance = 1e9f;
         for (Collider2D* c : Physics2D::OverlapCircleAll({p.x, p.y}, 30, LayerMask::Of(kBoxLayer))) {
-            float d = Vec2::Distance({p.x, p.y}, c->transform().Position());
+            float d = Vec2::Distance({p.x, p.y}, c->GetTransform().Position());
             if (d < bestDistance) {
                 bestDistance = d;
-                best = &c->gameObject();
+                best = &c->GetGameObject();
             }
         }
         target.SetValue(best);
@@ -38,13 +38,13 @@ struct CloseToTarget : DecoratorNode {
     BBParameter<GameObject*> target{this, "target"};
     bool Condition() override {
         GameObject* t = target.Value();
-        return t && std::fabs(t->transform().Position().x - transform().Position().x) < 1.5f;
+        return t && std::fabs(t->GetTransform().Position().x - GetTransform().Position().x) < 1.5f;
     }
 };
 
 struct Hop : ActionNode {
     NodeStatus OnExecute() override {
-        auto* rb = gameObject().GetComponent<Rigidbody2D>();
+        auto* rb = GetGameObject().GetComponent<Rigidbody2D>();
         if (Physics2D::Raycast(rb->Position(), {0, -1}, 0.7f, ~LayerMask::Of(kAgentLayer)))
             rb->AddForce({0, 6}, ForceMode2D::Impulse);
         return NodeStatus::Success;
@@ -56,8 +56,8 @@ struct RunAtTarget : ActionNode {
     NodeStatus OnExecute() override {
         GameObject* t = target.Value();
         if (!t) return NodeStatus::Failure;
-        auto* rb = gameObject().GetComponent<Rigidbody2D>();
-        float dx = t->transform().Position().x - transform().Position().x;
+        auto* rb = GetGameObject().GetComponent<Rigidbody2D>();
+        float dx = t->GetTransform().Position().x - GetTransform().Position().x;
         rb->SetVelocity({dx > 0 ? 3.0f : -3.0f, rb->Velocity().y});
         return NodeStatus::Running;
     }
@@ -67,8 +67,8 @@ struct RunAtTarget : ActionNode {
 struct Sweeper : Component {
     int hits = 0;
     void FixedUpdate() override {
-        auto* rb = gameObject().GetComponent<Rigidbody2D>();
-        float x = transform().Position().x;
+        auto* rb = GetGameObject().GetComponent<Rigidbody2D>();
+        float x = GetTransform().Position().x;
         if (x > 6) rb->SetVelocity({-4, 0});
         if (x < -6) rb->SetVelocity({4, 0});
     }
@@ -96,11 +96,11 @@ SceneResult RunScene(float nudge) {
     options.dataFolder = dir.Str();
     options.seed = 99;
     World world(options);
-    world.time().SetFixedDeltaTime(1.0f / 60.0f);
+    world.GetTime().SetFixedDeltaTime(1.0f / 60.0f);
 
     auto box = [&](const char* name, Vec2 at, Vec2 size, bool dynamic) {
         auto* go = world.CreateGameObject(name);
-        go->transform().SetPosition({at.x, at.y, 0});
+        go->GetTransform().SetPosition({at.x, at.y, 0});
         go->AddComponent<BoxCollider2D>()->SetSize(size);
         if (dynamic) {
             go->SetLayer(kBoxLayer);
@@ -113,7 +113,7 @@ SceneResult RunScene(float nudge) {
         box("crate", {4.0f + 0.05f * (i % 3) + (i == 5 ? nudge : 0), 0.5f + 1.02f * i}, {1, 1}, true);
 
     auto* sweeper = world.CreateGameObject("sweeper");
-    sweeper->transform().SetPosition({-6, 1.5f, 0});
+    sweeper->GetTransform().SetPosition({-6, 1.5f, 0});
     auto* zone = sweeper->AddComponent<BoxCollider2D>();
     zone->SetSize({1, 3});
     zone->SetIsTrigger(true);
@@ -124,7 +124,7 @@ SceneResult RunScene(float nudge) {
 
     auto* agent = world.CreateGameObject("agent");
     agent->SetLayer(kAgentLayer);
-    agent->transform().SetPosition({-10, 0.6f, 0});
+    agent->GetTransform().SetPosition({-10, 0.6f, 0});
     agent->AddComponent<Blackboard>();
     agent->AddComponent<CircleCollider2D>()->SetRadius(0.5f);
     agent->AddComponent<Rigidbody2D>()->SetConstraints(RigidbodyConstraints2D::FreezeRotation);
@@ -147,7 +147,7 @@ SceneResult RunScene(float nudge) {
         Mix(result.hash, rb->Rotation());
     }
     result.sweeperHits = sweep->hits;
-    result.agentX = agent->transform().Position().x;
+    result.agentX = agent->GetTransform().Position().x;
     return result;
 }
 

@@ -17,9 +17,9 @@ class DebugView : public PhysicsTest {};
 
 TEST_F(DebugView, OutlinesCollidersAndQueriesOverTheWorld) {
     Box(Object("crate", {0, 0}), {1, 1});
-    EnablePhysicsDebugView(world());
+    EnablePhysicsDebugView(GetWorld());
     Physics2D::OverlapCircleAll({2, 0}, 1);
-    auto& render = world().Service<RenderService>();
+    auto& render = GetWorld().Service<RenderService>();
     auto lines = [&] {
         render.DrawNow();
         int n = 0;
@@ -27,7 +27,7 @@ TEST_F(DebugView, OutlinesCollidersAndQueriesOverTheWorld) {
         return n;
     };
     EXPECT_GT(lines(), 4);  // the box's four sides and the query circle
-    DisablePhysicsDebugView(world());
+    DisablePhysicsDebugView(GetWorld());
     EXPECT_EQ(lines(), 0);
 }
 

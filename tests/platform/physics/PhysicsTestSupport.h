@@ -22,29 +22,33 @@ using ContactLog = std::shared_ptr<std::vector<std::string>>;
 struct ContactRecorder : platform::Component {
     ContactLog log;
     void Rec(const char* call, const platform::GameObject* other) {
-        if (log) log->push_back(gameObject().Name() + " " + call + " " + (other ? other->Name() : "?"));
+        if (log) log->push_back(GetGameObject().Name() + " " + call + " " + (other ? other->Name() : "?"));
     }
     void OnCollisionEnter2D(const platform::Collision2D& c) override {
-        Rec("CollisionEnter", c.gameObject());
+        Rec("CollisionEnter", c.GetGameObject());
     }
-    void OnCollisionStay2D(const platform::Collision2D& c) override { Rec("CollisionStay", c.gameObject()); }
-    void OnCollisionExit2D(const platform::Collision2D& c) override { Rec("CollisionExit", c.gameObject()); }
-    void OnTriggerEnter2D(platform::Collider2D& c) override { Rec("TriggerEnter", &c.gameObject()); }
-    void OnTriggerStay2D(platform::Collider2D& c) override { Rec("TriggerStay", &c.gameObject()); }
-    void OnTriggerExit2D(platform::Collider2D& c) override { Rec("TriggerExit", &c.gameObject()); }
+    void OnCollisionStay2D(const platform::Collision2D& c) override {
+        Rec("CollisionStay", c.GetGameObject());
+    }
+    void OnCollisionExit2D(const platform::Collision2D& c) override {
+        Rec("CollisionExit", c.GetGameObject());
+    }
+    void OnTriggerEnter2D(platform::Collider2D& c) override { Rec("TriggerEnter", &c.GetGameObject()); }
+    void OnTriggerStay2D(platform::Collider2D& c) override { Rec("TriggerStay", &c.GetGameObject()); }
+    void OnTriggerExit2D(platform::Collider2D& c) override { Rec("TriggerExit", &c.GetGameObject()); }
 };
 
 class PhysicsTest : public WorldTest {
 protected:
     PhysicsTest() : log_(std::make_shared<std::vector<std::string>>()) {
-        world().time().SetFixedDeltaTime(1.0f / 60.0f);
+        GetWorld().GetTime().SetFixedDeltaTime(1.0f / 60.0f);
     }
 
-    platform::PhysicsWorld& physics() { return world().Service<platform::PhysicsWorld>(); }
+    platform::PhysicsWorld& Physics() { return GetWorld().Service<platform::PhysicsWorld>(); }
 
     platform::GameObject* Object(const std::string& name, platform::Vec2 at, bool record = false) {
-        auto* go = world().CreateGameObject(name);
-        go->transform().SetPosition({at.x, at.y, 0});
+        auto* go = GetWorld().CreateGameObject(name);
+        go->GetTransform().SetPosition({at.x, at.y, 0});
         if (record) go->AddComponent<ContactRecorder>()->log = log_;
         return go;
     }
@@ -64,7 +68,7 @@ protected:
     }
 
     // One frame of exactly one physics step.
-    void Step() { world().Step(world().time().FixedDeltaTime()); }
+    void Step() { GetWorld().Step(GetWorld().GetTime().FixedDeltaTime()); }
 
     std::vector<std::string> Take() { return std::exchange(*log_, {}); }
 

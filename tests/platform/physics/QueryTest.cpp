@@ -18,12 +18,12 @@ class Queries : public PhysicsTest {
 protected:
     std::vector<std::string> Names(const std::vector<Collider2D*>& cs) {
         std::vector<std::string> out;
-        for (auto* c : cs) out.push_back(c->gameObject().Name());
+        for (auto* c : cs) out.push_back(c->GetGameObject().Name());
         return out;
     }
     std::vector<std::string> Names(const std::vector<RaycastHit2D>& hits) {
         std::vector<std::string> out;
-        for (auto& h : hits) out.push_back(h.collider->gameObject().Name());
+        for (auto& h : hits) out.push_back(h.collider->GetGameObject().Name());
         return out;
     }
 };
@@ -36,8 +36,8 @@ TEST_F(Queries, OverlapsComeInCreationOrderAndIncludeTriggers) {
     EXPECT_EQ(Names(Physics2D::OverlapCircleAll({0, 0}, 3)), (std::vector<std::string>{"c", "b", "a"}));
     EXPECT_EQ(Names(Physics2D::OverlapBoxAll({0.5f, 0}, {1.2f, 0.5f}, 0)),
               (std::vector<std::string>{"b", "a"}));
-    EXPECT_EQ(Physics2D::OverlapCircle({0, 0}, 3)->gameObject().Name(), "c");
-    EXPECT_EQ(Physics2D::OverlapPoint({1.2f, 0.3f})->gameObject().Name(), "b");
+    EXPECT_EQ(Physics2D::OverlapCircle({0, 0}, 3)->GetGameObject().Name(), "c");
+    EXPECT_EQ(Physics2D::OverlapPoint({1.2f, 0.3f})->GetGameObject().Name(), "b");
     EXPECT_EQ(Physics2D::OverlapPoint({5, 5}), nullptr);
 }
 
@@ -58,7 +58,7 @@ TEST_F(Queries, CastsComeNearestFirstAndIncludeTriggers) {
 
     RaycastHit2D hit = Physics2D::Raycast({0, 0}, {1, 0}, 20);
     ASSERT_TRUE(hit);
-    EXPECT_EQ(hit.collider->gameObject().Name(), "near");
+    EXPECT_EQ(hit.collider->GetGameObject().Name(), "near");
     EXPECT_NEAR(hit.distance, 1.5f, 1e-4f);
     EXPECT_NEAR(hit.point.x, 1.5f, 1e-4f);
     EXPECT_NEAR(hit.normal.x, -1.0f, 1e-4f);
@@ -119,8 +119,8 @@ INSTANTIATE_TEST_SUITE_P(Layers, QueryMasks,
                                            MaskCase{LayerMask::Of(5), {}}));
 
 TEST_F(Queries, LayerNamesGiveMasks) {
-    physics().SetLayerName(8, "Ground");
-    physics().SetLayerName(9, "Enemy");
+    Physics().SetLayerName(8, "Ground");
+    Physics().SetLayerName(9, "Enemy");
     EXPECT_EQ(LayerMask::GetMask({"Ground", "Enemy", "Nope"}), (1u << 8) | (1u << 9));
     EXPECT_EQ(LayerMask::NameToLayer("Enemy"), 9);
     EXPECT_EQ(LayerMask::NameToLayer("Nope"), -1);
@@ -133,12 +133,12 @@ TEST_F(Queries, MirroredObjectMirrorsItsBoxOffset) {
     box->SetOffset({1.5f, 0});
     EXPECT_TRUE(Physics2D::OverlapPoint({1.5f, 0}));
     // Facing left: a half turn about the vertical axis.
-    go->transform().SetRight({-1, 0, 0});
+    go->GetTransform().SetRight({-1, 0, 0});
     EXPECT_FALSE(Physics2D::OverlapPoint({1.5f, 0}));
     EXPECT_TRUE(Physics2D::OverlapPoint({-1.5f, 0}));
     // A negative scale mirrors too, and the scale grows the shape.
-    go->transform().SetRotation(Quat::Identity());
-    go->transform().SetLocalScale({-2, 1, 1});
+    go->GetTransform().SetRotation(Quat::Identity());
+    go->GetTransform().SetLocalScale({-2, 1, 1});
     EXPECT_TRUE(Physics2D::OverlapPoint({-3.0f, 0}));
     EXPECT_TRUE(Physics2D::OverlapPoint({-3.9f, 0}));
     EXPECT_FALSE(Physics2D::OverlapPoint({3.0f, 0}));
@@ -148,9 +148,9 @@ TEST_F(Queries, NearZeroScaleLeavesTheShapeOut) {
     auto* go = Object("spawn", {0, 0});
     Box(go, {1, 1});
     Body(go, RigidbodyType2D::Kinematic);
-    go->transform().SetLocalScale({0, 0, 1});
+    go->GetTransform().SetLocalScale({0, 0, 1});
     EXPECT_FALSE(Physics2D::OverlapPoint({0, 0}));
-    go->transform().SetLocalScale({0.5f, 0.5f, 1});
+    go->GetTransform().SetLocalScale({0.5f, 0.5f, 1});
     EXPECT_TRUE(Physics2D::OverlapPoint({0.2f, 0}));
     EXPECT_FALSE(Physics2D::OverlapPoint({0.3f, 0}));
 }
@@ -159,15 +159,15 @@ TEST_F(Queries, OverlapColliderSkipsItsOwnBodyAndFillsTheBuffer) {
     auto* boss = Object("boss", {0, 0});
     Body(boss, RigidbodyType2D::Kinematic);
     Box(boss, {1, 1});
-    auto* hand = world().CreateGameObject("hand", boss);
-    hand->transform().SetLocalPosition({1, 0, 0});
+    auto* hand = GetWorld().CreateGameObject("hand", boss);
+    hand->GetTransform().SetLocalPosition({1, 0, 0});
     auto* area = Box(hand, {2, 2}, true);
     Box(Object("hero", {1.5f, 0}), {1, 1});
     Box(Object("rock", {2.0f, 0.5f}), {0.5f, 0.5f}, true);
     std::array<Collider2D*, 4> buffer{};
     EXPECT_EQ(Physics2D::OverlapCollider(*area, ContactFilter2D::NoFilter(), buffer), 2);
-    EXPECT_EQ(buffer[0]->gameObject().Name(), "hero");
-    EXPECT_EQ(buffer[1]->gameObject().Name(), "rock");
+    EXPECT_EQ(buffer[0]->GetGameObject().Name(), "hero");
+    EXPECT_EQ(buffer[1]->GetGameObject().Name(), "rock");
     EXPECT_EQ(buffer[2], nullptr);
     ContactFilter2D solidsOnly;
     solidsOnly.useTriggers = false;
@@ -186,15 +186,15 @@ TEST_F(Queries, EveryColliderKindIsFound) {
     auto* edge = Object("edge", {0, -3})->AddComponent<EdgeCollider2D>();
     edge->SetPoints({{-2, 0}, {0, 1}, {2, 0}});
 
-    EXPECT_EQ(Physics2D::OverlapPoint({0.4f, 0})->gameObject().Name(), "circle");
-    EXPECT_EQ(Physics2D::OverlapPoint({3, 0.9f})->gameObject().Name(), "capsule");
+    EXPECT_EQ(Physics2D::OverlapPoint({0.4f, 0})->GetGameObject().Name(), "circle");
+    EXPECT_EQ(Physics2D::OverlapPoint({3, 0.9f})->GetGameObject().Name(), "capsule");
     EXPECT_FALSE(Physics2D::OverlapPoint({3.3f, 0.9f}));
-    EXPECT_EQ(Physics2D::OverlapPoint({6.2f, 1.5f})->gameObject().Name(), "poly");
-    EXPECT_EQ(Physics2D::OverlapPoint({7.5f, 0.2f})->gameObject().Name(), "poly");
+    EXPECT_EQ(Physics2D::OverlapPoint({6.2f, 1.5f})->GetGameObject().Name(), "poly");
+    EXPECT_EQ(Physics2D::OverlapPoint({7.5f, 0.2f})->GetGameObject().Name(), "poly");
     EXPECT_FALSE(Physics2D::OverlapPoint({7.5f, 1.5f}));  // inside the L's notch
     RaycastHit2D down = Physics2D::Raycast({1, 5}, {0, -1}, 20, LayerMask::Everything);
     ASSERT_TRUE(down);
-    EXPECT_EQ(down.collider->gameObject().Name(), "edge");
+    EXPECT_EQ(down.collider->GetGameObject().Name(), "edge");
     EXPECT_NEAR(down.point.y, -2.5f, 1e-3f);
 }
 
@@ -214,20 +214,20 @@ TEST_F(Queries, LargeAndClockwisePolygonsKeepTheirWholeArea) {
     Object("flat", {10, 0})->AddComponent<PolygonCollider2D>()->SetPoints({{0, 0}, {1, 0}, {2, 0}});
     EXPECT_FALSE(Physics2D::OverlapPoint({10, 0}));
     EXPECT_FALSE(Physics2D::OverlapCircle({10.5f, 0}, 1.0f) &&
-                 Physics2D::OverlapCircle({10.5f, 0}, 1.0f)->gameObject().Name() == "flat");
+                 Physics2D::OverlapCircle({10.5f, 0}, 1.0f)->GetGameObject().Name() == "flat");
 }
 
 TEST_F(Queries, DebugOutlinesCoverCollidersAndRecordedQueries) {
     Box(Object("box", {0, 0}), {2, 2});
     Box(Object("zone", {5, 0}), {1, 1}, true);
-    auto lines = physics().DebugOutlines();
+    auto lines = Physics().DebugOutlines();
     EXPECT_EQ(lines.size(), 8u);  // two boxes of four sides
-    physics().SetRecordQueries(true);
+    Physics().SetRecordQueries(true);
     Physics2D::OverlapCircleAll({0, 0}, 1);
     Physics2D::Raycast({0, 0}, {1, 0}, 3);
-    EXPECT_GT(physics().DebugOutlines(12).size(), lines.size() + 12);
-    world().RunFrames(3);
-    EXPECT_EQ(physics().DebugOutlines().size(), lines.size());  // recorded queries age out
+    EXPECT_GT(Physics().DebugOutlines(12).size(), lines.size() + 12);
+    GetWorld().RunFrames(3);
+    EXPECT_EQ(Physics().DebugOutlines().size(), lines.size());  // recorded queries age out
 }
 
 }  // namespace

@@ -17,9 +17,9 @@ TEST_F(Bodies, FallsUnderScaledGravityAndWritesThePoseBack) {
     auto* b = Object("b", {5, 10});
     Box(b, {1, 1});
     Body(b)->SetGravityScale(2);
-    world().RunFrames(60);  // one second of steps
-    float fallA = 10 - a->transform().Position().y;
-    float fallB = 10 - b->transform().Position().y;
+    GetWorld().RunFrames(60);  // one second of steps
+    float fallA = 10 - a->GetTransform().Position().y;
+    float fallB = 10 - b->GetTransform().Position().y;
     EXPECT_NEAR(fallA, 0.5f * 9.81f, 0.2f);
     EXPECT_NEAR(fallB, 2 * fallA, 0.05f);
     EXPECT_NEAR(a->GetComponent<Rigidbody2D>()->Velocity().y, -9.81f, 0.05f);
@@ -32,34 +32,34 @@ TEST_F(Bodies, MovingTheTransformTeleportsTheBodyAndKeepsItsVelocity) {
     rb->SetGravityScale(0);
     rb->SetVelocity({1, 0});
     Step();
-    go->transform().SetPosition({20, 5, 0});
+    go->GetTransform().SetPosition({20, 5, 0});
     EXPECT_TRUE(Physics2D::OverlapPoint({20, 5}));  // queries see the new place at once
     Step();
-    EXPECT_NEAR(go->transform().Position().x, 20 + 1.0f / 60, 1e-4f);
-    EXPECT_NEAR(go->transform().Position().y, 5, 1e-4f);
+    EXPECT_NEAR(go->GetTransform().Position().x, 20 + 1.0f / 60, 1e-4f);
+    EXPECT_NEAR(go->GetTransform().Position().y, 5, 1e-4f);
     EXPECT_NEAR(rb->Velocity().x, 1, 1e-5f);
 }
 
 TEST_F(Bodies, FreezeXKeepsXUnderGravityAndPushes) {
     auto* ramp = Object("ramp", {0, 0});
-    ramp->transform().SetEulerAngles({0, 0, 30});
+    ramp->GetTransform().SetEulerAngles({0, 0, 30});
     Box(ramp, {20, 1});
     auto* go = Object("cocooned", {0, 4});
     Box(go, {1, 1});
     auto* rb = Body(go);
     rb->SetConstraints(RigidbodyConstraints2D::FreezePositionX);
     rb->SetVelocity({3, 0});
-    world().RunFrames(120);
-    EXPECT_FLOAT_EQ(go->transform().Position().x, 0);
+    GetWorld().RunFrames(120);
+    EXPECT_FLOAT_EQ(go->GetTransform().Position().x, 0);
     EXPECT_EQ(rb->Velocity().x, 0);
-    EXPECT_LT(go->transform().Position().y, 2.0f);  // it fell onto the slope and stays there
-    EXPECT_GT(go->transform().Position().y, 0.3f);
+    EXPECT_LT(go->GetTransform().Position().y, 2.0f);  // it fell onto the slope and stays there
+    EXPECT_GT(go->GetTransform().Position().y, 0.3f);
 
     rb->SetConstraints(RigidbodyConstraints2D::FreezeAll);
-    Vec3 at = go->transform().Position();
+    Vec3 at = go->GetTransform().Position();
     rb->SetVelocity({2, 2});
-    world().RunFrames(10);
-    EXPECT_EQ(go->transform().Position(), at);
+    GetWorld().RunFrames(10);
+    EXPECT_EQ(go->GetTransform().Position(), at);
     EXPECT_EQ(rb->Constraints(), RigidbodyConstraints2D::FreezeAll);
 }
 
@@ -69,21 +69,21 @@ TEST_F(Bodies, SlowMotionShortensTheStepAndSlowsTheFall) {
         float delta = 0;
         void FixedUpdate() override {
             ++steps;
-            delta = world().time().DeltaTime();
+            delta = GetWorld().GetTime().DeltaTime();
         }
     };
     auto* go = Object("falling", {0, 0});
     Box(go, {1, 1});
     auto* rb = Body(go);
     auto* probe = go->AddComponent<StepProbe>();
-    world().time().SetFixedDeltaTime(0.02f);
-    world().time().SetTimeScale(0.3f);
-    world().time().SetFixedDeltaTime(0.02f * 0.3f);
-    world().RunFor(1.0);  // one real second: 0.3 s of game time
+    GetWorld().GetTime().SetFixedDeltaTime(0.02f);
+    GetWorld().GetTime().SetTimeScale(0.3f);
+    GetWorld().GetTime().SetFixedDeltaTime(0.02f * 0.3f);
+    GetWorld().RunFor(1.0);  // one real second: 0.3 s of game time
     EXPECT_FLOAT_EQ(probe->delta, 0.006f);
     EXPECT_NEAR(probe->steps, 50, 1);  // as many steps per real second as at full speed
     EXPECT_NEAR(rb->Velocity().y, -9.81f * 0.3f, 0.06f);
-    EXPECT_NEAR(go->transform().Position().y, -0.5f * 9.81f * 0.09f, 0.03f);
+    EXPECT_NEAR(go->GetTransform().Position().y, -0.5f * 9.81f * 0.09f, 0.03f);
 }
 
 TEST_F(Bodies, ImpulseChangesVelocityByImpulseOverMassForceActsOverTheStep) {
@@ -110,7 +110,7 @@ TEST_F(Bodies, MovePositionMovesDuringTheNextStepOnly) {
     rb->SetVelocity({0, 1});
     rb->MovePosition({0.5f, 0});
     Step();
-    EXPECT_NEAR(go->transform().Position().x, 0.5f, 1e-4f);
+    EXPECT_NEAR(go->GetTransform().Position().x, 0.5f, 1e-4f);
     EXPECT_NEAR(rb->Velocity().y, 1, 1e-5f);  // its own velocity is back
     EXPECT_NEAR(rb->Velocity().x, 0, 1e-5f);
 }
@@ -120,16 +120,16 @@ TEST_F(Bodies, KinematicIgnoresGravityAndNotSimulatedStopsTouching) {
     Box(go, {1, 1});
     auto* rb = Body(go);
     rb->SetIsKinematic(true);
-    world().RunFrames(30);
-    EXPECT_FLOAT_EQ(go->transform().Position().y, 5);
+    GetWorld().RunFrames(30);
+    EXPECT_FLOAT_EQ(go->GetTransform().Position().y, 5);
     rb->SetIsKinematic(false);
-    world().RunFrames(30);
-    EXPECT_LT(go->transform().Position().y, 4.5f);
+    GetWorld().RunFrames(30);
+    EXPECT_LT(go->GetTransform().Position().y, 4.5f);
 
     rb->SetSimulated(false);
-    Vec3 at = go->transform().Position();
-    world().RunFrames(10);
-    EXPECT_EQ(go->transform().Position(), at);
+    Vec3 at = go->GetTransform().Position();
+    GetWorld().RunFrames(10);
+    EXPECT_EQ(go->GetTransform().Position(), at);
     EXPECT_FALSE(Physics2D::OverlapPoint({at.x, at.y}));
 }
 
@@ -139,20 +139,54 @@ TEST_F(Bodies, RotationFollowsTheBodyAndAMirroredBodyStaysMirrored) {
     auto* rb = Body(go);
     rb->SetGravityScale(0);
     rb->SetAngularDrag(0);
-    go->transform().SetRight({-1, 0, 0});  // facing left
+    go->GetTransform().SetRight({-1, 0, 0});  // facing left
     rb->SetAngularVelocity(90);
-    world().RunFrames(60);
+    GetWorld().RunFrames(60);
     EXPECT_NEAR(rb->Rotation(), 90, 0.5f);
     // Still mirrored: turned a quarter counter-clockwise, a left-facing object's right axis
     // points down.
-    EXPECT_NEAR(go->transform().Right().y, -1, 0.02f);
+    EXPECT_NEAR(go->GetTransform().Right().y, -1, 0.02f);
     rb->SetAngularVelocity(0);
     rb->SetRotation(0);
-    EXPECT_NEAR(go->transform().Right().x, -1, 1e-4f);
+    EXPECT_NEAR(go->GetTransform().Right().x, -1, 1e-4f);
+}
+
+// A frozen rotation holds against a spin given in code, whenever the spin and the freeze come.
+TEST_F(Bodies, FreezingRotationHoldsAgainstASpinSetInCode) {
+    enum class Order { SpinAfterFreeze, SpinBeforeFreeze, BothBeforeTheBodyExists, NotFrozen };
+    struct Case {
+        const char* name;
+        Order order;
+        float turned;  // degrees after half a second at 180 degrees a second
+    } cases[] = {
+        {"spin after the freeze", Order::SpinAfterFreeze, 0},
+        {"spin before the freeze", Order::SpinBeforeFreeze, 0},
+        {"both before the body exists", Order::BothBeforeTheBodyExists, 0},
+        {"not frozen", Order::NotFrozen, 90},
+    };
+    for (const auto& c : cases) {
+        Restart();
+        GetWorld().GetTime().SetFixedDeltaTime(1.0f / 60.0f);
+        auto* go = Object("boulder", {0, 0});
+        bool early = c.order == Order::BothBeforeTheBodyExists;
+        if (early) go->SetActive(false);
+        Box(go, {1, 1});
+        auto* rb = Body(go);
+        rb->SetGravityScale(0);
+        rb->SetAngularDrag(0);
+        if (c.order == Order::SpinBeforeFreeze) rb->SetAngularVelocity(180);
+        if (c.order != Order::NotFrozen) rb->SetConstraints(RigidbodyConstraints2D::FreezeRotation);
+        if (c.order != Order::SpinBeforeFreeze) rb->SetAngularVelocity(180);
+        if (early) go->SetActive(true);
+        GetWorld().RunFor(0.5);
+        EXPECT_NEAR(rb->Rotation(), c.turned, 0.5f) << c.name;
+        EXPECT_NEAR(go->GetTransform().EulerAngles().z, c.turned, 0.5f) << c.name;
+        EXPECT_NEAR(rb->AngularVelocity(), c.order == Order::NotFrozen ? 180 : 0, 1e-3f) << c.name;
+    }
 }
 
 TEST_F(Bodies, ValuesSetBeforeTheBodyExistsAreKept) {
-    auto* go = world().CreateGameObject("built");
+    auto* go = GetWorld().CreateGameObject("built");
     go->SetActive(false);
     auto* rb = go->AddComponent<Rigidbody2D>();
     rb->SetGravityScale(0);
@@ -160,17 +194,17 @@ TEST_F(Bodies, ValuesSetBeforeTheBodyExistsAreKept) {
     rb->SetBodyType(RigidbodyType2D::Kinematic);
     Box(go, {1, 1});
     go->SetActive(true);
-    world().RunFrames(30);
-    EXPECT_NEAR(go->transform().Position().x, 1, 1e-3f);
+    GetWorld().RunFrames(30);
+    EXPECT_NEAR(go->GetTransform().Position().x, 1, 1e-3f);
     EXPECT_EQ(rb->Velocity(), (Vec2{2, 0}));
 }
 
 TEST_F(Bodies, ANewWorldStartsWithCleanPhysics) {
-    physics().SetLayersCollide(1, 2, false);
-    physics().SetGravity({0, -1});
+    Physics().SetLayersCollide(1, 2, false);
+    Physics().SetGravity({0, -1});
     Restart();
-    EXPECT_TRUE(physics().LayersCollide(1, 2));
-    EXPECT_EQ(physics().Gravity(), (Vec2{0, -9.81f}));
+    EXPECT_TRUE(Physics().LayersCollide(1, 2));
+    EXPECT_EQ(Physics().Gravity(), (Vec2{0, -9.81f}));
 }
 
 }  // namespace
@@ -178,12 +212,12 @@ TEST_F(Bodies, ANewWorldStartsWithCleanPhysics) {
 namespace {
 // A body without colliders still has its mass and can be pushed (the engine gives it mass 1).
 TEST_F(Bodies, BodyWithoutCollidersTakesImpulses) {
-    auto* go = world().CreateGameObject("spark");
+    auto* go = GetWorld().CreateGameObject("spark");
     auto* rb = go->AddComponent<platform::Rigidbody2D>();
     rb->SetGravityScale(0);
     rb->AddForce({2, 0}, platform::ForceMode2D::Impulse);  // before its first step
-    world().RunFor(0.5);
+    GetWorld().RunFor(0.5);
     EXPECT_NEAR(rb->Velocity().x, 2.0f, 1e-3f);
-    EXPECT_GT(go->transform().Position().x, 0.5f);
+    EXPECT_GT(go->GetTransform().Position().x, 0.5f);
 }
 }  // namespace

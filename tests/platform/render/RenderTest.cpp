@@ -16,16 +16,16 @@ namespace {
 
 class Drawing : public WorldTest {
 protected:
-    RenderService& render() { return world().Service<RenderService>(); }
+    RenderService& Render() { return GetWorld().Service<RenderService>(); }
     void UseOffscreen() {
-        render().SetScreenSize({320, 180});
-        render().SetBackend(SdlRenderBackend::CreateOffscreen(
-            320, 180, world().Service<TextEngine>(), world().Service<SpriteLibrary>(), dataDir_.Str()));
-        ASSERT_NE(render().Backend(), nullptr);
+        Render().SetScreenSize({320, 180});
+        Render().SetBackend(SdlRenderBackend::CreateOffscreen(
+            320, 180, GetWorld().Service<TextEngine>(), GetWorld().Service<SpriteLibrary>(), dataDir_.Str()));
+        ASSERT_NE(Render().Backend(), nullptr);
     }
     SpriteRenderer* Box(const char* name, Vec3 pos, Color c, std::string layer, int order) {
-        auto* go = world().CreateGameObject(name);
-        go->transform().SetPosition(pos);
+        auto* go = GetWorld().CreateGameObject(name);
+        go->GetTransform().SetPosition(pos);
         auto* s = go->AddComponent<SpriteRenderer>();
         s->color = c;
         s->size = {2, 2};
@@ -37,17 +37,17 @@ protected:
 
 TEST_F(Drawing, SortingLayerThenOrderDecidesWhatIsOnTop) {
     UseOffscreen();
-    auto* cam = world().CreateGameObject("cam")->AddComponent<Camera>();
+    auto* cam = GetWorld().CreateGameObject("cam")->AddComponent<Camera>();
     cam->backgroundColor = Color::Black();
     Box("front-by-layer", {0, 0, 0}, Color::Red(), "Character", 0);
     Box("behind", {0, 0, 0}, Color::Blue(), "Background", 50);
     Box("front-by-order", {3, 0, 0}, Color::Green(), "Default", 2);
     Box("back-by-order", {3, 0, 0}, Color::Blue(), "Default", 1);
-    render().DrawNow();
+    Render().DrawNow();
     // 18 world units across 320 px: the origin is the centre pixel, x = 3 is 53 px to its right.
-    Color centre = render().Backend()->ReadPixel(160, 90);
-    Color right = render().Backend()->ReadPixel(213, 90);
-    Color empty = render().Backend()->ReadPixel(10, 10);
+    Color centre = Render().Backend()->ReadPixel(160, 90);
+    Color right = Render().Backend()->ReadPixel(213, 90);
+    Color empty = Render().Backend()->ReadPixel(10, 10);
     EXPECT_GT(centre.r, 0.9f);
     EXPECT_LT(centre.b, 0.1f);
     EXPECT_GT(right.g, 0.9f);
@@ -57,22 +57,22 @@ TEST_F(Drawing, SortingLayerThenOrderDecidesWhatIsOnTop) {
 TEST_F(Drawing, HeadlessRunsDrawOnlyForScreenshots) {
     auto backend = std::make_unique<NullRenderBackend>();
     auto* null = backend.get();
-    render().SetBackend(std::move(backend));
-    render().SetDrawEveryFrame(false);
-    world().RunFrames(5);
+    Render().SetBackend(std::move(backend));
+    Render().SetDrawEveryFrame(false);
+    GetWorld().RunFrames(5);
     EXPECT_EQ(null->Frames(), 0);
-    render().RequestScreenshot((dataDir_.Path() / "x.png").string());
-    world().Step(1.0 / 60.0);
+    Render().RequestScreenshot((dataDir_.Path() / "x.png").string());
+    GetWorld().Step(1.0 / 60.0);
     EXPECT_EQ(null->Frames(), 1);
-    EXPECT_FALSE(render().ScreenshotPending());
+    EXPECT_FALSE(Render().ScreenshotPending());
 }
 
 TEST_F(Drawing, MirroredSpriteSwapsItsTextureCoordinates) {
     auto* s = Box("hero", {0, 0, 0}, Color::White(), "Default", 0);
     s->sprite = "vuro";
-    s->transform().SetEulerAngles({0, 180, 0});  // turned to face left
-    render().DrawNow();
-    const auto& cmds = render().LastDrawList().Commands();
+    s->GetTransform().SetEulerAngles({0, 180, 0});  // turned to face left
+    Render().DrawNow();
+    const auto& cmds = Render().LastDrawList().Commands();
     ASSERT_EQ(cmds.size(), 1u);
     auto& g = std::get<GeometryCommand>(cmds[0]);
     // The first corner (u = 0) now lies on the right of the screen.
@@ -83,24 +83,24 @@ TEST_F(Drawing, MirroredSpriteSwapsItsTextureCoordinates) {
 TEST_F(Drawing, SpriteRenderersFadeByTheirAlpha) {
     auto* s = Box("ghost", {0, 0, 0}, {0.2f, 0.6f, 1, 1}, "Default", 0);
     Tweens::Fade(*s, 0, 1).SetEase(Ease::Linear);
-    world().RunFor(0.5);
+    GetWorld().RunFor(0.5);
     EXPECT_NEAR(s->Alpha(), 0.5f, 0.05f);
     EXPECT_FLOAT_EQ(s->GetColor().b, 1);  // only the alpha moves
-    render().DrawNow();
-    ASSERT_EQ(render().LastDrawList().Size(), 1u);
-    EXPECT_NEAR(std::get<GeometryCommand>(render().LastDrawList().Commands()[0]).vertices[0].color.a,
+    Render().DrawNow();
+    ASSERT_EQ(Render().LastDrawList().Size(), 1u);
+    EXPECT_NEAR(std::get<GeometryCommand>(Render().LastDrawList().Commands()[0]).vertices[0].color.a,
                 s->Alpha(), 1e-6f);
-    world().RunFor(0.6);
+    GetWorld().RunFor(0.6);
     EXPECT_FLOAT_EQ(s->Alpha(), 0);
-    render().DrawNow();
-    EXPECT_EQ(render().LastDrawList().Size(), 0u);
+    Render().DrawNow();
+    EXPECT_EQ(Render().LastDrawList().Size(), 0u);
     s->SetAlpha(1);
-    render().DrawNow();
-    EXPECT_EQ(render().LastDrawList().Size(), 1u);
+    Render().DrawNow();
+    EXPECT_EQ(Render().LastDrawList().Size(), 1u);
 }
 
 TEST_F(Drawing, TextIsDrawnWithTheDefaultFont) {
-    auto& text = world().Service<TextEngine>();
+    auto& text = GetWorld().Service<TextEngine>();
     ASSERT_TRUE(text.Available());
     Vec2 narrow = text.Measure("ii", 24);
     Vec2 wide = text.Measure("Thornvale Đường", 24);

@@ -38,44 +38,44 @@ struct FakeOverlay : Component, AdvertOverlay {
 class AdvertsTest : public WorldTest {
 protected:
     AdvertsTest() {
-        listener = world().CreateGameObject("Ads Manager")->AddComponent<AdsLog>();
-        ads().AddListener(listener);
+        listener = GetWorld().CreateGameObject("Ads Manager")->AddComponent<AdsLog>();
+        Ads().AddListener(listener);
     }
-    Adverts& ads() { return world().Service<Adverts>(); }
-    TestAdvertProvider& store() { return dynamic_cast<TestAdvertProvider&>(ads().Provider()); }
+    Adverts& Ads() { return GetWorld().Service<Adverts>(); }
+    TestAdvertProvider& Store() { return dynamic_cast<TestAdvertProvider&>(Ads().Provider()); }
     AdsLog* listener;
 };
 
 TEST_F(AdvertsTest, NotInitialisedMeansNotReady) {
-    EXPECT_FALSE(ads().IsInitialized());
-    EXPECT_FALSE(ads().IsReady("rewardedVideo"));
-    ads().Initialize("1234567", true);
-    EXPECT_TRUE(ads().IsInitialized());
-    EXPECT_TRUE(ads().IsReady());
-    EXPECT_EQ(store().GameId(), "1234567");
-    EXPECT_TRUE(store().TestMode());
-    store().SetReady(false);
-    EXPECT_FALSE(ads().IsReady("video"));
+    EXPECT_FALSE(Ads().IsInitialized());
+    EXPECT_FALSE(Ads().IsReady("rewardedVideo"));
+    Ads().Initialize("1234567", true);
+    EXPECT_TRUE(Ads().IsInitialized());
+    EXPECT_TRUE(Ads().IsReady());
+    EXPECT_EQ(Store().GameId(), "1234567");
+    EXPECT_TRUE(Store().TestMode());
+    Store().SetReady(false);
+    EXPECT_FALSE(Ads().IsReady("video"));
 }
 
 TEST_F(AdvertsTest, ScriptedResultsArriveInALaterFrameInOrder) {
-    ads().Initialize("id", false);
-    store().ScriptResult(AdvertResult::Skipped);
-    store().ScriptResult(AdvertResult::Finished, 1.0f);
+    Ads().Initialize("id", false);
+    Store().ScriptResult(AdvertResult::Skipped);
+    Store().ScriptResult(AdvertResult::Finished, 1.0f);
     std::vector<AdvertResult> results;
-    ads().Show("rewardedVideo", [&](AdvertResult r) { results.push_back(r); });
+    Ads().Show("rewardedVideo", [&](AdvertResult r) { results.push_back(r); });
     EXPECT_TRUE(results.empty());  // never inside Show
-    EXPECT_TRUE(ads().IsShowing());
-    EXPECT_FALSE(ads().IsReady());
-    world().RunFrames(1);
+    EXPECT_TRUE(Ads().IsShowing());
+    EXPECT_FALSE(Ads().IsReady());
+    GetWorld().RunFrames(1);
     ASSERT_EQ(results.size(), 1u);
     EXPECT_EQ(results[0], AdvertResult::Skipped);
-    EXPECT_FALSE(ads().IsShowing());
+    EXPECT_FALSE(Ads().IsShowing());
 
-    ads().Show("rewardedVideo", [&](AdvertResult r) { results.push_back(r); });
-    world().RunFor(0.5);
+    Ads().Show("rewardedVideo", [&](AdvertResult r) { results.push_back(r); });
+    GetWorld().RunFor(0.5);
     EXPECT_EQ(results.size(), 1u);
-    world().RunFor(0.6);
+    GetWorld().RunFor(0.6);
     ASSERT_EQ(results.size(), 2u);
     EXPECT_EQ(results[1], AdvertResult::Finished);
     EXPECT_EQ(listener->lines,
@@ -86,65 +86,65 @@ TEST_F(AdvertsTest, ScriptedResultsArriveInALaterFrameInOrder) {
 TEST_F(AdvertsTest, ShowingWhatCannotBeShownFails) {
     std::vector<AdvertResult> results;
     auto note = [&](AdvertResult r) { results.push_back(r); };
-    ads().Show("video", note);  // not initialised
-    ads().Initialize("id", false);
-    store().ScriptResult(AdvertResult::Finished, 5);
-    ads().Show("video", note);
-    ads().Show("video", note);  // one is showing already
-    world().RunFrames(1);
+    Ads().Show("video", note);  // not initialised
+    Ads().Initialize("id", false);
+    Store().ScriptResult(AdvertResult::Finished, 5);
+    Ads().Show("video", note);
+    Ads().Show("video", note);  // one is showing already
+    GetWorld().RunFrames(1);
     EXPECT_EQ(results, (std::vector<AdvertResult>{AdvertResult::Failed, AdvertResult::Failed}));
     // Without a script or a screen the test advert fails: nothing is rewarded unseen.
-    world().RunFor(6);
-    ads().Show("video", note);
-    world().RunFrames(1);
+    GetWorld().RunFor(6);
+    Ads().Show("video", note);
+    GetWorld().RunFrames(1);
     EXPECT_EQ(results.back(), AdvertResult::Failed);
 }
 
 TEST_F(AdvertsTest, TheOverlayDecidesAndAnswersOnce) {
-    auto* overlay = world().CreateGameObject("Test Advert")->AddComponent<FakeOverlay>();
-    store().SetOverlay(overlay);
-    store().countdownSeconds = 3;
-    ads().Initialize("id", false);
+    auto* overlay = GetWorld().CreateGameObject("Test Advert")->AddComponent<FakeOverlay>();
+    Store().SetOverlay(overlay);
+    Store().countdownSeconds = 3;
+    Ads().Initialize("id", false);
     std::vector<AdvertResult> results;
-    ads().Show("rewardedVideo", [&](AdvertResult r) { results.push_back(r); });
+    Ads().Show("rewardedVideo", [&](AdvertResult r) { results.push_back(r); });
     ASSERT_TRUE(overlay->done);
     EXPECT_FLOAT_EQ(overlay->countdown, 3);
-    world().RunFor(2);
+    GetWorld().RunFor(2);
     EXPECT_TRUE(results.empty());
     overlay->done(AdvertResult::Finished);
     overlay->done(AdvertResult::Skipped);  // a second answer is ignored
-    world().RunFrames(2);
+    GetWorld().RunFrames(2);
     EXPECT_EQ(results, std::vector<AdvertResult>{AdvertResult::Finished});
 
     // The overlay going away mid-advert ends it as failed.
-    ads().Show("rewardedVideo", [&](AdvertResult r) { results.push_back(r); });
-    world().Destroy(overlay->gameObject());
-    world().RunFrames(3);
+    Ads().Show("rewardedVideo", [&](AdvertResult r) { results.push_back(r); });
+    GetWorld().Destroy(overlay->GetGameObject());
+    GetWorld().RunFrames(3);
     EXPECT_EQ(results.back(), AdvertResult::Failed);
-    EXPECT_FALSE(ads().IsShowing());
+    EXPECT_FALSE(Ads().IsShowing());
 }
 
 TEST_F(AdvertsTest, ACallbackThatFailsIsLoggedAndTheListenersStillHear) {
-    ads().Initialize("id", false);
-    store().ScriptResult(AdvertResult::Finished);
-    ads().Show("rewardedVideo", [](AdvertResult) { throw std::runtime_error("reward failed"); });
-    world().RunFrames(1);
-    EXPECT_FALSE(ads().IsShowing());
-    store().ScriptResult(AdvertResult::Finished);
+    Ads().Initialize("id", false);
+    Store().ScriptResult(AdvertResult::Finished);
+    Ads().Show("rewardedVideo", [](AdvertResult) { throw std::runtime_error("reward failed"); });
+    GetWorld().RunFrames(1);
+    EXPECT_FALSE(Ads().IsShowing());
+    Store().ScriptResult(AdvertResult::Finished);
     bool heard = false;
-    ads().Show("rewardedVideo", [&](AdvertResult) { heard = true; });
-    world().RunFrames(1);
+    Ads().Show("rewardedVideo", [&](AdvertResult) { heard = true; });
+    GetWorld().RunFrames(1);
     EXPECT_TRUE(heard);
 }
 
 TEST_F(AdvertsTest, DestroyedListenersAreSkipped) {
-    ads().Initialize("id", false);
-    world().Destroy(listener->gameObject());
-    world().RunFrames(1);
-    store().ScriptResult(AdvertResult::Finished);
+    Ads().Initialize("id", false);
+    GetWorld().Destroy(listener->GetGameObject());
+    GetWorld().RunFrames(1);
+    Store().ScriptResult(AdvertResult::Finished);
     bool done = false;
-    ads().Show("video", [&](AdvertResult) { done = true; });
-    world().RunFrames(1);
+    Ads().Show("video", [&](AdvertResult) { done = true; });
+    GetWorld().RunFrames(1);
     EXPECT_TRUE(done);
 }
 

@@ -19,23 +19,24 @@ using thornvale::test::WorldTest;
 
 class AnalyticsTest : public WorldTest {
 protected:
-    Analytics& analytics() { return world().Service<Analytics>(); }
+    Analytics& GetAnalytics() { return GetWorld().Service<Analytics>(); }
     std::vector<nlohmann::ordered_json> Lines() {
         std::vector<nlohmann::ordered_json> out;
-        std::ifstream in(analytics().FilePath());
+        std::ifstream in(GetAnalytics().FilePath());
         for (std::string line; std::getline(in, line);) out.push_back(nlohmann::ordered_json::parse(line));
         return out;
     }
 };
 
 TEST_F(AnalyticsTest, EventsAreAppendedAsJsonLinesInTheDataFolder) {
-    world().clock().Set(DateTime::FromParts(2026, 3, 14, 9, 26, 53));
-    EXPECT_EQ(analytics().CustomEvent("adventure level win", {{"chapter", 1}, {"level", 4}, {"do kho", 2}}),
-              AnalyticsResult::Ok);
+    GetWorld().GetClock().Set(DateTime::FromParts(2026, 3, 14, 9, 26, 53));
     EXPECT_EQ(
-        analytics().CustomEvent("test", {{"ratio", 0.5}, {"first", true}, {"who", std::string("vuro")}}),
+        GetAnalytics().CustomEvent("adventure level win", {{"chapter", 1}, {"level", 4}, {"do kho", 2}}),
         AnalyticsResult::Ok);
-    EXPECT_EQ(analytics().FilePath(), dataDir_.Str() + "/analytics.jsonl");
+    EXPECT_EQ(
+        GetAnalytics().CustomEvent("test", {{"ratio", 0.5}, {"first", true}, {"who", std::string("vuro")}}),
+        AnalyticsResult::Ok);
+    EXPECT_EQ(GetAnalytics().FilePath(), dataDir_.Str() + "/analytics.jsonl");
     auto lines = Lines();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(
@@ -45,7 +46,7 @@ TEST_F(AnalyticsTest, EventsAreAppendedAsJsonLinesInTheDataFolder) {
     EXPECT_EQ(lines[1]["values"]["first"], true);
     // A later run appends to the same file.
     Restart();
-    EXPECT_EQ(analytics().CustomEvent("again"), AnalyticsResult::Ok);
+    EXPECT_EQ(GetAnalytics().CustomEvent("again"), AnalyticsResult::Ok);
     EXPECT_EQ(Lines().size(), 3u);
 }
 
@@ -68,13 +69,13 @@ TEST_F(AnalyticsTest, BadEventsAreRefusedAndNothingIsWritten) {
         {"too many", "e", many, AnalyticsResult::TooManyItems},
         {"too long", std::string(5000, 'x'), {}, AnalyticsResult::SizeLimitReached},
     };
-    for (const auto& c : cases) EXPECT_EQ(analytics().CustomEvent(c.name, c.values), c.expected) << c.what;
+    for (const auto& c : cases) EXPECT_EQ(GetAnalytics().CustomEvent(c.name, c.values), c.expected) << c.what;
     EXPECT_TRUE(Lines().empty());
     EXPECT_STREQ(ToString(AnalyticsResult::Ok), "Ok");
 }
 
 TEST_F(AnalyticsTest, QuotesAndNewlinesStayInsideTheirLine) {
-    EXPECT_EQ(analytics().CustomEvent("say \"hi\"\nthere", {{"k\n", std::string("a\"b")}}),
+    EXPECT_EQ(GetAnalytics().CustomEvent("say \"hi\"\nthere", {{"k\n", std::string("a\"b")}}),
               AnalyticsResult::Ok);
     auto lines = Lines();
     ASSERT_EQ(lines.size(), 1u);

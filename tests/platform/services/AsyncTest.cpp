@@ -15,22 +15,22 @@ AsyncTask Race(Async<bool> hook, Async<Unit> timeout, int* winner) {
 }
 
 TEST_F(AsyncOps, DelayCompletesOnRealTimeEvenWhenPaused) {
-    auto& async = world().Service<AsyncService>();
-    world().time().SetTimeScale(0);
+    auto& async = GetWorld().Service<AsyncService>();
+    GetWorld().GetTime().SetTimeScale(0);
     auto d = async.Delay(100);
-    world().RunFor(0.05);
+    GetWorld().RunFor(0.05);
     EXPECT_FALSE(d.IsDone());
-    world().RunFor(0.07);
+    GetWorld().RunFor(0.07);
     EXPECT_TRUE(d.IsDone());
     EXPECT_TRUE(async.Delay(0).IsDone());
 }
 
 TEST_F(AsyncOps, FirstOfPicksWhicheverCompletesFirst) {
-    auto& async = world().Service<AsyncService>();
+    auto& async = GetWorld().Service<AsyncService>();
     AsyncSource<bool> hook;
     int winner = -1;
     Race(hook.Operation(), async.Delay(6000), &winner);
-    world().RunFor(1.0);
+    GetWorld().RunFor(1.0);
     EXPECT_EQ(winner, -1);
     hook.SetResult(true);
     EXPECT_EQ(winner, 0);
@@ -38,7 +38,7 @@ TEST_F(AsyncOps, FirstOfPicksWhicheverCompletesFirst) {
     AsyncSource<bool> silent;
     int timedOut = -1;
     Race(silent.Operation(), async.Delay(6000), &timedOut);
-    world().RunFor(6.1);
+    GetWorld().RunFor(6.1);
     EXPECT_EQ(timedOut, 1);
 
     // An operation already done wins over a zero delay.

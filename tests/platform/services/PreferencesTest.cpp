@@ -14,13 +14,13 @@ namespace {
 class PreferenceStore : public WorldTest {};
 
 TEST_F(PreferenceStore, ValuesSurviveARestart) {
-    auto& prefs = world().Service<Preferences>();
+    auto& prefs = GetWorld().Service<Preferences>();
     EXPECT_FALSE(prefs.HasKey("k"));
     prefs.SetString("k", "v\"'!~");
     prefs.SetInt("n", 42);
     EXPECT_TRUE(prefs.Save());
     Restart();
-    auto& again = world().Service<Preferences>();
+    auto& again = GetWorld().Service<Preferences>();
     EXPECT_EQ(again.GetString("k", ""), "v\"'!~");
     EXPECT_EQ(again.GetInt("n"), 42);
     EXPECT_FALSE(std::filesystem::exists(again.FilePath() + ".tmp"));
@@ -30,7 +30,7 @@ TEST_F(PreferenceStore, DamagedFileIsKeptAsideAndReplacedByAnEmptyStore) {
     std::string path = dataDir_.Str() + "/" + Preferences::kFileName;
     std::ofstream(path) << "{ not json";
     LogCapture logs;
-    auto& prefs = world().Service<Preferences>();
+    auto& prefs = GetWorld().Service<Preferences>();
     EXPECT_FALSE(prefs.HasKey("anything"));
     EXPECT_EQ(logs.Count(LogLevel::Error), 1);
     int aside = 0;
@@ -45,7 +45,7 @@ TEST_F(PreferenceStore, DamagedFileIsKeptAsideAndReplacedByAnEmptyStore) {
     prefs.SetString("fresh", "1");
     EXPECT_TRUE(prefs.Save());
     Restart();
-    EXPECT_EQ(world().Service<Preferences>().GetString("fresh", ""), "1");
+    EXPECT_EQ(GetWorld().Service<Preferences>().GetString("fresh", ""), "1");
 }
 
 }  // namespace

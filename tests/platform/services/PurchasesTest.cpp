@@ -25,10 +25,10 @@ struct FakeConfirm : Component, PurchaseOverlay {
 
 class PurchasesTest : public WorldTest {
 protected:
-    Purchases& shop() { return world().Service<Purchases>(); }
-    TestStoreProvider& store() { return dynamic_cast<TestStoreProvider&>(shop().Provider()); }
+    Purchases& Shop() { return GetWorld().Service<Purchases>(); }
+    TestStoreProvider& Store() { return dynamic_cast<TestStoreProvider&>(Shop().Provider()); }
     void Buy(const Product& p) {
-        shop().Buy(p, [this](const PurchaseReply& r) { replies.push_back(r); });
+        Shop().Buy(p, [this](const PurchaseReply& r) { replies.push_back(r); });
     }
     std::vector<PurchaseReply> replies;
     Product ruby{"ruby_pack_1", "100 Ruby", "$0.99"};
@@ -37,65 +37,65 @@ protected:
 TEST_F(PurchasesTest, OnlyAPurchasedAnswerSucceeds) {
     for (auto outcome : {PurchaseOutcome::Purchased, PurchaseOutcome::Cancelled, PurchaseOutcome::Failed}) {
         replies.clear();
-        store().ScriptOutcome(outcome);
+        Store().ScriptOutcome(outcome);
         Buy(ruby);
         EXPECT_TRUE(replies.empty());  // never inside Buy
-        world().RunFrames(1);
+        GetWorld().RunFrames(1);
         ASSERT_EQ(replies.size(), 1u);
         EXPECT_EQ(replies[0].outcome, outcome);
         EXPECT_EQ(replies[0].Succeeded(), outcome == PurchaseOutcome::Purchased);
         EXPECT_EQ(replies[0].productId, "ruby_pack_1");
-        EXPECT_FALSE(shop().Busy());
+        EXPECT_FALSE(Shop().Busy());
     }
 }
 
 TEST_F(PurchasesTest, WithoutAnyoneToConfirmNothingIsPurchased) {
     Buy(ruby);
-    world().RunFrames(1);
+    GetWorld().RunFrames(1);
     ASSERT_EQ(replies.size(), 1u);
     EXPECT_EQ(replies[0].outcome, PurchaseOutcome::Failed);
     EXPECT_FALSE(replies[0].message.empty());
 }
 
 TEST_F(PurchasesTest, ThePlayerConfirmsOrDeclinesTheTestPurchase) {
-    auto* confirm = world().CreateGameObject("Test Purchase")->AddComponent<FakeConfirm>();
-    store().SetOverlay(confirm);
+    auto* confirm = GetWorld().CreateGameObject("Test Purchase")->AddComponent<FakeConfirm>();
+    Store().SetOverlay(confirm);
     Buy(ruby);
     ASSERT_TRUE(confirm->answer);
     EXPECT_EQ(confirm->asked.priceText, "$0.99");
-    EXPECT_TRUE(shop().Busy());
+    EXPECT_TRUE(Shop().Busy());
     Buy(ruby);  // one at a time
-    world().RunFor(3);
+    GetWorld().RunFor(3);
     ASSERT_EQ(replies.size(), 1u);
     EXPECT_EQ(replies[0].outcome, PurchaseOutcome::Failed);
     confirm->answer(true);
     confirm->answer(false);  // answered already
-    world().RunFrames(1);
+    GetWorld().RunFrames(1);
     ASSERT_EQ(replies.size(), 2u);
     EXPECT_TRUE(replies[1].Succeeded());
 
     Buy(ruby);
     confirm->answer(false);
-    world().RunFrames(1);
+    GetWorld().RunFrames(1);
     EXPECT_EQ(replies.back().outcome, PurchaseOutcome::Cancelled);
 
     // The confirmation going away without an answer cancels.
     Buy(ruby);
-    world().Destroy(confirm->gameObject());
-    world().RunFrames(3);
+    GetWorld().Destroy(confirm->GetGameObject());
+    GetWorld().RunFrames(3);
     EXPECT_EQ(replies.back().outcome, PurchaseOutcome::Cancelled);
-    EXPECT_FALSE(shop().Busy());
+    EXPECT_FALSE(Shop().Busy());
 }
 
 TEST_F(PurchasesTest, AProductNeedsAnId) {
-    store().ScriptOutcome(PurchaseOutcome::Purchased);
+    Store().ScriptOutcome(PurchaseOutcome::Purchased);
     Buy(Product{"", "Nameless", "$1"});
-    world().RunFrames(1);
+    GetWorld().RunFrames(1);
     ASSERT_EQ(replies.size(), 1u);
     EXPECT_EQ(replies[0].outcome, PurchaseOutcome::Failed);
     // The script was not used up by the refused purchase.
     Buy(ruby);
-    world().RunFrames(1);
+    GetWorld().RunFrames(1);
     EXPECT_TRUE(replies.back().Succeeded());
 }
 

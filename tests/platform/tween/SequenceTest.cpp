@@ -26,7 +26,7 @@ protected:
     }
     void Note(const std::string& name) { events.push_back(name + "@" + std::to_string(Ticks())); }
     // Frames since the test began, in sixtieths of a second.
-    long Ticks() { return static_cast<long>(world().time().FrameCount()); }
+    long Ticks() { return static_cast<long>(GetWorld().GetTime().FrameCount()); }
 
     std::vector<std::string> events;
     float a = 0, b = 0, c = 0;
@@ -44,7 +44,7 @@ TEST_F(SequenceTest, ItemsRunInTimelineOrder) {
         .AppendCallback(Mark("end"));
     s.OnComplete(Mark("done"));
     EXPECT_FLOAT_EQ(s.Duration(), 1.5f);
-    world().RunFor(2);
+    GetWorld().RunFor(2);
     std::vector<std::string> expected = {"start@1", "quarter@15", "a@30",   "after a@30",
                                          "c@45",    "b@60",       "end@90", "done@90"};
     EXPECT_EQ(events, expected);
@@ -54,9 +54,9 @@ TEST_F(SequenceTest, ItemsRunInTimelineOrder) {
 TEST_F(SequenceTest, AnAppendedTweenStartsFromWhereThePreviousLeftIt) {
     Sequence s = Tweens::NewSequence();
     s.Append(Step(a, 10, 0.5f, "up")).Append(Step(a, 4, 0.5f, "down"));
-    world().RunFrames(45);
+    GetWorld().RunFrames(45);
     EXPECT_NEAR(a, 7, 1e-3);  // halfway from 10 to 4
-    world().RunFrames(15);
+    GetWorld().RunFrames(15);
     EXPECT_FLOAT_EQ(a, 4);
 }
 
@@ -66,19 +66,19 @@ TEST_F(SequenceTest, InsertPrependAndTheChildsOwnDelay) {
         .Append(Step(b, 1, 0.5f, "b").SetDelay(0.5f))  // 2 .. 3 with its delay
         .PrependInterval(0.5f);
     EXPECT_FLOAT_EQ(s.Duration(), 3.0f);
-    world().RunFor(1.25);
+    GetWorld().RunFor(1.25);
     EXPECT_FLOAT_EQ(a, 0);
-    world().RunFor(1.0);  // 2.25 s
+    GetWorld().RunFor(1.0);  // 2.25 s
     EXPECT_FLOAT_EQ(a, 1);
     EXPECT_FLOAT_EQ(b, 0);
-    world().RunFor(0.5);  // 2.75 s
+    GetWorld().RunFor(0.5);  // 2.75 s
     EXPECT_NEAR(b, 0.5f, 1e-3);
 }
 
 TEST_F(SequenceTest, AFrameThatSkipsSeveralItemsStillRunsThemInOrder) {
     Sequence s = Tweens::NewSequence();
     s.Append(Step(a, 1, 0.1f, "a")).AppendCallback(Mark("between")).Append(Step(a, 5, 0.1f, "a2"));
-    world().Step(0.3);  // one long frame: the whole sequence at once
+    GetWorld().Step(0.3);  // one long frame: the whole sequence at once
     EXPECT_EQ(events, (std::vector<std::string>{"a@1", "between@1", "a2@1"}));
     EXPECT_FLOAT_EQ(a, 5);
 }
@@ -87,9 +87,9 @@ TEST_F(SequenceTest, LoopingRestartsItemsAndCallbacks) {
     Sequence s = Tweens::NewSequence();
     s.AppendCallback(Mark("go")).Append(Step(a, 2, 0.5f, "a"));
     s.SetLoops(3);
-    world().RunFrames(45);  // middle of the second loop
+    GetWorld().RunFrames(45);  // middle of the second loop
     EXPECT_NEAR(a, 1, 1e-3);
-    world().RunFor(1);
+    GetWorld().RunFor(1);
     EXPECT_FLOAT_EQ(a, 2);
     // Each loop begins the moment the last one ends.
     EXPECT_EQ(events, (std::vector<std::string>{"go@1", "a@30", "go@30", "a@60", "go@60", "a@90"}));
@@ -99,10 +99,10 @@ TEST_F(SequenceTest, YoyoPlaysTheTimelineBackwards) {
     Sequence s = Tweens::NewSequence();
     s.Append(Step(a, 1, 0.5f, "a")).Append(Step(b, 1, 0.5f, "b"));
     s.SetLoops(2, LoopType::Yoyo);
-    world().RunFrames(75);  // 1.25 s: back in b's slot
+    GetWorld().RunFrames(75);  // 1.25 s: back in b's slot
     EXPECT_FLOAT_EQ(a, 1);
     EXPECT_NEAR(b, 0.5f, 1e-3);
-    world().RunFrames(45);
+    GetWorld().RunFrames(45);
     EXPECT_FLOAT_EQ(a, 0);
     EXPECT_FLOAT_EQ(b, 0);
 }
@@ -113,7 +113,7 @@ TEST_F(SequenceTest, KillAndCompleteReachEveryItem) {
         a = b = 0;
         Sequence s = Tweens::NewSequence();
         s.Append(Step(a, 1, 1, "a")).AppendCallback(Mark("mid")).Append(Step(b, 1, 1, "b"));
-        world().RunFrames(10);
+        GetWorld().RunFrames(10);
         s.Complete(callbacks);
         EXPECT_FLOAT_EQ(a, 1);
         EXPECT_FLOAT_EQ(b, 1);
@@ -122,9 +122,9 @@ TEST_F(SequenceTest, KillAndCompleteReachEveryItem) {
     a = b = 0;
     Sequence s = Tweens::NewSequence();
     s.Append(Step(a, 1, 1, "a")).Append(Step(b, 1, 1, "b"));
-    world().RunFrames(30);
+    GetWorld().RunFrames(30);
     s.Kill();
-    world().RunFor(3);
+    GetWorld().RunFor(3);
     EXPECT_NEAR(a, 0.5f, 0.02f);
     EXPECT_FLOAT_EQ(b, 0);
 }
@@ -160,7 +160,7 @@ TEST_F(SequenceTest, ACallbackThatCompletesItsSequenceRunsOnceAndTheRestFollowIn
             outer.Append(inner).AppendCallback(Mark("after inner"));
         }
         outer.OnComplete(Mark("done"));
-        world().RunFor(2);
+        GetWorld().RunFor(2);
         std::vector<std::string> expected = {"a@30", "cut@30", "same time@30", "b@30"};
         if (c.nested) expected.insert(expected.end(), {"inner done@30", "after inner@30"});
         expected.push_back("done@30");
@@ -174,9 +174,9 @@ TEST_F(SequenceTest, ANestedTweenNoLongerRunsOnItsOwn) {
     Tween t = Step(a, 1, 0.5f, "a");
     Sequence s = Tweens::NewSequence();
     s.AppendInterval(1).Append(t);
-    world().RunFrames(30);
+    GetWorld().RunFrames(30);
     EXPECT_FLOAT_EQ(a, 0);
-    world().RunFrames(60);
+    GetWorld().RunFrames(60);
     EXPECT_FLOAT_EQ(a, 1);
 }
 
@@ -189,22 +189,22 @@ TEST_F(SequenceTest, BadAdditionsAreRefusedWithALogLine) {
     outer.Append(t);  // already belongs to inner
     outer.Append(inner);
     inner.Append(outer);  // would contain itself
-    world().RunFrames(1);
+    GetWorld().RunFrames(1);
     outer.Append(Step(b, 1, 0.5f, "late"));  // outer has started: the tween runs by itself
     EXPECT_EQ(log.Count(LogLevel::Error), 3);
-    world().RunFor(1);
+    GetWorld().RunFor(1);
     EXPECT_FLOAT_EQ(a, 1);
     EXPECT_FLOAT_EQ(b, 1);
     EXPECT_FALSE(outer.IsActive());
 }
 
 TEST_F(SequenceTest, ASequenceDiesWithItsTarget) {
-    GameObject* go = world().CreateGameObject("Slash");
+    GameObject* go = GetWorld().CreateGameObject("Slash");
     Sequence s = Tweens::NewSequence(go);
-    s.Append(Tweens::Scale(go->transform(), 3.0f, 1.0f)).AppendCallback(Mark("end"));
-    world().RunFrames(10);
-    world().Destroy(*go);
-    world().RunFor(2);
+    s.Append(Tweens::Scale(go->GetTransform(), 3.0f, 1.0f)).AppendCallback(Mark("end"));
+    GetWorld().RunFrames(10);
+    GetWorld().Destroy(*go);
+    GetWorld().RunFor(2);
     EXPECT_FALSE(s.IsActive());
     EXPECT_TRUE(events.empty());
 }

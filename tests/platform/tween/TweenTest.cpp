@@ -20,7 +20,9 @@ protected:
     Tween Value(float end, float duration) {
         return Tweens::To([this] { return value; }, [this](float v) { value = v; }, end, duration);
     }
-    Transform& NewTransform(const char* name = "Card") { return world().CreateGameObject(name)->transform(); }
+    Transform& NewTransform(const char* name = "Card") {
+        return GetWorld().CreateGameObject(name)->GetTransform();
+    }
 
     float value = 0;
     int completions = 0;
@@ -28,17 +30,17 @@ protected:
 
 TEST_F(TweenTest, ReachesItsEndAfterItsDurationAndCompletesOnce) {
     Tween t = Value(10, 1.0f).SetEase(Ease::Linear).OnComplete([this] { ++completions; });
-    world().RunFrames(30);
+    GetWorld().RunFrames(30);
     EXPECT_NEAR(value, 5, 1e-3);
     EXPECT_TRUE(t.IsActive());
-    world().RunFrames(29);
+    GetWorld().RunFrames(29);
     EXPECT_LT(value, 10);
     EXPECT_EQ(completions, 0);
-    world().RunFrames(1);
+    GetWorld().RunFrames(1);
     EXPECT_FLOAT_EQ(value, 10);
     EXPECT_EQ(completions, 1);
     EXPECT_FALSE(t.IsActive());
-    world().RunFrames(10);
+    GetWorld().RunFrames(10);
     EXPECT_EQ(completions, 1);
     // A finished tween's handle ignores everything.
     t.Kill(true);
@@ -48,7 +50,7 @@ TEST_F(TweenTest, ReachesItsEndAfterItsDurationAndCompletesOnce) {
 
 TEST_F(TweenTest, DefaultEaseIsOutQuad) {
     Value(1, 1.0f);
-    world().RunFrames(30);
+    GetWorld().RunFrames(30);
     EXPECT_NEAR(value, 0.75f, 1e-3);
 }
 
@@ -64,20 +66,20 @@ TEST_F(TweenTest, ScaledAndRealTimeWithTimeScaleZero) {
         Tweens::To([&] { return v; }, [&](float x) { v = x; }, 1, 1.0f)
             .SetEase(Ease::Linear)
             .SetRealTime(c.realTime);
-        world().time().SetTimeScale(c.timeScale);
-        world().RunFrames(30);
+        GetWorld().GetTime().SetTimeScale(c.timeScale);
+        GetWorld().RunFrames(30);
         EXPECT_NEAR(v, c.expected, 1e-3) << "real " << c.realTime << " scale " << c.timeScale;
     }
 }
 
 TEST_F(TweenTest, DelayWaitsAndTheStartValueIsReadWhenTheTweenBegins) {
     Tween t = Value(10, 1.0f).SetEase(Ease::Linear).SetDelay(0.5f);
-    world().RunFrames(15);
+    GetWorld().RunFrames(15);
     EXPECT_FALSE(t.IsStarted());
     value = 4;  // changed during the delay: the tween starts from here
-    world().RunFrames(15);
+    GetWorld().RunFrames(15);
     EXPECT_TRUE(t.IsStarted());
-    world().RunFrames(30);
+    GetWorld().RunFrames(30);
     EXPECT_NEAR(value, 7, 1e-3);
 }
 
@@ -93,13 +95,13 @@ TEST_F(TweenTest, ATweenMadeDuringAFrameFirstMovesInTheNextFrame) {
         }
     };
     Tween made;
-    auto* s = world().CreateGameObject("Starter")->AddComponent<Starter>();
+    auto* s = GetWorld().CreateGameObject("Starter")->AddComponent<Starter>();
     s->out = &made;
     s->v = &value;
-    world().RunFrames(1);
+    GetWorld().RunFrames(1);
     ASSERT_TRUE(made.IsActive());
     EXPECT_FALSE(made.IsStarted());
-    world().RunFrames(60);
+    GetWorld().RunFrames(60);
     EXPECT_FLOAT_EQ(value, 1);
 }
 
@@ -119,10 +121,10 @@ TEST_F(TweenTest, KillAndCompleteWithAndWithoutCallbacks) {
         value = 0;
         completions = 0;
         Tween t = Value(10, 1.0f).SetEase(Ease::Linear).OnComplete([this] { ++completions; });
-        world().RunFrames(30);
+        GetWorld().RunFrames(30);
         c.act(t);
         EXPECT_FALSE(t.IsActive()) << c.name;
-        world().RunFrames(60);
+        GetWorld().RunFrames(60);
         EXPECT_NEAR(value, c.expected, 1e-3) << c.name;
         EXPECT_EQ(completions, c.completions) << c.name;
     }
@@ -156,7 +158,7 @@ TEST_F(TweenTest, ATweenCompletedFromItsOwnCallbacksEndsOnce) {
                 ++completions;
                 if (fromComplete) cut();
             });
-            world().RunFrames(90);
+            GetWorld().RunFrames(90);
             std::string where = std::string(c.name) + (fromComplete ? " from OnComplete" : " from OnUpdate");
             EXPECT_FALSE(t.IsActive()) << where;
             EXPECT_EQ(completions, 1) << where;
@@ -181,7 +183,7 @@ TEST_F(TweenTest, KillAndCompleteByTarget) {
     Tweens::Scale(card, 2.0f, 1.0f).OnComplete([&] { ++done; });
     Tweens::Move(card, {5, 0, 0}, 1.0f).OnComplete([&] { ++done; });
     Tween untouched = Tweens::Move(other, {3, 0, 0}, 1.0f);
-    world().RunFrames(10);
+    GetWorld().RunFrames(10);
     EXPECT_TRUE(Tweens::IsTweening(card));
 
     EXPECT_EQ(Tweens::Complete(card), 2);
@@ -192,36 +194,36 @@ TEST_F(TweenTest, KillAndCompleteByTarget) {
     EXPECT_TRUE(untouched.IsActive());
 
     Tweens::Scale(card, 4.0f, 1.0f).OnComplete([&] { ++done; });
-    world().RunFrames(10);
+    GetWorld().RunFrames(10);
     EXPECT_EQ(Tweens::Complete(card, false), 1);
     EXPECT_EQ(done, 2);
     EXPECT_EQ(card.LocalScale(), Vec3(4, 4, 4));
 
     Tweens::Scale(card, 1.0f, 1.0f).OnComplete([&] { ++done; });
-    world().RunFrames(10);
+    GetWorld().RunFrames(10);
     Vec3 halfway = card.LocalScale();
     EXPECT_EQ(Tweens::Kill(card), 1);
-    world().RunFrames(60);
+    GetWorld().RunFrames(60);
     EXPECT_EQ(card.LocalScale(), halfway);
     EXPECT_EQ(done, 2);
     EXPECT_EQ(Tweens::Kill(card), 0);
 }
 
 TEST_F(TweenTest, ATweenDiesWithItsTarget) {
-    GameObject* go = world().CreateGameObject("Doomed");
+    GameObject* go = GetWorld().CreateGameObject("Doomed");
     int updates = 0;
-    Tween t = Tweens::Move(go->transform(), {10, 0, 0}, 1.0f).OnUpdate([&] { ++updates; }).OnComplete([&] {
+    Tween t = Tweens::Move(go->GetTransform(), {10, 0, 0}, 1.0f).OnUpdate([&] { ++updates; }).OnComplete([&] {
         ++completions;
     });
-    world().RunFrames(10);
+    GetWorld().RunFrames(10);
     int before = updates;
-    world().Destroy(*go);
-    world().RunFrames(1);
+    GetWorld().Destroy(*go);
+    GetWorld().RunFrames(1);
     EXPECT_FALSE(t.IsActive());
-    world().RunFrames(60);
+    GetWorld().RunFrames(60);
     EXPECT_LE(updates, before + 1);
     EXPECT_EQ(completions, 0);
-    EXPECT_EQ(world().Service<TweenSystem>().ActiveCount(), 0);
+    EXPECT_EQ(GetWorld().Service<TweenSystem>().ActiveCount(), 0);
     t.Kill(true);  // the target is gone: nothing to complete
     EXPECT_EQ(completions, 0);
 }
@@ -236,9 +238,9 @@ TEST_F(TweenTest, LoopsRestartYoyoAndIncremental) {
         value = 0;
         completions = 0;
         Value(1, 1.0f).SetEase(Ease::Linear).SetLoops(2, c.type).OnComplete([this] { ++completions; });
-        world().RunFrames(90);
+        GetWorld().RunFrames(90);
         EXPECT_NEAR(value, c.atOneAndAHalf, 1e-3) << static_cast<int>(c.type);
-        world().RunFrames(40);
+        GetWorld().RunFrames(40);
         EXPECT_NEAR(value, c.atEnd, 1e-3) << static_cast<int>(c.type);
         EXPECT_EQ(completions, 1);
     }
@@ -246,7 +248,7 @@ TEST_F(TweenTest, LoopsRestartYoyoAndIncremental) {
 
 TEST_F(TweenTest, EndlessLoopsRunUntilKilled) {
     Tween t = Value(1, 0.5f).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo);
-    world().RunFor(10);
+    GetWorld().RunFor(10);
     EXPECT_TRUE(t.IsActive());
     t.Kill();
     EXPECT_FALSE(t.IsActive());
@@ -256,7 +258,7 @@ TEST_F(TweenTest, EaseCurveShapesTheProgress) {
     // A curve that jumps to the end at once and comes back halfway.
     AnimationCurve curve{{0, 0, 0, 0}, {0.5f, 1, 0, 0}, {1, 1, 0, 0}};
     Value(4, 2.0f).SetEase(curve);
-    world().RunFrames(60);
+    GetWorld().RunFrames(60);
     EXPECT_NEAR(value, 4, 1e-3);
 }
 
@@ -265,20 +267,20 @@ TEST_F(TweenTest, RotationTakesTheShortWayOrEveryDegree) {
     Transform& wheel = NewTransform("Wheel");
     Tweens::LocalRotate(fast, {0, 0, 720}, 1.0f).SetEase(Ease::Linear);
     Tweens::LocalRotate(wheel, {0, 0, 720}, 1.0f, RotateMode::FastBeyond360).SetEase(Ease::Linear);
-    world().RunFrames(15);
+    GetWorld().RunFrames(15);
     EXPECT_NEAR(Quat::Angle(fast.LocalRotation(), Quat::Identity()), 0, 0.1);  // 720 degrees is where it is
     EXPECT_NEAR(wheel.LocalEulerAngles().z, 180, 0.1);                         // a quarter of two full turns
-    world().RunFrames(45);
+    GetWorld().RunFrames(45);
     EXPECT_NEAR(Quat::Angle(wheel.LocalRotation(), Quat::Identity()), 0, 0.1);
 }
 
 TEST_F(TweenTest, JumpArcsOverTheStraightPath) {
     Transform& t = NewTransform("Frog");
     Tweens::Jump(t, {4, 0, 0}, 2, 1, 1.0f).SetEase(Ease::Linear);
-    world().RunFrames(30);
+    GetWorld().RunFrames(30);
     EXPECT_NEAR(t.Position().x, 2, 1e-3);
     EXPECT_NEAR(t.Position().y, 2, 1e-3);
-    world().RunFrames(30);
+    GetWorld().RunFrames(30);
     EXPECT_EQ(t.Position(), Vec3(4, 0, 0));
 }
 
@@ -287,12 +289,12 @@ TEST_F(TweenTest, AFailingCallbackIsLoggedAndOnlyItsTweenStops) {
     float other = 0;
     Tween bad = Value(1, 1.0f).OnUpdate([] { throw std::runtime_error("boom"); });
     Tween good = Tweens::To([&] { return other; }, [&](float v) { other = v; }, 1, 1.0f);
-    world().RunFrames(2);
+    GetWorld().RunFrames(2);
     EXPECT_FALSE(bad.IsActive());
     EXPECT_TRUE(good.IsActive());
     EXPECT_TRUE(log.ContainsSubstring("boom"));
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
-    world().RunFrames(60);
+    GetWorld().RunFrames(60);
     EXPECT_FLOAT_EQ(other, 1);
 }
 
@@ -304,9 +306,9 @@ TEST_F(TweenTest, GenericTweensNeedAGetterAndASetter) {
 
 TEST_F(TweenTest, ANewWorldStartsWithoutTweens) {
     Value(1, 10.0f);
-    EXPECT_EQ(world().Service<TweenSystem>().ActiveCount(), 1);
+    EXPECT_EQ(GetWorld().Service<TweenSystem>().ActiveCount(), 1);
     Restart();
-    EXPECT_EQ(world().Service<TweenSystem>().ActiveCount(), 0);
+    EXPECT_EQ(GetWorld().Service<TweenSystem>().ActiveCount(), 0);
 }
 
 }  // namespace

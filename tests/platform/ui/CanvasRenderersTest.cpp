@@ -51,22 +51,22 @@ Found Find(const DrawList& list, const std::string& sprite) {
 class CanvasRenderers : public UiTest {
 protected:
     CanvasRenderers() {
-        auto* cam = world().CreateGameObject("Main Camera");
+        auto* cam = GetWorld().CreateGameObject("Main Camera");
         cam->SetTag("MainCamera");
-        cam->transform().SetPosition({40, -25, -10});  // far from the interface's pixels
+        cam->GetTransform().SetPosition({40, -25, -10});  // far from the interface's pixels
         cam->AddComponent<Camera>()->orthographicSize = 5;
         data_->AddPart({"body", "hero body", {0, 0}, 0, {1, 2}});
     }
     SkeletonAnimation* Skeleton(GameObject* parent, const char* name, Vec2 position, float scale) {
         auto* rect = ui::AddRect(parent, name, ui::Place::At(ui::Anchor::Center, position, {10, 10}));
         rect->SetLocalScale({scale, scale, 1});
-        auto* s = rect->gameObject().AddComponent<SkeletonAnimation>();
+        auto* s = rect->GetGameObject().AddComponent<SkeletonAnimation>();
         s->SetSkeleton(data_);
         return s;
     }
     const DrawList& Draw() {
-        auto& render = world().Service<RenderService>();
-        ui().UpdateLayout();
+        auto& render = GetWorld().Service<RenderService>();
+        Ui().UpdateLayout();
         render.DrawNow();
         return render.LastDrawList();
     }
@@ -79,8 +79,8 @@ TEST_F(CanvasRenderers, ASkeletonOnAScreenCanvasDrawsWhereTheCanvasPutsIt) {
     GameObject* canvas = Canvas();
     ui::AddImage(canvas, "Backdrop", ui::Place::Fill(), "backdrop");
     auto* group = ui::AddRect(canvas, "Hero Panel", ui::Place::Fill());
-    auto* fade = group->gameObject().AddComponent<CanvasGroup>();
-    Skeleton(&group->gameObject(), "Hero", {300, -100}, 100);
+    auto* fade = group->GetGameObject().AddComponent<CanvasGroup>();
+    Skeleton(&group->GetGameObject(), "Hero", {300, -100}, 100);
     ui::AddImage(canvas, "Frame", ui::Place::At(ui::Anchor::TopLeft, {0, 0}, {50, 50}), "frame");
 
     const DrawList& list = Draw();
@@ -106,11 +106,11 @@ TEST_F(CanvasRenderers, ASkeletonOnAScreenCanvasDrawsWhereTheCanvasPutsIt) {
 // On a world canvas the tree's world space is the world's, so the camera still maps it: the skeleton
 // lands exactly where the same skeleton drawn in the world would.
 TEST_F(CanvasRenderers, ASkeletonOnAWorldCanvasDrawsThroughTheCamera) {
-    GameObject* canvas = ui::AddWorldCanvas(world(), "Bars", {200, 100}, 0.01f);
-    canvas->transform().SetPosition({42, -24, 0});
+    GameObject* canvas = ui::AddWorldCanvas(GetWorld(), "Bars", {200, 100}, 0.01f);
+    canvas->GetTransform().SetPosition({42, -24, 0});
     Skeleton(canvas, "Hero", {0, 0}, 100);
-    GameObject* loose = world().CreateGameObject("World Hero");
-    loose->transform().SetPosition({42, -24, 0});
+    GameObject* loose = GetWorld().CreateGameObject("World Hero");
+    loose->GetTransform().SetPosition({42, -24, 0});
     auto* plain = loose->AddComponent<SkeletonAnimation>();
     auto other = std::make_shared<SkeletonData>();
     other->AddPart({"body", "world body", {0, 0}, 0, {1, 2}});
@@ -130,23 +130,23 @@ TEST_F(CanvasRenderers, ParticlesOnAScreenCanvasStayAroundTheirEmitter) {
     GameObject* canvas = Canvas();
     auto* rect = ui::AddRect(canvas, "Sparks", ui::Place::At(ui::Anchor::BottomLeft, {200, 150}, {10, 10}));
     rect->SetLocalScale({40, 40, 1});
-    auto* sparks = rect->gameObject().AddComponent<ParticleSystem>();
+    auto* sparks = rect->GetGameObject().AddComponent<ParticleSystem>();
     sparks->sprite = "spark";
     sparks->main.playOnAwake = false;
     sparks->main.startSpeed = 1;
     sparks->main.startLifetime = 2;
     sparks->main.startSize = 0.5f;
     sparks->Emit(20);
-    world().RunFor(0.5);
+    GetWorld().RunFor(0.5);
 
     Found drawn = Find(Draw(), "spark");
     ASSERT_EQ(drawn.count, 1);
     // Within a second of flight (1 unit, 40 pixels) and a particle's size of the emitter, which sits
     // 200 px from the left and 150 px from the bottom of the 1080 px screen.
     EXPECT_GT(drawn.bounds.x, 200 - 70);
-    EXPECT_LT(drawn.bounds.xMax(), 200 + 70);
+    EXPECT_LT(drawn.bounds.XMax(), 200 + 70);
     EXPECT_GT(drawn.bounds.y, 1080 - 150 - 70);
-    EXPECT_LT(drawn.bounds.yMax(), 1080 - 150 + 70);
+    EXPECT_LT(drawn.bounds.YMax(), 1080 - 150 + 70);
 }
 
 }  // namespace

@@ -70,15 +70,15 @@ TEST_F(Controls, SpriteSwapAndAnimationLooks) {
     b->transition = Selectable::Transition::SpriteSwap;
     b->spriteState.pressedSprite = "button pressed";
     Press({500, 500});
-    EXPECT_EQ(b->image()->ActiveSprite(), "button pressed");
+    EXPECT_EQ(b->GetImage()->ActiveSprite(), "button pressed");
     Release({1500, 900});
     MoveTo({1500, 900});
     b->SetInteractable(false);
     b->SetInteractable(true);
-    EXPECT_EQ(b->image()->ActiveSprite(), "button normal");
+    EXPECT_EQ(b->GetImage()->ActiveSprite(), "button normal");
 
     Button* a = ui::AddButton(Canvas(), "anim", At({1200, 500}, {300, 100}));
-    auto* log = a->gameObject().AddComponent<TriggerLog>();
+    auto* log = a->GetGameObject().AddComponent<TriggerLog>();
     a->transition = Selectable::Transition::Animation;
     MoveTo({1200, 500});
     ASSERT_FALSE(log->set.empty());
@@ -126,7 +126,7 @@ TEST_F(Controls, SliderFollowsPressDragAndKeys) {
 TEST_F(Controls, ProgressBarMovesTowardsItsProgressOnRealTime) {
     ProgressBar* bar = ui::AddProgressBar(Canvas(), "loading", At({960, 100}, {1200, 40}));
     bar->speed = 1;  // a whole bar per second
-    world().time().SetTimeScale(0);
+    GetWorld().GetTime().SetTimeScale(0);
     bar->SetProgress(0.9f);
     EXPECT_EQ(bar->DisplayedProgress(), 0);
     Frame(30);

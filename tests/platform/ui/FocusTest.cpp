@@ -30,7 +30,7 @@ protected:
         b->onClick.AddListener([this, name] { clicks.push_back(name); });
         return b;
     }
-    Selectable* Focused() { return ui().Focused(); }
+    Selectable* Focused() { return Ui().Focused(); }
 
     GameObject* canvas;
     Button *top, *left, *middle, *right;
@@ -55,17 +55,17 @@ TEST_F(Focus, ArrowsMoveBetweenButtonsAndEnterConfirms) {
 
 TEST_F(Focus, GameControllerStickRepeatsWhileHeld) {
     left->Select();
-    input().SetPadConnected(true);
-    input().SetPadAxis(PadAxis::LeftX, 0.9f);
+    GetInput().SetPadConnected(true);
+    GetInput().SetPadAxis(PadAxis::LeftX, 0.9f);
     Frame();
     EXPECT_EQ(Focused(), middle);
     Frame(20);  // a third of a second: no repeat yet
     EXPECT_EQ(Focused(), middle);
     Frame(12);  // past half a second: one more step
     EXPECT_EQ(Focused(), right);
-    input().SetPadAxis(PadAxis::LeftX, 0);
+    GetInput().SetPadAxis(PadAxis::LeftX, 0);
     Frame();
-    input().SetPadButton(PadButton::South, true);
+    GetInput().SetPadButton(PadButton::South, true);
     Frame();
     EXPECT_EQ(clicks, (std::vector<std::string>{"right"}));
 }
@@ -81,13 +81,13 @@ TEST_F(Focus, CoveredLockedAndUnnavigableButtonsAreSkipped) {
     middle->SetInteractable(true);
     ui::AddImage(canvas, "cover", ui::Place::Fill(), {}, {0, 0, 0, 0.6f});
     Button* ok = Make("ok", {960, 600});
-    auto reachable = ui().ReachableSelectables();
+    auto reachable = Ui().ReachableSelectables();
     EXPECT_EQ(reachable, (std::vector<Selectable*>{ok}));
     Key(platform::Key::Up);  // from the covered focus, nothing lies that way
     EXPECT_EQ(Focused(), top);
     Key(platform::Key::Down);
     EXPECT_EQ(Focused(), ok);
-    ui().SetFocus(nullptr);
+    Ui().SetFocus(nullptr);
     Key(platform::Key::Left);  // with nothing focused, the first step lands on the one reachable button
     EXPECT_EQ(Focused(), ok);
 }

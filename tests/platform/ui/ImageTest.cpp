@@ -55,7 +55,7 @@ protected:
                             sprite);
     }
     Drawn Draw(const std::string& sprite, bool greyscale = false) {
-        auto& render = world().Service<RenderService>();
+        auto& render = GetWorld().Service<RenderService>();
         render.DrawNow();
         Drawn d;
         for (auto& cmd : render.LastDrawList().Commands())
@@ -129,7 +129,7 @@ TEST_F(Images, RadialFillsCoverTheirShare) {
 TEST_F(Images, SlicedKeepsItsBorders) {
     SpriteInfo frame = SpriteLibrary::Placeholder("frame");
     frame.border[0] = frame.border[1] = frame.border[2] = frame.border[3] = 16;  // of a 64-pixel sprite
-    world().Service<SpriteLibrary>().Register(frame);
+    GetWorld().Service<SpriteLibrary>().Register(frame);
     Image* img = Make("frame");
     img->type = Image::Type::Sliced;
     Drawn d = Draw("frame");
@@ -139,7 +139,7 @@ TEST_F(Images, SlicedKeepsItsBorders) {
                                 {100, 964, 16, 16});
     EXPECT_NEAR(d.vertices[1].uv.x, 0.25f, 1e-5f);
     // A rectangle smaller than the borders shrinks them together.
-    img->rectTransform().SetSizeDelta({20, 100});
+    img->GetRectTransform().SetSizeDelta({20, 100});
     d = Draw("frame");
     EXPECT_NEAR(d.vertices[1].position.x - d.vertices[0].position.x, 10, 1e-3f);
 }
@@ -149,9 +149,9 @@ TEST_F(Images, SlicedKeepsItsBorders) {
 // them showing between the pieces.
 TEST_F(Images, SlicedPicturesLeaveNoSeamsAtAnySize) {
     SetScreen(1280, 720);
-    auto& render = world().Service<RenderService>();
-    render.SetBackend(SdlRenderBackend::CreateOffscreen(1280, 720, world().Service<TextEngine>(),
-                                                        world().Service<SpriteLibrary>(), dataDir_.Str()));
+    auto& render = GetWorld().Service<RenderService>();
+    render.SetBackend(SdlRenderBackend::CreateOffscreen(1280, 720, GetWorld().Service<TextEngine>(),
+                                                        GetWorld().Service<SpriteLibrary>(), dataDir_.Str()));
     ASSERT_NE(render.Backend(), nullptr);
     SpriteInfo info;
     info.name = "white box";
@@ -161,14 +161,14 @@ TEST_F(Images, SlicedPicturesLeaveNoSeamsAtAnySize) {
     pixels->width = pixels->height = 24;
     pixels->rgba.assign(24 * 24 * 4, 255);
     info.pixels = pixels;
-    world().Service<SpriteLibrary>().Register(info);
+    GetWorld().Service<SpriteLibrary>().Register(info);
     ui::AddImage(canvas, "Under", ui::Place::Fill(), {}, {1, 0, 0, 1});
     for (float x : {101.3f, 433.7f, 760.1f}) {
         auto* img = ui::AddImage(
             canvas, "Box", ui::Place::At(ui::Anchor::BottomLeft, {x, 300.4f}, {301.3f, 211.7f}), "white box");
         img->type = Image::Type::Sliced;
     }
-    ui().UpdateLayout();
+    Ui().UpdateLayout();
     render.DrawNow();
     int red = 0;
     for (float x : {101.3f, 433.7f, 760.1f}) {
@@ -216,22 +216,22 @@ TEST_F(Images, HiddenByGroupsMasksAndTurning) {
     EXPECT_TRUE(Draw("card").vertices.empty());
     group->alpha = 1;
 
-    img->transform().SetLocalEulerAngles({95, 0, 0});  // turned over about the horizontal axis
+    img->GetTransform().SetLocalEulerAngles({95, 0, 0});  // turned over about the horizontal axis
     EXPECT_TRUE(Draw("card").vertices.empty());
     img->hideWhenTurned = false;
     EXPECT_EQ(Draw("card").vertices.size(), 4u);
-    img->transform().SetLocalEulerAngles({0, 0, 0});
+    img->GetTransform().SetLocalEulerAngles({0, 0, 0});
 
     // Outside a mask's rectangle: not drawn at all.
     auto* window = ui::AddRect(canvas, "window", ui::Place::At(ui::Anchor::TopRight, {0, 0}, {300, 300}));
-    window->gameObject().AddComponent<RectMask>();
-    img->transform().SetParent(window, true);
+    window->GetGameObject().AddComponent<RectMask>();
+    img->GetTransform().SetParent(window, true);
     EXPECT_TRUE(Draw("card").vertices.empty());
 }
 
 // A fighter carries its hit-point bar on a world canvas of its own and faces left by a half turn
-// about the vertical axis (or a mirroring scale). The bar stays drawn over it; only a turn made
-// inside the canvas (a card showing its back) hides a graphic.
+// about the vertical axis (or a mirroring scale). The bar stays drawn over it, reading the right way
+// round; only a turn made inside the canvas (a card showing its back) hides a graphic.
 TEST_F(Images, AWorldCanvasBarStaysDrawnWhenItsFighterTurns) {
     struct Case {
         const char* name;
@@ -248,15 +248,15 @@ TEST_F(Images, AWorldCanvasBarStaysDrawnWhenItsFighterTurns) {
     };
     canvas->SetActive(false);
     for (const auto& c : cases) {
-        GameObject* fighter = world().CreateGameObject("fighter");
-        fighter->transform().SetPosition({2, 0, 0});
-        GameObject* bar = ui::AddWorldCanvas(world(), "bar canvas", {400, 100});
+        GameObject* fighter = GetWorld().CreateGameObject("fighter");
+        fighter->GetTransform().SetPosition({2, 0, 0});
+        GameObject* bar = ui::AddWorldCanvas(GetWorld(), "bar canvas", {400, 100});
         bar->SetParent(fighter, false);
-        bar->transform().SetLocalPosition({0, 1, 0});
+        bar->GetTransform().SetLocalPosition({0, 1, 0});
         Image* fill = ui::AddImage(bar, "hp", ui::Place::At(ui::Anchor::Center, {0, 0}, {200, 30}), "hp");
-        fill->transform().SetLocalEulerAngles(c.barEuler);
-        fighter->transform().SetLocalEulerAngles(c.fighterEuler);
-        fighter->transform().SetLocalScale(c.fighterScale);
+        fill->GetTransform().SetLocalEulerAngles(c.barEuler);
+        fighter->GetTransform().SetLocalEulerAngles(c.fighterEuler);
+        fighter->GetTransform().SetLocalScale(c.fighterScale);
         Drawn d = Draw("hp");
         if (c.drawn) {
             ASSERT_EQ(d.vertices.size(), 4u) << c.name;
@@ -265,10 +265,13 @@ TEST_F(Images, AWorldCanvasBarStaysDrawnWhenItsFighterTurns) {
             EXPECT_NEAR(b.x + b.width / 2, 960 + 2 * 108, 0.1f) << c.name;
             EXPECT_NEAR(b.y + b.height / 2, 540 - 108, 0.1f) << c.name;
             EXPECT_NEAR(b.width, 216, 0.1f) << c.name;
+            // It reads the right way round: the picture's left edge is drawn on the left.
+            for (const Vertex& v : d.vertices)
+                EXPECT_EQ(v.position.x < b.x + b.width / 2, v.uv.x < 0.5f) << c.name;
         } else {
             EXPECT_TRUE(d.vertices.empty()) << c.name;
         }
-        world().Destroy(*fighter);
+        GetWorld().Destroy(*fighter);
         Frame();
     }
 }
@@ -280,7 +283,7 @@ TEST_F(Images, PolylineFollowsItsRectangle) {
     auto* map = ui::AddRect(canvas, "map", ui::Place::At(ui::Anchor::BottomLeft, {0, 0}, {1000, 500}));
     ui::AddPolyline(map, "line", ui::Place::At(ui::Anchor::BottomLeft, {0, 0}, {1000, 500}),
                     {{0, 0}, {200, 100}, {400, 0}}, 8, Color::Yellow());
-    auto& render = world().Service<RenderService>();
+    auto& render = GetWorld().Service<RenderService>();
     render.DrawNow();
     const LineCommand* line = nullptr;
     for (auto& cmd : render.LastDrawList().Commands())

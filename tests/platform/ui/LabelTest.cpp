@@ -30,8 +30,8 @@ TEST_F(Labels, WrapsVietnameseAtTheWidthAndKeepsEveryWord) {
     Label* l = Make(text, {400, 300});
     const LabelLayout& wrapped = l->Layout();
     EXPECT_GT(wrapped.lineCount, 1);
-    Rect r = l->rectTransform().GetRect();
-    for (auto& it : wrapped.items) EXPECT_LE(it.box.xMax(), r.xMax() + 0.5f) << it.text;
+    Rect r = l->GetRectTransform().GetRect();
+    for (auto& it : wrapped.items) EXPECT_LE(it.box.XMax(), r.XMax() + 0.5f) << it.text;
     EXPECT_LE(wrapped.size.x, 400.5f);
     // Line breaks drop the spaces they replace; all words are there, in order.
     std::string joined;
@@ -60,9 +60,9 @@ TEST_F(Labels, AlignmentPlacesTheBlock) {
 
     l->alignment = TextAnchor::LowerRight;
     const LabelLayout& b = l->Layout();
-    EXPECT_NEAR(b.items[0].box.xMax(), 300, 0.5f);
-    EXPECT_GE(b.items[0].box.yMin(), -100 - 0.5f);
-    EXPECT_LT(b.items[0].box.yMin(), -100 + 12);
+    EXPECT_NEAR(b.items[0].box.XMax(), 300, 0.5f);
+    EXPECT_GE(b.items[0].box.YMin(), -100 - 0.5f);
+    EXPECT_LT(b.items[0].box.YMin(), -100 + 12);
 }
 
 TEST_F(Labels, RunsCarryTheirLook) {
@@ -79,10 +79,10 @@ TEST_F(Labels, RunsCarryTheirLook) {
     EXPECT_TRUE(a.items[2].isSprite);
     EXPECT_EQ(a.items[2].box.width, 27);
     // The sprite follows the text on the same line, the second line starts at the left again.
-    EXPECT_NEAR(a.items[2].box.xMin(), a.items[1].box.xMax(), 0.01f);
+    EXPECT_NEAR(a.items[2].box.XMin(), a.items[1].box.XMax(), 0.01f);
     EXPECT_TRUE(a.items[4].strikethrough);
-    EXPECT_NEAR(a.items[4].box.xMin(), -450, 0.01f);
-    EXPECT_LT(a.items[4].box.yMax(), a.items[0].box.yMin() + 1);
+    EXPECT_NEAR(a.items[4].box.XMin(), -450, 0.01f);
+    EXPECT_LT(a.items[4].box.YMax(), a.items[0].box.YMin() + 1);
 }
 
 // A price or a combat power written with markup in the middle of a word wraps as one word: the coin
@@ -100,7 +100,7 @@ TEST_F(Labels, AWordSplitByMarkupWrapsWhole) {
     for (const auto& c : cases) {
         Restart();
         SetScreen(1920, 1080);
-        float width = world().Service<TextEngine>().Measure(c.fits, 36).x + 1;
+        float width = GetWorld().Service<TextEngine>().Measure(c.fits, 36).x + 1;
         Label* l = Make(c.text, {width, 300});
         const LabelLayout& layout = l->Layout();
         EXPECT_EQ(layout.lineCount, 2) << c.text;
@@ -112,7 +112,7 @@ TEST_F(Labels, AWordSplitByMarkupWrapsWhole) {
             if (it.box.Center().y < firstLine - 20) second.items.push_back(it);
         EXPECT_EQ(Joined(second), c.word) << c.text;
         ASSERT_FALSE(second.items.empty()) << c.text;
-        EXPECT_NEAR(second.items.front().box.xMin(), -width / 2, 0.01f) << c.text;
+        EXPECT_NEAR(second.items.front().box.XMin(), -width / 2, 0.01f) << c.text;
     }
 }
 

@@ -22,25 +22,25 @@ protected:
         return box;
     }
     RectTransform* Child(RectTransform* box, const std::string& name, Vec2 size) {
-        return ui::AddRect(&box->gameObject(), name, ui::Place::At(ui::Anchor::Center, {0, 0}, size));
+        return ui::AddRect(&box->GetGameObject(), name, ui::Place::At(ui::Anchor::Center, {0, 0}, size));
     }
 };
 
 TEST_F(Layouts, ColumnWithPaddingSpacingAlignmentAndIgnoredChild) {
     RectTransform* box = Box({400, 600});
-    auto* column = box->gameObject().AddComponent<VerticalLayoutGroup>();
+    auto* column = box->GetGameObject().AddComponent<VerticalLayoutGroup>();
     column->padding = {10, 10, 20, 20};
     column->spacing = 5;
     column->childAlignment = TextAnchor::UpperCenter;
     auto* a = Child(box, "a", {100, 50});
     auto* marker = Child(box, "marker", {30, 30});
-    marker->gameObject().AddComponent<LayoutElement>()->ignoreLayout = true;
+    marker->GetGameObject().AddComponent<LayoutElement>()->ignoreLayout = true;
     marker->SetAnchoredPosition({-150, 250});
     auto* b = Child(box, "b", {200, 30});
     auto* hidden = Child(box, "hidden", {50, 500});
-    hidden->gameObject().SetActive(false);
+    hidden->GetGameObject().SetActive(false);
     auto* c = Child(box, "c", {380, 40});
-    ui().UpdateLayout();
+    Ui().UpdateLayout();
 
     // Top down from 600 - 20, each child centred horizontally in the inner width (10..390).
     ExpectRect(WorldRect(*a), {150, 530, 100, 50});
@@ -51,13 +51,13 @@ TEST_F(Layouts, ColumnWithPaddingSpacingAlignmentAndIgnoredChild) {
 
     // Fitting the height: padding + children + spacing.
     column->fitHeight = true;
-    ui().UpdateLayout();
+    Ui().UpdateLayout();
     EXPECT_NEAR(box->Size().y, 20 + 50 + 5 + 30 + 5 + 40 + 20, 1e-3f);
     ExpectRect(WorldRect(*a), {150, 170 - 20 - 50, 100, 50});
 
     // Stretching gives every child the inner width.
     column->stretchChildren = true;
-    ui().UpdateLayout();
+    Ui().UpdateLayout();
     EXPECT_NEAR(a->Size().x, 380, 1e-3f);
     EXPECT_NEAR(b->Size().x, 380, 1e-3f);
     EXPECT_NEAR(marker->Size().x, 30, 1e-3f);
@@ -65,13 +65,13 @@ TEST_F(Layouts, ColumnWithPaddingSpacingAlignmentAndIgnoredChild) {
 
 TEST_F(Layouts, RowAlignedLowerRight) {
     RectTransform* box = Box({500, 200});
-    auto* row = box->gameObject().AddComponent<HorizontalLayoutGroup>();
+    auto* row = box->GetGameObject().AddComponent<HorizontalLayoutGroup>();
     row->spacing = 10;
     row->padding = {0, 20, 0, 10};
     row->childAlignment = TextAnchor::LowerRight;
     auto* a = Child(box, "a", {100, 50});
     auto* b = Child(box, "b", {60, 80});
-    ui().UpdateLayout();
+    Ui().UpdateLayout();
     // The block (170 wide) ends 20 from the right; each child stands on the bottom padding.
     ExpectRect(WorldRect(*a), {310, 10, 100, 50});
     ExpectRect(WorldRect(*b), {420, 10, 60, 80});
@@ -79,7 +79,7 @@ TEST_F(Layouts, RowAlignedLowerRight) {
 
 TEST_F(Layouts, GridFlexibleAndFixedWithIgnoredChild) {
     RectTransform* box = Box({340, 400});
-    auto* grid = box->gameObject().AddComponent<GridLayoutGroup>();
+    auto* grid = box->GetGameObject().AddComponent<GridLayoutGroup>();
     grid->cellSize = {100, 50};
     grid->spacing = {10, 5};
     std::vector<RectTransform*> cells;
@@ -87,10 +87,10 @@ TEST_F(Layouts, GridFlexibleAndFixedWithIgnoredChild) {
         cells.push_back(Child(box, "cell" + std::to_string(i), {10, 10}));
         if (i == 1) {
             auto* tmpl = Child(box, "template", {70, 70});
-            tmpl->gameObject().AddComponent<LayoutElement>()->ignoreLayout = true;
+            tmpl->GetGameObject().AddComponent<LayoutElement>()->ignoreLayout = true;
         }
     }
-    ui().UpdateLayout();
+    Ui().UpdateLayout();
     // (340 + 10) / 110 = 3 columns; cells take the cell size; rows go down from the top.
     int columns = 0, rows = 0;
     grid->CellCounts(5, columns, rows);
@@ -100,7 +100,7 @@ TEST_F(Layouts, GridFlexibleAndFixedWithIgnoredChild) {
     ExpectRect(WorldRect(*cells[2]), {220, 350, 100, 50});
     ExpectRect(WorldRect(*cells[3]), {0, 295, 100, 50});
     ExpectRect(WorldRect(*cells[4]), {110, 295, 100, 50});
-    EXPECT_EQ(dynamic_cast<RectTransform&>(box->gameObject().Find("template")->transform()).Size(),
+    EXPECT_EQ(dynamic_cast<RectTransform&>(box->GetGameObject().Find("template")->GetTransform()).Size(),
               (Vec2{70, 70}));
 
     // Two fixed columns, centred, and the box fitted to three rows.
@@ -108,7 +108,7 @@ TEST_F(Layouts, GridFlexibleAndFixedWithIgnoredChild) {
     grid->constraintCount = 2;
     grid->childAlignment = TextAnchor::UpperCenter;
     grid->fitHeight = true;
-    ui().UpdateLayout();
+    Ui().UpdateLayout();
     EXPECT_NEAR(box->Size().y, 3 * 50 + 2 * 5, 1e-3f);
     ExpectRect(WorldRect(*cells[0]), {65, 110, 100, 50});
     ExpectRect(WorldRect(*cells[1]), {175, 110, 100, 50});
@@ -127,7 +127,7 @@ TEST_F(Layouts, NestedBoxesFitFromTheInsideOut) {
         row->fitHeight = true;
         for (int k = 0; k <= r; ++k) Child(rowRect, "item", {40, 30.0f + 10 * k});
     }
-    ui().UpdateLayout();
+    Ui().UpdateLayout();
     // Rows are 42, 52 and 62 high; the column holds them with two gaps of 10.
     EXPECT_NEAR(content->Size().y, 42 + 52 + 62 + 20, 1e-3f);
 }
@@ -155,12 +155,12 @@ TEST_F(Layouts, OnePassSettlesAGridInsideAStretchingColumn) {
         column->fitHeight = true;
         auto* header = Child(content, "header", {600, 50});
         auto* gridRect = Child(content, "grid", {100, 10});
-        auto* grid = gridRect->gameObject().AddComponent<GridLayoutGroup>();
+        auto* grid = gridRect->GetGameObject().AddComponent<GridLayoutGroup>();
         grid->fitHeight = true;
         std::vector<RectTransform*> cells;
         for (int i = 0; i < c.cells; ++i)
             cells.push_back(Child(gridRect, "cell" + std::to_string(i), {10, 10}));
-        ui().UpdateLayout();
+        Ui().UpdateLayout();
 
         EXPECT_NEAR(gridRect->Size().x, 600, 1e-3f) << c.name;
         EXPECT_NEAR(gridRect->Size().y, c.gridHeight, 1e-3f) << c.name;

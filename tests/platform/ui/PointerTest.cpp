@@ -32,7 +32,7 @@ public:
     void OnPointerClick(PointerEventData&) override { Add("click"); }
 
 private:
-    void Add(const char* what) { log->push_back(gameObject().Name() + ":" + what); }
+    void Add(const char* what) { log->push_back(GetGameObject().Name() + ":" + what); }
 };
 
 class Pointer : public UiTest {
@@ -54,12 +54,12 @@ TEST_F(Pointer, ClickReachesTheTopmostTargetOnly) {
     Click({350, 500});                                    // "below" alone
     Click({1500, 900});                                   // nothing
     EXPECT_EQ(clicks, (std::vector<std::string>{"above", "below"}));
-    EXPECT_EQ(ui().Raycast({650, 500})->Name(), "above");
+    EXPECT_EQ(Ui().Raycast({650, 500})->Name(), "above");
 
     // A label over a button that catches the pointer passes the click up to the button.
     clicks.clear();
-    ui().Raycast({650, 500})->Find("Text")->GetComponent<Label>()->raycastTarget = true;
-    EXPECT_EQ(ui().Raycast({650, 500})->Name(), "Text");
+    Ui().Raycast({650, 500})->Find("Text")->GetComponent<Label>()->raycastTarget = true;
+    EXPECT_EQ(Ui().Raycast({650, 500})->Name(), "Text");
     Click({650, 500});
     EXPECT_EQ(clicks, (std::vector<std::string>{"above"}));
 }
@@ -68,7 +68,7 @@ TEST_F(Pointer, CanvasGroupThatBlocksHidesWhatIsBehindIt) {
     GameObject* canvas = Canvas();
     MakeButton(canvas, "behind", {500, 500}, {300, 150});
     auto* cover = ui::AddImage(canvas, "cover", ui::Place::Fill(), {}, Color::Clear());
-    auto* group = cover->gameObject().AddComponent<CanvasGroup>();
+    auto* group = cover->GetGameObject().AddComponent<CanvasGroup>();
     group->alpha = 0;  // invisible, yet it still swallows the pointer
     Click({500, 500});
     EXPECT_TRUE(clicks.empty());
@@ -95,9 +95,9 @@ TEST_F(Pointer, ClickNeedsPressAndReleaseOnTheSameTarget) {
     Release({700, 300});
     EXPECT_TRUE(clicks.empty());
     // A tap shorter than a frame still clicks.
-    input().SetMousePosition({700, 300});
-    input().SetMouseButton(0, true);
-    input().SetMouseButton(0, false);
+    GetInput().SetMousePosition({700, 300});
+    GetInput().SetMouseButton(0, true);
+    GetInput().SetMouseButton(0, false);
     Frame();
     EXPECT_EQ(clicks, (std::vector<std::string>{"b"}));
 }
@@ -131,7 +131,7 @@ TEST_F(Pointer, EnterExitDownUpAndClickInOrder) {
     auto* inner = ui::AddImage(outer, "inner", ui::Place::At(ui::Anchor::BottomLeft, {100, 100}, {100, 100}));
     auto* other =
         ui::AddImage(canvas, "other", ui::Place::At(ui::Anchor::BottomLeft, {800, 100}, {100, 100}));
-    for (Image* i : {outer, inner, other}) i->gameObject().AddComponent<EventLog>()->log = &log;
+    for (Image* i : {outer, inner, other}) i->GetGameObject().AddComponent<EventLog>()->log = &log;
 
     MoveTo({150, 150});   // outer only
     MoveTo({250, 250});   // into inner: outer stays entered
@@ -153,7 +153,7 @@ TEST_F(Pointer, DraggingAScrollViewCancelsTheButtonsClick) {
     auto* row =
         ui::AddButton(view->content.Get(), "row", ui::Place::At(ui::Anchor::TopLeft, {50, -50}, {500, 100}));
     row->onClick.AddListener([this] { clicks.push_back("row"); });
-    ui().UpdateLayout();
+    Ui().UpdateLayout();
     Click({400, 400});
     EXPECT_EQ(clicks, (std::vector<std::string>{"row"}));
     clicks.clear();
@@ -169,9 +169,9 @@ TEST_F(Pointer, MasksAndTurnedGraphicsAreNotHit) {
     // A row across the viewport's bottom edge (100): only its part inside the viewport is hit.
     auto* row =
         ui::AddButton(view->content.Get(), "row", ui::Place::At(ui::Anchor::TopLeft, {50, -380}, {500, 100}));
-    ui().UpdateLayout();
-    EXPECT_EQ(ui().Raycast({400, 110}), &row->gameObject());
-    EXPECT_EQ(ui().Raycast({400, 60}), nullptr);
+    Ui().UpdateLayout();
+    EXPECT_EQ(Ui().Raycast({400, 110}), &row->GetGameObject());
+    EXPECT_EQ(Ui().Raycast({400, 60}), nullptr);
 
     // A card turned over shows (and is hit on) its back.
     // Turning about its centre.
@@ -179,12 +179,12 @@ TEST_F(Pointer, MasksAndTurnedGraphicsAreNotHit) {
         ui::AddButton(canvas, "card",
                       ui::Place::At(ui::Anchor::BottomLeft, {1400, 500}, {300, 400}).WithPivot({0.5f, 0.5f}));
     auto* back = ui::AddImage(card, "back", ui::Place::Fill(), {}, Color::Blue());
-    back->transform().SetLocalEulerAngles({0, 180, 0});
+    back->GetTransform().SetLocalEulerAngles({0, 180, 0});
     back->raycastTarget = true;
-    card->transform().SetLocalEulerAngles({0, 30, 0});
-    EXPECT_EQ(ui().Raycast({1400, 500})->Name(), "card");
-    card->transform().SetLocalEulerAngles({0, 150, 0});
-    EXPECT_EQ(ui().Raycast({1400, 500})->Name(), "back");
+    card->GetTransform().SetLocalEulerAngles({0, 30, 0});
+    EXPECT_EQ(Ui().Raycast({1400, 500})->Name(), "card");
+    card->GetTransform().SetLocalEulerAngles({0, 150, 0});
+    EXPECT_EQ(Ui().Raycast({1400, 500})->Name(), "back");
 }
 
 // A screen canvas kept under a moved, scaled or turned object (a popup hung under its owner) is still
@@ -204,15 +204,15 @@ TEST_F(Pointer, AScreenCanvasUnderAMovedObjectIsHitInScreenPixels) {
         Restart();
         SetScreen(1920, 1080);
         clicks.clear();
-        GameObject* owner = world().CreateGameObject("owner");
-        owner->transform().SetPosition(c.position);
-        owner->transform().SetLocalScale(c.scale);
-        owner->transform().SetLocalEulerAngles(c.euler);
+        GameObject* owner = GetWorld().CreateGameObject("owner");
+        owner->GetTransform().SetPosition(c.position);
+        owner->GetTransform().SetLocalScale(c.scale);
+        owner->GetTransform().SetLocalEulerAngles(c.euler);
         GameObject* canvas = Canvas();
         canvas->SetParent(owner, false);
         Button* ok = MakeButton(canvas, "ok", {500, 500}, {400, 200});
         Frame();
-        thornvale::test::ExpectRect(WorldRect(dynamic_cast<RectTransform&>(ok->transform())),
+        thornvale::test::ExpectRect(WorldRect(dynamic_cast<RectTransform&>(ok->GetTransform())),
                                     {300, 400, 400, 200});
         Click({500, 500});
         EXPECT_EQ(clicks, (std::vector<std::string>{"ok"})) << c.name;

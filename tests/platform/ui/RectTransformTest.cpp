@@ -129,7 +129,7 @@ TEST_F(RectTransforms, OffsetsAndEdges) {
 
     r->SetInsetAndSizeFromParentEdge(RectTransform::Edge::Top, 15, 200);
     Rect w = WorldRect(*r);
-    EXPECT_NEAR(w.yMax(), 1080 - 15, 1e-3f);
+    EXPECT_NEAR(w.YMax(), 1080 - 15, 1e-3f);
     EXPECT_NEAR(w.height, 200, 1e-3f);
     r->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, 500);
     EXPECT_NEAR(r->Size().x, 500, 1e-3f);
@@ -137,10 +137,10 @@ TEST_F(RectTransforms, OffsetsAndEdges) {
 
 // Fighters' layout boxes live in the world without a canvas: size is the size delta, in world units.
 TEST_F(RectTransforms, WorldLayoutBoxWithoutCanvas) {
-    GameObject* monster = world().CreateGameObject("monster");
-    monster->transform().SetPosition({5, 2, 0});
-    monster->transform().SetLocalScale({2, 2, 1});
-    GameObject* boxObject = world().CreateGameObject("attack box", monster);
+    GameObject* monster = GetWorld().CreateGameObject("monster");
+    monster->GetTransform().SetPosition({5, 2, 0});
+    monster->GetTransform().SetLocalScale({2, 2, 1});
+    GameObject* boxObject = GetWorld().CreateGameObject("attack box", monster);
     auto* box = boxObject->UseTransform<RectTransform>();
     box->SetSizeDelta({1.5f, 1});
     box->SetAnchoredPosition({0.5f, 0});

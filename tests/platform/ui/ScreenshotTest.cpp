@@ -34,10 +34,10 @@ class Screenshot : public UiTest {
 protected:
     Screenshot() {
         SetScreen(1280, 720);
-        auto& render = world().Service<RenderService>();
-        auto backend = SdlRenderBackend::CreateOffscreen(1280, 720, world().Service<TextEngine>(),
-                                                         world().Service<SpriteLibrary>(),
-                                                         world().resources().Folder().string());
+        auto& render = GetWorld().Service<RenderService>();
+        auto backend = SdlRenderBackend::CreateOffscreen(1280, 720, GetWorld().Service<TextEngine>(),
+                                                         GetWorld().Service<SpriteLibrary>(),
+                                                         GetWorld().GetResources().Folder().string());
         if (!backend) return;
         render.SetBackend(std::move(backend));
         canvas = Canvas();
@@ -48,8 +48,8 @@ protected:
     }
     // Pixel of a canvas point given from the top-left corner.
     Color Pixel(Vec2 units) {
-        return world().Service<RenderService>().Backend()->ReadPixel(static_cast<int>(units.x * 2 / 3),
-                                                                     static_cast<int>(units.y * 2 / 3));
+        return GetWorld().Service<RenderService>().Backend()->ReadPixel(static_cast<int>(units.x * 2 / 3),
+                                                                        static_cast<int>(units.y * 2 / 3));
     }
     static bool Near(Color a, Color b, float tol = 0.03f) {
         return std::fabs(a.r - b.r) <= tol && std::fabs(a.g - b.g) <= tol && std::fabs(a.b - b.b) <= tol;
@@ -57,9 +57,9 @@ protected:
     // Pixels of a canvas area (from the top-left, canvas units) that pass a test.
     int Count(Rect units, const std::function<bool(Color)>& test) {
         int n = 0;
-        auto* b = world().Service<RenderService>().Backend();
-        for (int y = static_cast<int>(units.y * 2 / 3); y < static_cast<int>(units.yMax() * 2 / 3); ++y)
-            for (int x = static_cast<int>(units.x * 2 / 3); x < static_cast<int>(units.xMax() * 2 / 3); ++x)
+        auto* b = GetWorld().Service<RenderService>().Backend();
+        for (int y = static_cast<int>(units.y * 2 / 3); y < static_cast<int>(units.YMax() * 2 / 3); ++y)
+            for (int x = static_cast<int>(units.x * 2 / 3); x < static_cast<int>(units.XMax() * 2 / 3); ++x)
                 if (test(b->ReadPixel(x, y))) ++n;
         return n;
     }
@@ -67,7 +67,7 @@ protected:
 };
 
 TEST_F(Screenshot, SmallCanvasDrawsWhereItIsLaidOut) {
-    ASSERT_TRUE(world().Service<RenderService>().Backend()) << "no software renderer";
+    ASSERT_TRUE(GetWorld().Service<RenderService>().Backend()) << "no software renderer";
     ui::AddButton(canvas, "ok", TopLeft({120, 120}, {360, 120}), "OK", {}, kButton, 60);
     ui::AddLabel(canvas, "greeting", TopLeft({120, 300}, {1200, 90}),
                  "<color=yellow>Xin chào</color> thế giới <color=#00FFFF>ưu đãi</color>", 60,
@@ -85,14 +85,14 @@ TEST_F(Screenshot, SmallCanvasDrawsWhereItIsLaidOut) {
         auto* card =
             ui::AddImage(canvas, "card", TopLeft({x, 760}, {240, 320}).WithPivot({0.5f, 0.5f}), {}, kFront);
         auto* back = ui::AddImage(card, "back", ui::Place::Fill(), {}, kBack);
-        back->transform().SetLocalEulerAngles({0, 180, 0});
-        card->transform().SetLocalEulerAngles({0, angle, 0});
+        back->GetTransform().SetLocalEulerAngles({0, 180, 0});
+        card->GetTransform().SetLocalEulerAngles({0, angle, 0});
     }
 
     // A slot label on a turned wheel: drawn along its rectangle, not upright.
     auto* slot = ui::AddLabel(canvas, "slot", TopLeft({1500, 900}, {300, 80}).WithPivot({0.5f, 0.5f}),
                               "x10 ruby", 56, TextAnchor::MiddleCenter);
-    slot->transform().SetLocalEulerAngles({0, 0, -30});
+    slot->GetTransform().SetLocalEulerAngles({0, 0, -30});
 
     // A quarter of a radial fill from the top, clockwise: the top-right quadrant.
     auto* dial = ui::AddImage(canvas, "dial", TopLeft({800, 660}, {200, 200}), {}, kRow);
@@ -103,9 +103,9 @@ TEST_F(Screenshot, SmallCanvasDrawsWhereItIsLaidOut) {
 
     // Half a white panel over the background.
     auto* panel = ui::AddImage(canvas, "faded", TopLeft({1100, 800}, {300, 200}), {}, Color::White());
-    panel->gameObject().AddComponent<CanvasGroup>()->alpha = 0.5f;
+    panel->GetGameObject().AddComponent<CanvasGroup>()->alpha = 0.5f;
 
-    world().Service<RenderService>().RequestScreenshot((dataDir_.Path() / "canvas.png").string());
+    GetWorld().Service<RenderService>().RequestScreenshot((dataDir_.Path() / "canvas.png").string());
     Frame();
 
     // Button body, and its white label in the middle.
@@ -148,21 +148,21 @@ TEST_F(Screenshot, SmallCanvasDrawsWhereItIsLaidOut) {
 
 // A bar on a world canvas draws over the fighter it belongs to and under the screen's interface.
 TEST_F(Screenshot, WorldCanvasDrawsBetweenTheWorldAndTheScreen) {
-    ASSERT_TRUE(world().Service<RenderService>().Backend()) << "no software renderer";
+    ASSERT_TRUE(GetWorld().Service<RenderService>().Backend()) << "no software renderer";
     canvas->SetActive(false);  // no screen background this time
-    GameObject* cam = world().CreateGameObject("Main Camera");
+    GameObject* cam = GetWorld().CreateGameObject("Main Camera");
     cam->SetTag("MainCamera");
-    cam->transform().SetPosition({0, 0, -10});
+    cam->GetTransform().SetPosition({0, 0, -10});
     cam->AddComponent<Camera>()->orthographicSize = 5;  // 72 pixels per unit at 720 pixels high
 
-    GameObject* fighter = world().CreateGameObject("fighter");
+    GameObject* fighter = GetWorld().CreateGameObject("fighter");
     auto* sprite = fighter->AddComponent<SpriteRenderer>();
     sprite->size = {2, 2};
     sprite->color = kFront;
 
     // 200x30 canvas units at 0.01 units each: a 2 x 0.3 bar, 1 unit above the fighter's centre.
-    GameObject* bars = ui::AddWorldCanvas(world(), "World Canvas", {400, 100});
-    bars->transform().SetPosition({0, 1, 0});
+    GameObject* bars = ui::AddWorldCanvas(GetWorld(), "World Canvas", {400, 100});
+    bars->GetTransform().SetPosition({0, 1, 0});
     ui::AddImage(bars, "hp", ui::Place::At(ui::Anchor::Center, {0, 0}, {200, 30}), {}, kRow);
 
     GameObject* hud = Canvas(0, "HUD");
@@ -171,7 +171,7 @@ TEST_F(Screenshot, WorldCanvasDrawsBetweenTheWorldAndTheScreen) {
                  kBack);
     Frame();
 
-    auto* b = world().Service<RenderService>().Backend();
+    auto* b = GetWorld().Service<RenderService>().Backend();
     EXPECT_TRUE(Near(b->ReadPixel(640, 360 - 72), kRow))
         << b->ReadPixel(640, 360 - 72);                                           // bar over the fighter
     EXPECT_TRUE(Near(b->ReadPixel(640, 360), kFront)) << b->ReadPixel(640, 360);  // the fighter

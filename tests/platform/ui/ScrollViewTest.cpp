@@ -77,7 +77,7 @@ TEST_F(Scrolling, PullingPastTheTopStretchesAndSpringsBack) {
 
 TEST_F(Scrolling, WheelScrollsAndHorizontalOnlyIgnoresVerticalDrags) {
     MoveTo({400, 300});
-    input().AddMouseScroll(-2);  // towards the player: down the list
+    GetInput().AddMouseScroll(-2);  // towards the player: down the list
     Frame();
     EXPECT_NEAR(ContentY(), 2 * view->scrollSensitivity, 1e-3f);
 

@@ -16,51 +16,51 @@ namespace {
 class ServiceOverlays : public UiTest {
 protected:
     void SetUp() override {
-        InstallTestServiceOverlays(world());
-        auto& adverts = world().Service<Adverts>();
+        InstallTestServiceOverlays(GetWorld());
+        auto& adverts = GetWorld().Service<Adverts>();
         adverts.Initialize("test-game", true);
         static_cast<TestAdvertProvider&>(adverts.Provider()).countdownSeconds = 2;
         Frame();
     }
     // Centre of a named button of the overlay canvas, in screen pixels.
     Vec2 ButtonCentre(const std::string& path) {
-        GameObject* canvas = world().Find("Test Service Overlays");
+        GameObject* canvas = GetWorld().Find("Test Service Overlays");
         GameObject* b = canvas ? canvas->Find(path) : nullptr;
         EXPECT_NE(b, nullptr) << path;
         if (!b) return {};
-        Rect r = WorldRect(*static_cast<RectTransform*>(&b->transform()));
+        Rect r = WorldRect(*static_cast<RectTransform*>(&b->GetTransform()));
         return r.Center();
     }
 };
 
 TEST_F(ServiceOverlays, AdvertClosedAfterTheCountdownIsFinishedAndBeforeItSkipped) {
-    auto& adverts = world().Service<Adverts>();
+    auto& adverts = GetWorld().Service<Adverts>();
     std::optional<AdvertResult> result;
     adverts.Show("rewardedVideo", [&](AdvertResult r) { result = r; });
     Frame(3);
     EXPECT_FALSE(result);
     Click(ButtonCentre("Shade/Panel/Close"));  // a second in: skipped
-    world().RunFrames(3);
+    GetWorld().RunFrames(3);
     ASSERT_TRUE(result);
     EXPECT_EQ(*result, AdvertResult::Skipped);
 
     result.reset();
     adverts.Show("rewardedVideo", [&](AdvertResult r) { result = r; });
-    world().RunFor(2.2);
+    GetWorld().RunFor(2.2);
     EXPECT_FALSE(result);  // the player still has to close it
     Click(ButtonCentre("Shade/Panel/Close"));
-    world().RunFrames(3);
+    GetWorld().RunFrames(3);
     ASSERT_TRUE(result);
     EXPECT_EQ(*result, AdvertResult::Finished);
 }
 
 TEST_F(ServiceOverlays, PurchaseIsGrantedOnlyWhenThePlayerConfirms) {
-    auto& purchases = world().Service<Purchases>();
+    auto& purchases = GetWorld().Service<Purchases>();
     std::optional<PurchaseReply> reply;
     purchases.Buy({"pack_ruby_1", "Ruby pack", "$0.99"}, [&](const PurchaseReply& r) { reply = r; });
     Frame(2);
     Click(ButtonCentre("Shade/Panel/Cancel"));
-    world().RunFrames(3);
+    GetWorld().RunFrames(3);
     ASSERT_TRUE(reply);
     EXPECT_FALSE(reply->Succeeded());
 
@@ -68,7 +68,7 @@ TEST_F(ServiceOverlays, PurchaseIsGrantedOnlyWhenThePlayerConfirms) {
     purchases.Buy({"pack_ruby_1", "Ruby pack", "$0.99"}, [&](const PurchaseReply& r) { reply = r; });
     Frame(2);
     Click(ButtonCentre("Shade/Panel/Confirm"));
-    world().RunFrames(3);
+    GetWorld().RunFrames(3);
     ASSERT_TRUE(reply);
     EXPECT_TRUE(reply->Succeeded());
     EXPECT_EQ(reply->productId, "pack_ruby_1");

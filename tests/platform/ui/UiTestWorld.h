@@ -19,28 +19,28 @@ protected:
     UiTest() { SetScreen(1920, 1080); }
 
     void SetScreen(float w, float h) {
-        world().Service<platform::RenderService>().SetScreenSize({w, h});
-        ui().UpdateLayout();
+        GetWorld().Service<platform::RenderService>().SetScreenSize({w, h});
+        Ui().UpdateLayout();
     }
-    platform::UiSystem& ui() { return world().Service<platform::UiSystem>(); }
-    platform::Input& input() { return world().Service<platform::Input>(); }
+    platform::UiSystem& Ui() { return GetWorld().Service<platform::UiSystem>(); }
+    platform::Input& GetInput() { return GetWorld().Service<platform::Input>(); }
     platform::GameObject* Canvas(int sortingOrder = 0, const std::string& name = "Canvas") {
-        return platform::ui::AddCanvas(world(), name, sortingOrder);
+        return platform::ui::AddCanvas(GetWorld(), name, sortingOrder);
     }
 
-    void Frame(int n = 1) { world().RunFrames(n); }
+    void Frame(int n = 1) { GetWorld().RunFrames(n); }
     void MoveTo(platform::Vec2 p) {
-        input().SetMousePosition(p);
+        GetInput().SetMousePosition(p);
         Frame();
     }
     void Press(platform::Vec2 p) {
-        input().SetMousePosition(p);
-        input().SetMouseButton(0, true);
+        GetInput().SetMousePosition(p);
+        GetInput().SetMouseButton(0, true);
         Frame();
     }
     void Release(platform::Vec2 p) {
-        input().SetMousePosition(p);
-        input().SetMouseButton(0, false);
+        GetInput().SetMousePosition(p);
+        GetInput().SetMouseButton(0, false);
         Frame();
     }
     void Click(platform::Vec2 p) {
@@ -54,9 +54,9 @@ protected:
         if (release) Release(to);
     }
     void Key(platform::Key k) {
-        input().SetKey(k, true);
+        GetInput().SetKey(k, true);
         Frame();
-        input().SetKey(k, false);
+        GetInput().SetKey(k, false);
         Frame();
     }
 

@@ -1545,6 +1545,7 @@ const std::vector<std::pair<std::string, int>> kUiKeys = {
     {"da diem danh", 0},
     {"dang lay du lieu", 0},
     {"loi gioi thieu", 0},
+    {"Notify", 0},  // the small notice's default title
 };
 
 // The numbered placeholders of a text ("{0}", "{1:00}"), escaped braces left out.

@@ -25,7 +25,7 @@ protected:
         return db.GetObject<std::string>("SELECT id FROM items").value_or("");
     }
     size_t Registered(const std::string& name) {
-        auto& reg = DBManager::registry().m_dictDBManager;
+        auto& reg = DBManager::GetRegistry().m_dictDBManager;
         auto it = reg.find(DBManager::GetDBLocation(name));
         return it == reg.end() ? 0 : it->second.size();
     }
@@ -111,7 +111,7 @@ TEST_F(DBManagerTest, OpenCloseAndReopenKeepTheRegistryInStep) {
     db->CloseConnection();
     EXPECT_EQ(Registered("Items"), 0u);
     // The emptied list stays registered under the file.
-    EXPECT_EQ(DBManager::registry().m_dictDBManager.count(DBManager::GetDBLocation("Items")), 1u);
+    EXPECT_EQ(DBManager::GetRegistry().m_dictDBManager.count(DBManager::GetDBLocation("Items")), 1u);
     db->CloseConnection();
     EXPECT_TRUE(logs_.Contains("<color=green>Kết nối đã đóng rồi!</color>"));
     db->ReOpenConnection("pw");
@@ -136,7 +136,7 @@ TEST_F(DBManagerTest, TemporaryCloseAndReopenOfAFile) {
     ASSERT_TRUE(kept);
     EXPECT_EQ(*kept, (std::vector<DBManager*>{a.get(), b.get()}));
     EXPECT_FALSE(a->IsConnection() || b->IsConnection());
-    EXPECT_EQ(DBManager::registry().m_dictDBManager.count(DBManager::GetDBLocation("Items")), 0u);
+    EXPECT_EQ(DBManager::GetRegistry().m_dictDBManager.count(DBManager::GetDBLocation("Items")), 0u);
     DBManager::ReopenClosedConnectionsTemporarily("Items", kept, "pw");
     EXPECT_EQ(FirstItem(*b), "packaged");
     EXPECT_EQ(Registered("Items"), 2u);
@@ -154,7 +154,7 @@ TEST_F(DBManagerTest, CloseAllAndDelete) {
     a->ReOpenConnection("pw");
     DBManager::CloseAllConnection();
     EXPECT_FALSE(a->IsConnection() || m->IsConnection());
-    EXPECT_TRUE(DBManager::registry().m_dictDBManager.empty());
+    EXPECT_TRUE(DBManager::GetRegistry().m_dictDBManager.empty());
 
     m->ReOpenConnection("pw");
     DBManager::DeleteDB("More");
@@ -171,7 +171,7 @@ TEST_F(DBManagerTest, ANewWorldStartsWithAnEmptyRegistry) {
     RestartWorld();
     // The old world's registry closed its managers when it went.
     EXPECT_FALSE(db->IsConnection());
-    EXPECT_TRUE(DBManager::registry().m_dictDBManager.empty());
+    EXPECT_TRUE(DBManager::GetRegistry().m_dictDBManager.empty());
     db.reset();
     auto again = DBManager::CreateDBManager("Items", "pw");
     ASSERT_NE(again, nullptr);

@@ -23,22 +23,22 @@ protected:
             .value_or("");
     }
     static void ChangeOrigin() { GameDataDB::DBManager()->SetData("UPDATE kv SET v = 'changed'"); }
-    int Holders() { return static_cast<int>(world().FindObjectsOfType<GameDataDB>(true).size()); }
+    int Holders() { return static_cast<int>(GetWorld().FindObjectsOfType<GameDataDB>(true).size()); }
 };
 
 TEST_F(GameDataHolder, TheFirstRequestOfARunCopiesThePackagedDatabaseOnce) {
     ASSERT_NE(GameDataDB::DBManager(), nullptr);
     EXPECT_TRUE(logs_.Contains("Setup GameData DB"));
     EXPECT_EQ(Holders(), 1);
-    EXPECT_NE(world().Find(GameDataDB::kHolderName), nullptr);
+    EXPECT_NE(GetWorld().Find(GameDataDB::kHolderName), nullptr);
     ChangeOrigin();
     logs_.Clear();
     EXPECT_EQ(Origin(), "changed");  // a second request reuses the connection
     EXPECT_FALSE(logs_.Contains("Setup GameData DB"));
 
     // Destroying the holder closes its connection; the next request reopens the file unchanged.
-    world().Destroy(world().Find(GameDataDB::kHolderName));
-    world().RunFrames(1);
+    GetWorld().Destroy(GetWorld().Find(GameDataDB::kHolderName));
+    GetWorld().RunFrames(1);
     EXPECT_EQ(Holders(), 0);
     EXPECT_EQ(Origin(), "changed");
     EXPECT_FALSE(logs_.Contains("Setup GameData DB"));
@@ -52,7 +52,7 @@ TEST_F(GameDataHolder, TheFirstRequestOfARunCopiesThePackagedDatabaseOnce) {
 TEST_F(GameDataHolder, AFileThePasswordCannotReadIsReplacedByThePackagedCopy) {
     // A file from another install: keyed with a password this install does not have.
     WriteDatabase(DBManager::GetDBLocation("GameData"), "someone else's", "CREATE TABLE kv (k, v);");
-    auto* go = world().CreateGameObject("Intro holder");
+    auto* go = GetWorld().CreateGameObject("Intro holder");
     auto* holder = go->AddComponent<GameDataDB>();
     holder->m_setupDBEveryTimeOpenGame = false;
     EXPECT_EQ(Origin(), "packaged");
@@ -68,7 +68,7 @@ TEST_F(GameDataHolder, WithTheCopyOffAReadableFileIsOpenedUnchanged) {
     GameDataDB::DBManager();
     ChangeOrigin();
     RestartWorld();
-    auto* holder = world().CreateGameObject("Intro holder")->AddComponent<GameDataDB>();
+    auto* holder = GetWorld().CreateGameObject("Intro holder")->AddComponent<GameDataDB>();
     holder->m_setupDBEveryTimeOpenGame = false;
     EXPECT_EQ(Origin(), "changed");
 }
@@ -82,13 +82,13 @@ TEST_F(GameDataHolder, WhenEvenTheRetryFailsThereIsNoManager) {
 }
 
 TEST_F(GameDataHolder, ASecondHolderRemovesItselfAndTheFirstSurvivesSceneLoads) {
-    auto* first = world().CreateGameObject("Intro holder")->AddComponent<GameDataDB>();
-    auto* secondObject = world().CreateGameObject("Second holder");
+    auto* first = GetWorld().CreateGameObject("Intro holder")->AddComponent<GameDataDB>();
+    auto* secondObject = GetWorld().CreateGameObject("Second holder");
     secondObject->AddComponent<GameDataDB>();
     EXPECT_TRUE(logs_.Contains("Đã tồn tại 1 GameDataDB ---> xóa!"));
-    world().RunFrames(1);
+    GetWorld().RunFrames(1);
     EXPECT_EQ(Holders(), 1);
-    EXPECT_EQ(first->gameObject().GetScene(), &world().scenes().PersistentScene());
+    EXPECT_EQ(first->GetGameObject().GetScene(), &GetWorld().Scenes().PersistentScene());
     ASSERT_NE(GameDataDB::DBManager(), nullptr);
     EXPECT_EQ(first->Manager(), GameDataDB::DBManager());
 }

@@ -38,16 +38,16 @@ protected:
     template <class T = ElementLanguage>
     T* Label(const std::string& key, std::type_identity_t<std::function<void(T&)>> setup = nullptr,
              const std::string& shown = "old") {
-        auto* go = world().CreateGameObject("Label " + key);
-        world().BeginConstruction();
+        auto* go = GetWorld().CreateGameObject("Label " + key);
+        GetWorld().BeginConstruction();
         go->AddComponent<platform::Label>()->text = shown;
         auto* element = go->AddComponent<T>();
         element->m_key = key;
         if (setup) setup(*element);
-        world().EndConstruction();
+        GetWorld().EndConstruction();
         return element;
     }
-    void Frame() { world().RunFrames(1); }
+    void Frame() { GetWorld().RunFrames(1); }
 };
 
 TEST_F(ElementLanguageTest, ShowsTheTextOfItsKeyWhenItStartsAndAfterEveryLanguageChange) {
@@ -60,7 +60,7 @@ TEST_F(ElementLanguageTest, ShowsTheTextOfItsKeyWhenItStartsAndAfterEveryLanguag
     auto* quiet = Label("ban khong du coin", [](ElementLanguage& e) { e.m_updateOnAwake = false; });
     Frame();
     EXPECT_EQ(quiet->Text(), "old");
-    EXPECT_EQ(quiet->LabelAttached(), quiet->gameObject().GetComponent<platform::Label>());
+    EXPECT_EQ(quiet->LabelAttached(), quiet->GetGameObject().GetComponent<platform::Label>());
 }
 
 TEST_F(ElementLanguageTest, CapitalisesWordsOrTheFirstLetterInEveryLanguage) {
@@ -153,7 +153,7 @@ TEST_F(ElementLanguageTest, ADestroyedLabelLeavesTheListeners) {
     auto* label = Label("ban khong du coin");
     auto* other = Label("ban khong du coin");
     Frame();
-    world().Destroy(label->gameObject());
+    GetWorld().Destroy(label->GetGameObject());
     Frame();
     logs_.Clear();
     EXPECT_TRUE(LanguageManager::Instance().ChangeLanguage("vi"));

@@ -50,7 +50,7 @@ TEST_F(LanguageManagerTest, LooksTextsUpByGroupAndKeyInTheDefaultLanguage) {
     EXPECT_EQ(UI("hello"), "ui en");  // the first lookup makes the manager
     EXPECT_TRUE(LanguageManager::HasInstance());
     EXPECT_EQ(LanguageManager::Instance().CurrentLanguage(), "en");
-    EXPECT_NE(world().Find(LanguageManager::kObjectName), nullptr);
+    EXPECT_NE(GetWorld().Find(LanguageManager::kObjectName), nullptr);
     EXPECT_EQ(LanguageManager::GetText(LanguageGroup::Name, "hello"), "name en");
     EXPECT_EQ(LanguageManager::GetText(LanguageGroup::Description, "hello"), "description en");
     EXPECT_EQ(LanguageManager::GetText(LanguageGroup::Conversation, "hello"), "conversation en");
@@ -139,15 +139,15 @@ TEST_F(LanguageManagerTest, NoListenerIsAddedWhileNoManagerExists) {
 }
 
 TEST_F(LanguageManagerTest, ListenersDieWithTheSceneTheyRegisteredIn) {
-    world().scenes().Register("A", [](platform::World&, platform::Scene&) {});
-    world().scenes().Register("B", [](platform::World&, platform::Scene&) {});
-    world().scenes().LoadScene("A");
-    world().RunFrames(2);
+    GetWorld().Scenes().Register("A", [](platform::World&, platform::Scene&) {});
+    GetWorld().Scenes().Register("B", [](platform::World&, platform::Scene&) {});
+    GetWorld().Scenes().LoadScene("A");
+    GetWorld().RunFrames(2);
     LanguageManager& manager = LanguageManager::Instance();
     int told = 0;
     LanguageManager::RegisterListener(Action([&] { ++told; }));
-    world().scenes().LoadScene("B");
-    world().RunFrames(2);
+    GetWorld().Scenes().LoadScene("B");
+    GetWorld().RunFrames(2);
     ASSERT_TRUE(LanguageManager::HasInstance());  // the manager survives the scene change
     EXPECT_TRUE(manager.ChangeLanguage("vi"));
     EXPECT_EQ(told, 0);
@@ -176,8 +176,8 @@ TEST_F(LanguageManagerTest, TheDatabaseIsSetUpOncePerRun) {
         Kovalt::DBManager db("Language", Code::DataSystem::PasswordManager::GetLanguagePassword());
         db.SetData("UPDATE ui SET en = 'changed' WHERE key = 'hello'");
     }
-    world().Destroy(*world().Find(LanguageManager::kObjectName));
-    world().RunFrames(1);
+    GetWorld().Destroy(*GetWorld().Find(LanguageManager::kObjectName));
+    GetWorld().RunFrames(1);
     EXPECT_FALSE(LanguageManager::HasInstance());
     logs_.Clear();
     EXPECT_EQ(UI("hello"), "changed");
@@ -190,11 +190,11 @@ TEST_F(LanguageManagerTest, TheDatabaseIsSetUpOncePerRun) {
 
 TEST_F(LanguageManagerTest, AnUnreadableFileIsSetUpAgainOnce) {
     WriteDatabase(Kovalt::DBManager::GetDBLocation("Language"), "another key", "CREATE TABLE ui (key, en);");
-    auto* holder = world().CreateGameObject("Intro language holder");
-    world().BeginConstruction();  // scene values are set before the component awakes
+    auto* holder = GetWorld().CreateGameObject("Intro language holder");
+    GetWorld().BeginConstruction();  // scene values are set before the component awakes
     auto* manager = holder->AddComponent<LanguageManager>();
     manager->m_setupDBEveryTimeOpenGame = false;
-    world().EndConstruction();
+    GetWorld().EndConstruction();
     EXPECT_TRUE(logs_.Contains("<color=red>Create DBManager Language Failed -> Trying setup...</color>"));
     EXPECT_TRUE(
         logs_.Contains("<color=green>Try setup DBManager Language success -> Connect success!</color>"));
@@ -204,20 +204,20 @@ TEST_F(LanguageManagerTest, AnUnreadableFileIsSetUpAgainOnce) {
 
 TEST_F(LanguageManagerTest, ASecondManagerDestroysItself) {
     LanguageManager& first = LanguageManager::Instance();
-    auto* other = world().CreateGameObject("Another Language Manager");
+    auto* other = GetWorld().CreateGameObject("Another Language Manager");
     other->AddComponent<LanguageManager>();
-    world().RunFrames(1);
+    GetWorld().RunFrames(1);
     EXPECT_TRUE(logs_.Contains("Đã tồn tại 1 LanguageManager ---> xóa!"));
-    EXPECT_EQ(world().Find("Another Language Manager"), nullptr);
+    EXPECT_EQ(GetWorld().Find("Another Language Manager"), nullptr);
     EXPECT_EQ(&LanguageManager::Instance(), &first);
 }
 
 TEST_F(LanguageManagerTest, AManagerSetUpInTheSceneStartsInItsLanguage) {
-    auto* holder = world().CreateGameObject(LanguageManager::kObjectName);
-    world().BeginConstruction();
+    auto* holder = GetWorld().CreateGameObject(LanguageManager::kObjectName);
+    GetWorld().BeginConstruction();
     auto* manager = holder->AddComponent<LanguageManager>();
     manager->m_language = "vi";
-    world().EndConstruction();
+    GetWorld().EndConstruction();
     EXPECT_EQ(&LanguageManager::Instance(), manager);
     EXPECT_EQ(UI("hello"), "ui vi");
 }

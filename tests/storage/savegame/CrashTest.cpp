@@ -125,7 +125,7 @@ TEST(SaveGameCrash, KilledWritersLeaveEveryValueOldOrNew) {
         platform::World world(Options(data, resources));
         ASSERT_TRUE(SG::Login("guest", kPassword));
         ASSERT_FALSE(fs::exists(data.Str() + "/UserData/guest.db.unreadable-" +
-                                world.clock().Now().Format("yyyyMMdd-HHmmss")));
+                                world.GetClock().Now().Format("yyyyMMdd-HHmmss")));
         for (int i = 0; i < kDocuments; ++i) {
             SCOPED_TRACE(Path(i));
             auto json = DatabaseAPI::LoadUserData(Path(i));

@@ -111,7 +111,7 @@ TEST_F(SaveStore, ASaveThePasswordCannotReadIsKeptAsideAndANewOneStarted) {
     LoginGuest("old-password");
     SG::UD::Save("Setting", Doc{7, "progress"});
     SG::Logout();
-    platform::World::Current().clock().Set(platform::DateTime::FromParts(2026, 3, 4, 5, 6, 7));
+    platform::World::Current().GetClock().Set(platform::DateTime::FromParts(2026, 3, 4, 5, 6, 7));
     logs_.Clear();
     ASSERT_TRUE(SG::Login("guest", "new-password"));
     EXPECT_EQ(logs_.Count(LogLevel::Error), 1);

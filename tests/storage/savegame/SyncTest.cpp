@@ -123,9 +123,9 @@ TEST_F(SyncHooks, AHookThatNeverAnswersTimesOut) {
     InstallDocumentHooks();
     SG::UD::Save("Setting", Doc{});
     SG::UD::SyncToServer("Setting", reports_.One());
-    world().RunFor(5.9);
+    GetWorld().RunFor(5.9);
     EXPECT_TRUE(reports_.single.empty());
-    world().RunFor(0.2);
+    GetWorld().RunFor(0.2);
     EXPECT_EQ(reports_.single, std::vector<bool>{false});
     EXPECT_TRUE(
         logs_.Contains("<color=red>UD.SyncToServer</color>\nSync Timeout: <color=blue>Setting</color>"));
@@ -243,7 +243,7 @@ TEST_F(SyncHooks, FetchOfOneDocument) {
     EXPECT_EQ(fetch_.calls.size(), 1u);
     EXPECT_EQ(reports_.single.back(), true);
     SG::UD::SyncFromServer("Setting", reports_.One(), true);
-    world().RunFor(6.1);
+    GetWorld().RunFor(6.1);
     EXPECT_EQ(reports_.single.back(), false);
     EXPECT_TRUE(
         logs_.Contains("<color=red>UD.SyncFromServer</color>\nSync Timeout: <color=blue>Setting</color>"));
@@ -345,7 +345,7 @@ TEST_F(SyncHooks, FetchOfAllRowsKeepsTheServersIds) {
     InstallRowHooks();
     InsertRow("local");
     SG::UR::SyncAllFromServer(reports_.One());
-    world().RunFor(6.1);
+    GetWorld().RunFor(6.1);
     EXPECT_TRUE(logs_.Contains("<color=red>UR.SyncAllFromServer</color>\nSync Timeout!"));
     SG::UR::SyncAllFromServer(reports_.One());
     rowFetchAll_.Answer(1, std::map<int64_t, RowUR>{{42, RowUR("item", "remote", 2, std::string("{}"))}});

@@ -71,7 +71,7 @@ TEST_F(Passwords, RandomStringsCoverEveryLengthAndStayInTheAlphabet) {
 
 TEST_F(Passwords, AStoredValueThatDoesNotDecryptFailsTheRequest) {
     std::string save = PasswordManager::GetSaveGamePassword();
-    auto& prefs = world().Service<platform::Preferences>();
+    auto& prefs = GetWorld().Service<platform::Preferences>();
     // Find the entry and damage it.
     std::ifstream in(prefs.FilePath());
     std::stringstream s;

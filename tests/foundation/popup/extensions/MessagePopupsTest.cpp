@@ -35,8 +35,8 @@ protected:
             "('thong bao', 'Notice'), ('co', 'Yes'), ('khong', 'No'), ('ban khong du coin', 'Not enough "
             "coins'), "
             "('Notify', 'Heads up'), ('hoi mua', 'Buy it?')");
-        CreateMessagePopups(world());
-        world().RunFrames(1);  // every message popup snaps shut on its first frame
+        CreateMessagePopups(GetWorld());
+        GetWorld().RunFrames(1);  // every message popup snaps shut on its first frame
     }
     PopupYesNo& Ask() { return *PopupYesNo::Instance(); }
     Popup& AskPopup() { return *Ask().PopupAttached(); }
@@ -52,7 +52,7 @@ TEST_F(Messages, YesClosesThePopupFirstAndThenRunsTheYesAction) {
     EXPECT_EQ(Text(Ask().m_textTitle), "Notice");  // the slots' defaults, looked up by key
     EXPECT_EQ(Text(Ask().m_textYes), "Yes");
     EXPECT_EQ(Text(Ask().m_textNo), "No");
-    world().RunFor(0.5);
+    GetWorld().RunFor(0.5);
     ASSERT_TRUE(AskPopup().IsOpened());
     Ask().ButtonYes_OnClick();
     EXPECT_EQ(log, std::vector<std::string>{"yes while closing"});
@@ -65,17 +65,17 @@ TEST_F(Messages, NoRunsTheNoActionAndAnEmptyActionOnlyCloses) {
     int yes = 0, no = 0;
     Ask().Show(
         "Sell it?", [&] { ++yes; }, [&] { ++no; });
-    world().RunFor(0.5);
+    GetWorld().RunFor(0.5);
     Ask().ButtonNo_OnClick();
     EXPECT_EQ(yes, 0);
     EXPECT_EQ(no, 1);
-    world().RunFor(0.5);
+    GetWorld().RunFor(0.5);
     EXPECT_TRUE(AskPopup().IsClosed());
 
     Ask().Show_L(
         "hoi mua", [&] { ++yes; }, LanguageGroup::UI);
     EXPECT_EQ(Text(Ask().m_textContent), "Buy it?");
-    world().RunFor(0.5);
+    GetWorld().RunFor(0.5);
     Ask().ButtonNo_OnClick();  // no action given
     EXPECT_EQ(no, 1);
     EXPECT_TRUE(AskPopup().IsClosing());
@@ -84,11 +84,11 @@ TEST_F(Messages, NoRunsTheNoActionAndAnEmptyActionOnlyCloses) {
 TEST_F(Messages, AnActionThatAsksTheNextQuestionKeepsIt) {
     int second = 0;
     Ask().Show("First?", [&] { Ask().Show("Second?", [&] { ++second; }); });
-    world().RunFor(0.5);
+    GetWorld().RunFor(0.5);
     Ask().ButtonYes_OnClick();
     ASSERT_TRUE(Ask().MessageShowing());
     EXPECT_EQ(Text(Ask().m_textContent), "Second?");
-    world().RunFor(0.6);
+    GetWorld().RunFor(0.6);
     EXPECT_TRUE(AskPopup().IsOpened());
     Ask().ButtonYes_OnClick();
     EXPECT_EQ(second, 1);
@@ -97,22 +97,22 @@ TEST_F(Messages, AnActionThatAsksTheNextQuestionKeepsIt) {
 TEST_F(Messages, ThreeToastsStackOlderOnesHigher) {
     ToastMultiple& toast = *ToastMultiple::Instance();
     toast.Show("one");
-    world().RunFor(0.2);
+    GetWorld().RunFor(0.2);
     toast.Show_L("ban khong du coin", LanguageGroup::UI);
-    world().RunFor(0.2);
+    GetWorld().RunFor(0.2);
     toast.Show("three");
-    world().RunFor(0.4);  // the slides take 0.3 s
+    GetWorld().RunFor(0.4);  // the slides take 0.3 s
     auto shown = toast.ListPopupMessageShowing();
     ASSERT_EQ(shown.size(), 3u);
     const float model = shown[2]->AnchoredPosition().y;
     const float h = shown[0]->Size().y;
     EXPECT_NEAR(shown[1]->AnchoredPosition().y, model + h + 20, 0.01f);
     EXPECT_NEAR(shown[0]->AnchoredPosition().y, model + 2 * h + 40, 0.01f);
-    EXPECT_EQ(shown[1]->gameObject().Find("Text")->GetComponent<Label>()->text, "Not enough coins");
+    EXPECT_EQ(shown[1]->GetGameObject().Find("Text")->GetComponent<Label>()->text, "Not enough coins");
     // They close one after the other and leave the list; copies are destroyed.
-    world().RunFor(3.5);
+    GetWorld().RunFor(3.5);
     EXPECT_TRUE(toast.ListPopupMessageShowing().empty());
-    EXPECT_EQ(toast.gameObject().ChildCount(), 0);
+    EXPECT_EQ(toast.GetGameObject().ChildCount(), 0);
 }
 
 TEST_F(Messages, AToastShorterThanItsOpenStartsClosingBeforeItHasOpened) {
@@ -122,11 +122,11 @@ TEST_F(Messages, AToastShorterThanItsOpenStartsClosingBeforeItHasOpened) {
     m.message = "quick";
     m.duration = 0.1f;
     toast.Show(m);
-    Popup* copy = toast.ListPopupMessageShowing().front()->gameObject().GetComponent<Popup>();
+    Popup* copy = toast.ListPopupMessageShowing().front()->GetGameObject().GetComponent<Popup>();
     int opened = 0, closed = 0;
     copy->m_popupEvent.m_OnOpened.AddListener([&](Popup&) { ++opened; });
     copy->m_popupEvent.m_OnClosed.AddListener([&](Popup&) { ++closed; });
-    world().RunFor(1);
+    GetWorld().RunFor(1);
     EXPECT_EQ(opened, 0);
     EXPECT_EQ(closed, 1);
 }
@@ -142,37 +142,37 @@ TEST_F(Messages, ASingleToastShowsQueuedMessagesOneAfterTheOtherForTheirOwnDurat
     }
     EXPECT_EQ(label.text, "a");
     EXPECT_EQ(toast.QueueLength(), 2u);
-    world().RunFor(0.9);  // 0.5 s, then its close of 0.3 s
+    GetWorld().RunFor(0.9);  // 0.5 s, then its close of 0.3 s
     EXPECT_EQ(label.text, "b");
-    world().RunFor(1.2);
+    GetWorld().RunFor(1.2);
     EXPECT_EQ(label.text, "b");  // b stays its own 1.5 s
-    world().RunFor(0.8);
+    GetWorld().RunFor(0.8);
     EXPECT_EQ(label.text, "c");
-    world().RunFor(1);
+    GetWorld().RunFor(1);
     EXPECT_FALSE(toast.MessageShowing());
     EXPECT_TRUE(toast.m_popupMessage->IsClosed());
 }
 
 TEST_F(Messages, AFlyUpToastRisesOverThePointOfAnotherCanvas) {
-    GameObject* other = ui::AddWorldCanvas(world(), "World Canvas", {1000, 500}, 0.01f);
-    other->transform().SetPosition({3, 1, 0});
+    GameObject* other = ui::AddWorldCanvas(GetWorld(), "World Canvas", {1000, 500}, 0.01f);
+    other->GetTransform().SetPosition({3, 1, 0});
     ToastFlyUp& toast = *ToastFlyUp::Instance();
-    world().RunFrames(1);  // the screen canvas takes the window's size
+    GetWorld().RunFrames(1);  // the screen canvas takes the window's size
     // A point a quarter across and half up the other canvas.
     Vec2 at = toast.CreateAnchoredPosition(*other->GetComponent<Canvas>(), {3 - 2.5f, 1, 0});
-    Vec2 own = toast.gameObject().GetComponent<Canvas>()->rectTransform().Size();
+    Vec2 own = toast.GetGameObject().GetComponent<Canvas>()->GetRectTransform().Size();
     EXPECT_NEAR(at.x, own.x / 4, 0.01f);
     EXPECT_NEAR(at.y, own.y / 2, 0.01f);
     ToastFlyUp::Message m = toast.CreateMessage(true);
     m.message = "+50";
     m.anchoredPosition = at;
     toast.Show(m);
-    auto* copy = dynamic_cast<RectTransform*>(&toast.gameObject().GetChild(0)->transform());
+    auto* copy = dynamic_cast<RectTransform*>(&toast.GetGameObject().GetChild(0)->GetTransform());
     EXPECT_EQ(copy->AnchorMin(), (Vec2{0, 0}));
-    world().RunFor(1);
+    GetWorld().RunFor(1);
     EXPECT_GT(copy->AnchoredPosition().y, at.y + 10);
-    world().RunFor(2);
-    EXPECT_EQ(toast.gameObject().ChildCount(), 0);
+    GetWorld().RunFor(2);
+    EXPECT_EQ(toast.GetGameObject().ChildCount(), 0);
 }
 
 TEST_F(Messages, TheSmallNoticeLooksItsDefaultTitleUpAsAKey) {
@@ -205,17 +205,17 @@ TEST_F(Messages, ASecondRegisteredCopyLogsAndDestroysItself) {
     };
     for (const Case& c : cases) {
         Component* first = c.instance();
-        GameObject* second = world().Instantiate(*world().resources().Load(c.path));
+        GameObject* second = GetWorld().Instantiate(*GetWorld().GetResources().Load(c.path));
         Ref<GameObject> secondRef = second;
         EXPECT_TRUE(logs_.Contains(c.line)) << c.path;
-        world().RunFrames(1);
+        GetWorld().RunFrames(1);
         EXPECT_FALSE(secondRef) << c.path;
         EXPECT_EQ(c.instance(), first) << c.path;
     }
     // The registered copies survive scene loads; a new world has none.
-    world().scenes().Register("Main Menu", [](World&, Scene&) {});
-    world().scenes().LoadScene("Main Menu");
-    world().RunFor(0.2);
+    GetWorld().Scenes().Register("Main Menu", [](World&, Scene&) {});
+    GetWorld().Scenes().LoadScene("Main Menu");
+    GetWorld().RunFor(0.2);
     EXPECT_NE(ToastMultiple::Instance(), nullptr);
     Restart();
     EXPECT_EQ(ToastMultiple::Instance(), nullptr);

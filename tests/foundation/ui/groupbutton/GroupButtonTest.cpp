@@ -31,16 +31,16 @@ protected:
 
     // A group over `count` buttons; the builder's values are set before anything wakes.
     void Build(int count, GroupButton::SelectMode mode = GroupButton::SelectMode::Single) {
-        world().BeginConstruction();
-        GameObject* root = world().CreateGameObject("Group");
+        GetWorld().BeginConstruction();
+        GameObject* root = GetWorld().CreateGameObject("Group");
         group = root->AddComponent<GroupButton>();
         group->m_selectMode = mode;
         for (int i = 0; i < count; ++i)
             buttons.push_back(AddButton(root, std::string(1, static_cast<char>('A' + i))));
-        world().EndConstruction();
+        GetWorld().EndConstruction();
         auto note = [this](const char* what) {
             return [this, what](ElementButton& b) {
-                log.push_back(std::string(what) + " " + b.gameObject().Name());
+                log.push_back(std::string(what) + " " + b.GetGameObject().Name());
             };
         };
         group->m_event.m_OnSelect.AddListener(note("select"));
@@ -49,7 +49,7 @@ protected:
         group->m_event.m_OnUnSelected.AddListener(note("unselected"));
     }
     ElementButton* AddButton(GameObject* parent, const std::string& name) {
-        GameObject* go = world().CreateGameObject(name, parent);
+        GameObject* go = GetWorld().CreateGameObject(name, parent);
         auto* image = go->AddComponent<Image>();
         auto* b = go->AddComponent<ElementButton>();
         b->targetGraphic = image;
@@ -130,7 +130,7 @@ TEST_F(Groups, UnselectingAnUnselectedButtonAndSilentChangesRaiseNothing) {
 
 TEST_F(Groups, SelectByIndexCountsInactiveButtonsAndGetButtonAtSkipsThem) {
     Build(3);
-    buttons[0]->gameObject().SetActive(false);
+    buttons[0]->GetGameObject().SetActive(false);
     group->Select(1);
     EXPECT_EQ(buttons[1]->State(), State::Selected);
     EXPECT_EQ(group->GetButtonAt(0), buttons[1]);
@@ -162,7 +162,7 @@ TEST_F(Groups, TheStartSelectionRunsWithNotificationsUnlessSomethingCameFirst) {
         group->m_selectOnStart = buttons[0];
         c.before(*group, buttons);
         log.clear();
-        world().RunFrames(1);
+        GetWorld().RunFrames(1);
         EXPECT_EQ(buttons[0]->State(), c.startButton) << c.name;
         if (c.startButton == State::Selected)
             EXPECT_EQ(log, (std::vector<std::string>{"select A", "selected A"}));
@@ -188,14 +188,14 @@ TEST_F(Groups, AClickRunsTheClickListFirstThenSelectsInTheNearestGroup) {
 }
 
 TEST_F(Groups, AFirstLayerGroupIgnoresDeeperButtons) {
-    world().BeginConstruction();
-    GameObject* root = world().CreateGameObject("Group");
+    GetWorld().BeginConstruction();
+    GameObject* root = GetWorld().CreateGameObject("Group");
     group = root->AddComponent<GroupButton>();
     group->m_onlyFirstLayer = true;
     ElementButton* direct = AddButton(root, "Direct");
-    GameObject* box = world().CreateGameObject("Box", root);
+    GameObject* box = GetWorld().CreateGameObject("Box", root);
     ElementButton* deep = AddButton(box, "Deep");
-    world().EndConstruction();
+    GetWorld().EndConstruction();
     EXPECT_EQ(group->GetAllButton(), std::vector<ElementButton*>{direct});
     PointerEventData data;
     deep->OnPointerClick(data);

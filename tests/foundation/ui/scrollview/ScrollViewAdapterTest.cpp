@@ -27,27 +27,27 @@ protected:
     std::map<const GameObject*, int> index;  // the last index each cell was filled with
 
     void Build(int total, float viewHeight = 500) {
-        world().resources().Register("Cell/test",
-                                     [](GameObject& root) { ui::UseRect(root, ui::Place::Fill()); });
-        world().BeginConstruction();
-        GameObject* canvas = ui::AddCanvas(world(), "Canvas");
+        GetWorld().GetResources().Register("Cell/test",
+                                           [](GameObject& root) { ui::UseRect(root, ui::Place::Fill()); });
+        GetWorld().BeginConstruction();
+        GameObject* canvas = ui::AddCanvas(GetWorld(), "Canvas");
         view = ui::AddScrollView(canvas, "Scroll",
                                  ui::Place::At(ui::Anchor::Center, {0, 0}, {620, viewHeight}), {620, 100});
         view->movementType = ScrollView::MovementType::Unrestricted;
         view->inertia = false;
-        adapter = view->gameObject().AddComponent<ScrollViewAdapter>();
+        adapter = view->GetGameObject().AddComponent<ScrollViewAdapter>();
         adapter->m_scrollView = view;
         adapter->m_templateCell = "Cell/test";
         adapter->m_columnCount = 6;
         adapter->m_spacing = {4, 10};
         adapter->m_SetCellValue.AddListener([this](GameObject& cell, int k) { index[&cell] = k; });
-        world().EndConstruction();
+        GetWorld().EndConstruction();
         adapter->SetTotalCell(total);
         adapter->UpdateCellValueAllRow();
     }
     std::vector<int> ShownIndices(const RectTransform& row) {
         std::vector<int> out;
-        for (auto& cell : row.gameObject().Children())
+        for (auto& cell : row.GetGameObject().Children())
             if (cell->ActiveSelf()) out.push_back(index[cell.get()]);
         return out;
     }
@@ -63,9 +63,9 @@ TEST_F(Grid, ItBuildsTheRowsThatFitPlusTwoWithOneCellPerColumn) {
     EXPECT_FLOAT_EQ(adapter->RowSize().y, 110);
     EXPECT_FLOAT_EQ(adapter->RowSize().x, (100 + 4) * 6 - 4);
     ASSERT_EQ(adapter->Rows().size(), 7u);  // ceil(500 / 110) + 2
-    for (auto& row : adapter->Rows()) EXPECT_EQ(row->gameObject().ChildCount(), 6);
+    for (auto& row : adapter->Rows()) EXPECT_EQ(row->GetGameObject().ChildCount(), 6);
     // Cells sit at their grid slots whatever the template's pivot.
-    auto* second = dynamic_cast<RectTransform*>(&RowAt(0).gameObject().GetChild(1)->transform());
+    auto* second = dynamic_cast<RectTransform*>(&RowAt(0).GetGameObject().GetChild(1)->GetTransform());
     EXPECT_EQ(second->Size(), (Vec2{100, 100}));
     EXPECT_FLOAT_EQ(second->AnchoredPosition().x, 104 + 50);
     EXPECT_FLOAT_EQ(second->AnchoredPosition().y, -50);
@@ -104,11 +104,11 @@ TEST_F(Grid, ScrollingToACellAimsAtTheBottomOfItsRowWithinTheEnds) {
     Build(100);
     const float content = view->content->Size().y;
     adapter->ScrollVerticalToCell(13, 0.5f);
-    world().RunFor(0.6);
+    GetWorld().RunFor(0.6);
     const float y = -(2 * 110 + 100);  // the bottom edge of row 2
     EXPECT_NEAR(view->VerticalNormalizedPosition(), 1 - (250 + y) / (500 - content), 1e-3);
     adapter->ScrollVerticalToCell(0, 0.5f);  // would scroll past the top: clamped
-    world().RunFor(0.6);
+    GetWorld().RunFor(0.6);
     EXPECT_NEAR(view->VerticalNormalizedPosition(), 1, 1e-3);
 }
 
@@ -118,7 +118,7 @@ TEST_F(Grid, AViewScrolledPastItsEndTweensBackWhenRefilled) {
     view->content->SetAnchoredPosition({0, hidden + 100});
     ASSERT_LT(view->VerticalNormalizedPosition(), 0);
     adapter->UpdateCellValueAllRow();
-    world().RunFor(0.6);
+    GetWorld().RunFor(0.6);
     EXPECT_NEAR(view->VerticalNormalizedPosition(), 0, 1e-3);
 }
 

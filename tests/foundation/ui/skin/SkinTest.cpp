@@ -25,7 +25,7 @@ namespace {
 class Skin : public thornvale::test::UiTest {
 protected:
     GameObject* canvas = Canvas();
-    SpriteLibrary& sprites() { return world().Service<SpriteLibrary>(); }
+    SpriteLibrary& sprites() { return GetWorld().Service<SpriteLibrary>(); }
     LogCapture logs;
 };
 
@@ -62,7 +62,7 @@ TEST_F(Skin, TheFiveQualitiesHaveTheirRanksColoursAndFrames) {
     const char* ids[] = {"pho_thong", "thanh_dong", "bach_ngan", "su_thi", "huyen_thoai"};
     std::set<std::string> frames;
     std::set<std::string> colours;
-    skin::Install(world());
+    skin::Install(GetWorld());
     for (int rank = 0; rank < skin::kQualityCount; ++rank) {
         EXPECT_EQ(skin::QualityId(rank), ids[rank]);
         EXPECT_EQ(skin::QualityRank(ids[rank]), rank);
@@ -90,7 +90,7 @@ TEST_F(Skin, TheFiveQualitiesHaveTheirRanksColoursAndFrames) {
 }
 
 TEST_F(Skin, EveryPictureIsPaintedOnceAndFitsItsSlices) {
-    skin::Install(world());
+    skin::Install(GetWorld());
     std::vector<std::string> names = {
         skin::sprites::kPanel,    skin::sprites::kInset,       skin::sprites::kTitleBar,
         skin::sprites::kButton,   skin::sprites::kClose,       skin::sprites::kTab,
@@ -106,7 +106,7 @@ TEST_F(Skin, EveryPictureIsPaintedOnceAndFitsItsSlices) {
         EXPECT_LT(info.border[1] + info.border[3], info.height) << name;
     }
     const auto* painted = sprites().Get(skin::sprites::kPanel).pixels.get();
-    skin::Install(world());
+    skin::Install(GetWorld());
     EXPECT_EQ(sprites().Get(skin::sprites::kPanel).pixels.get(), painted);
 }
 
@@ -127,17 +127,17 @@ TEST_F(Skin, BuildersMakeTheirWidgetsInTheSkinsLook) {
                    Case{skin::ButtonStyle::Gold, skin::colors::kGold}}) {
         Button* b = skin::Button(panel, "Button", ui::Place::At(ui::Anchor::Bottom, {0, 50}, {300, 96}), "Go",
                                  c.style);
-        EXPECT_EQ(b->image()->color, c.colour);
-        EXPECT_EQ(b->image()->sprite, skin::sprites::kButton);
-        EXPECT_EQ(b->gameObject().Find("Text")->GetComponent<Label>()->text, "Go");
+        EXPECT_EQ(b->GetImage()->color, c.colour);
+        EXPECT_EQ(b->GetImage()->sprite, skin::sprites::kButton);
+        EXPECT_EQ(b->GetGameObject().Find("Text")->GetComponent<Label>()->text, "Go");
         EXPECT_GT(b->colors.highlightedColor.r, b->colors.normalColor.r);  // hover and focus show
     }
     // The close button overlaps the panel's top-right corner.
     Button* close = skin::CloseButton(panel);
-    ui().UpdateLayout();
+    Ui().UpdateLayout();
     Vec3 corners[4], panelCorners[4];
-    dynamic_cast<RectTransform&>(close->transform()).GetWorldCorners(corners);
-    panel->rectTransform().GetWorldCorners(panelCorners);
+    dynamic_cast<RectTransform&>(close->GetTransform()).GetWorldCorners(corners);
+    panel->GetRectTransform().GetWorldCorners(panelCorners);
     Vec2 centre{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
     EXPECT_NEAR(centre.x, panelCorners[2].x - 28, 1);
     EXPECT_NEAR(centre.y, panelCorners[2].y - 28, 1);
@@ -178,7 +178,7 @@ TEST_F(Skin, BuildersMakeTheirWidgetsInTheSkinsLook) {
     Slider* slider =
         skin::Slider(panel, "Volume", ui::Place::At(ui::Anchor::Bottom, {0, 300}, {400, 48}), 0.25f);
     EXPECT_FLOAT_EQ(slider->Value(), 0.25f);
-    EXPECT_EQ(slider->gameObject().Find("Handle Slide Area/Handle")->GetComponent<Image>()->sprite,
+    EXPECT_EQ(slider->GetGameObject().Find("Handle Slide Area/Handle")->GetComponent<Image>()->sprite,
               skin::sprites::kSliderHandle);
 }
 

@@ -31,17 +31,17 @@ protected:
 
     TabManager* AddManager(GameObject* parent, const std::string& name, const std::vector<std::string>& ids,
                            const std::string& linkOnAwake) {
-        GameObject* go = world().CreateGameObject(name, parent);
-        GameObject* buttons = world().CreateGameObject("Buttons", go);
+        GameObject* go = GetWorld().CreateGameObject(name, parent);
+        GameObject* buttons = GetWorld().CreateGameObject("Buttons", go);
         auto* group = buttons->AddComponent<GroupButton>();
         auto* manager = go->AddComponent<TabManager>();
         manager->m_groupTabButton = group;
         manager->m_openLinkOnAwake = linkOnAwake;
         for (const std::string& id : ids) {
-            GameObject* b = world().CreateGameObject("Tab " + id, buttons);
+            GameObject* b = GetWorld().CreateGameObject("Tab " + id, buttons);
             b->AddComponent<Image>();
             auto* button = b->AddComponent<ElementButton>();
-            GameObject* page = world().CreateGameObject("Page " + id, go);
+            GameObject* page = GetWorld().CreateGameObject("Page " + id, go);
             page->SetActive(false);
             manager->m_listTab.push_back({id, button, page, nullptr});
         }
@@ -51,13 +51,13 @@ protected:
     }
 
     void Build(const std::string& shopLink = "nguyen lieu", const std::string& equipmentLink = "ao") {
-        world().BeginConstruction();
-        GameObject* root = world().CreateGameObject("Popup Shop");
+        GetWorld().BeginConstruction();
+        GameObject* root = GetWorld().CreateGameObject("Popup Shop");
         shop = AddManager(root, "Shop", {"trang bi", "nguyen lieu"}, shopLink);
         equipment =
             AddManager(shop->m_listTab[0].tabContent.Get(), "Equipment", {"vu khi", "ao"}, equipmentLink);
         shop->m_listTab[0].tabManagerChild = equipment;
-        world().EndConstruction();
+        GetWorld().EndConstruction();
     }
     bool Shown(TabManager* m, int i) { return m->m_listTab[static_cast<size_t>(i)].tabContent->ActiveSelf(); }
     ElementButton* Button(TabManager* m, int i) {
@@ -116,11 +116,11 @@ TEST_F(Tabs, WithoutALinkOnCreationTheManagerLogsAndLeavesThePagesAsTheyAre) {
 }
 
 TEST_F(Tabs, OpenBeforeCreationCancelsTheLinkOnCreation) {
-    world().BeginConstruction();
-    GameObject* root = world().CreateGameObject("Popup Shop");
+    GetWorld().BeginConstruction();
+    GameObject* root = GetWorld().CreateGameObject("Popup Shop");
     shop = AddManager(root, "Shop", {"trang bi", "nguyen lieu"}, "nguyen lieu");
     shop->Open("trang bi", false);
-    world().EndConstruction();
+    GetWorld().EndConstruction();
     EXPECT_TRUE(Shown(shop, 0));
     EXPECT_FALSE(Shown(shop, 1));
     EXPECT_TRUE(opened.empty());

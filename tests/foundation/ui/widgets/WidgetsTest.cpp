@@ -52,7 +52,7 @@ UI::DisplayStarUseChild* StarRow(World& world, int images, int pictures) {
 std::string Shown(const UI::DisplayStarUseChild& d) {
     std::string out;
     for (auto& image : d.m_listStarImage)
-        out += image->gameObject().ActiveSelf() ? image->sprite + " " : "- ";
+        out += image->GetGameObject().ActiveSelf() ? image->sprite + " " : "- ";
     return out;
 }
 
@@ -66,7 +66,7 @@ TEST_F(Widgets, StarsOfAFixedRowMoveToTheNextPictureEveryRowLength) {
                           Case{7, true, "s3 s2 s2 "}, Case{4, false, "s2 - - "}, Case{-2, true, "s0 s0 s0 "},
                           // Beyond the pictures: the top level full, with an error in the log.
                           Case{40, true, "s3 s3 s3 "}}) {
-        auto* d = StarRow(world(), 3, 4);
+        auto* d = StarRow(GetWorld(), 3, 4);
         d->m_displayPreviousLevel = c.previous;
         d->SetStar(c.stars);
         EXPECT_EQ(Shown(*d), c.shown) << c.stars;
@@ -77,8 +77,8 @@ TEST_F(Widgets, StarsOfAFixedRowMoveToTheNextPictureEveryRowLength) {
 
 TEST_F(Widgets, ABuiltStarRowBeyondItsTemplatesShowsTheLastLevelFullAndLogsOnce) {
     for (const char* path : {"Star/empty", "Star/1", "Star/2"})
-        world().resources().Register(path, [path](GameObject& root) { root.SetTag(path); });
-    GameObject* row = world().CreateGameObject("Row");
+        GetWorld().GetResources().Register(path, [path](GameObject& root) { root.SetTag(path); });
+    GameObject* row = GetWorld().CreateGameObject("Row");
     auto* d = row->AddComponent<UI::DisplayStar>();
     d->m_starEmptyTemplate = "Star/empty";
     d->m_starLevelTemplates = {"Star/1", "Star/2"};
@@ -89,14 +89,14 @@ TEST_F(Widgets, ABuiltStarRowBeyondItsTemplatesShowsTheLastLevelFullAndLogsOnce)
         return out;
     };
     d->SetStar(3);
-    world().RunFrames(1);
+    GetWorld().RunFrames(1);
     EXPECT_EQ(tags(), (std::vector<std::string>{"Star/1", "Star/1", "Star/1", "Star/empty", "Star/empty"}));
     d->SetStar(7);
-    world().RunFrames(1);
+    GetWorld().RunFrames(1);
     EXPECT_EQ(tags(), (std::vector<std::string>{"Star/2", "Star/2", "Star/1", "Star/1", "Star/1"}));
     EXPECT_EQ(logs.Count(LogLevel::Error), 0);
     d->SetStar(12);
-    world().RunFrames(1);
+    GetWorld().RunFrames(1);
     EXPECT_EQ(tags(), std::vector<std::string>(5, "Star/2"));
     EXPECT_EQ(logs.Count(LogLevel::Error), 1);
     EXPECT_TRUE(logs.ContainsSubstring("level lớn hơn 2"));
@@ -104,21 +104,21 @@ TEST_F(Widgets, ABuiltStarRowBeyondItsTemplatesShowsTheLastLevelFullAndLogsOnce)
 }
 
 TEST_F(Widgets, GreyLocksTheButtonAndGivesTheLabelsTheirOwnColoursBack) {
-    auto* button = ui::AddButton(ui::AddCanvas(world(), "Canvas"), "Claim", ui::Place::Fill(), "Claim");
-    auto* label = button->gameObject().Find("Text")->GetComponent<Label>();
+    auto* button = ui::AddButton(ui::AddCanvas(GetWorld(), "Canvas"), "Claim", ui::Place::Fill(), "Claim");
+    auto* label = button->GetGameObject().Find("Text")->GetComponent<Label>();
     label->color = {0.9f, 0.7f, 0.2f, 1};
-    auto* grey = button->gameObject().AddComponent<UI::GreyEffect>();
+    auto* grey = button->GetGameObject().AddComponent<UI::GreyEffect>();
     grey->m_button = button;
-    grey->m_listImage.push_back(button->image());
+    grey->m_listImage.push_back(button->GetImage());
     grey->m_listText.push_back(label);
     grey->SetIsGrey(true);
     EXPECT_TRUE(grey->IsGrey());
     EXPECT_FALSE(button->Interactable());
-    EXPECT_FLOAT_EQ(button->image()->greyAmount, 1);
+    EXPECT_FLOAT_EQ(button->GetImage()->greyAmount, 1);
     EXPECT_EQ(label->color, grey->m_colorTextGrey);
     grey->SetIsGrey(false);
     EXPECT_TRUE(button->Interactable());
-    EXPECT_FLOAT_EQ(button->image()->greyAmount, 0);
+    EXPECT_FLOAT_EQ(button->GetImage()->greyAmount, 0);
     EXPECT_EQ(label->color, (Color{0.9f, 0.7f, 0.2f, 1}));
     // Without the lock option the button stays interactable.
     grey->m_deactiveButtonWhenGrey = false;
@@ -126,11 +126,11 @@ TEST_F(Widgets, GreyLocksTheButtonAndGivesTheLabelsTheirOwnColoursBack) {
     EXPECT_TRUE(button->Interactable());
     EXPECT_FALSE(grey->IsGrey());  // SetGrey only shows
 
-    auto* sprite = world().CreateGameObject("Chest")->AddComponent<SpriteRenderer>();
-    auto* greySprite = sprite->gameObject().AddComponent<UI::GreyEffectSprite>();
+    auto* sprite = GetWorld().CreateGameObject("Chest")->AddComponent<SpriteRenderer>();
+    auto* greySprite = sprite->GetGameObject().AddComponent<UI::GreyEffectSprite>();
     greySprite->m_listSprite.push_back(sprite);
     greySprite->m_updateOnStart = true;
-    world().RunFrames(1);
+    GetWorld().RunFrames(1);
     EXPECT_FLOAT_EQ(sprite->greyAmount, 1);
 }
 
@@ -140,15 +140,15 @@ protected:
     Label* label = nullptr;
     int up = 0, delayed = 0;
     void Make(UI::TextTimeRemaining::Type type, DateTime now) {
-        world().clock().Set(now);
-        world().BeginConstruction();
-        GameObject* go = world().CreateGameObject("Time Left");
+        GetWorld().GetClock().Set(now);
+        GetWorld().BeginConstruction();
+        GameObject* go = GetWorld().CreateGameObject("Time Left");
         label = go->AddComponent<Label>();
         timer = go->AddComponent<UI::TextTimeRemaining>();
         timer->m_type = type;
         timer->m_OnTimeUp.AddListener([this] { ++up; });
         timer->m_OnTimeUpDelay.AddListener([this] { ++delayed; });
-        world().EndConstruction();
+        GetWorld().EndConstruction();
     }
 };
 
@@ -174,40 +174,40 @@ TEST_F(Countdown, AtZeroItFiresOnceAndCountsOnToTheTargetOnePeriodLater) {
     EXPECT_EQ(label->text, "00:00:03");
     const DateTime midnight = DateTime::FromParts(2024, 6, 10);
     EXPECT_EQ(timer->Target(), midnight);
-    world().RunFor(2.9);  // ticks at 3, 2 and 1 second left
+    GetWorld().RunFor(2.9);  // ticks at 3, 2 and 1 second left
     EXPECT_EQ(up, 0);
     EXPECT_EQ(label->text, "00:00:01");
-    world().RunFor(0.2);
+    GetWorld().RunFor(0.2);
     EXPECT_EQ(up, 1);
     EXPECT_EQ(label->text, "00:00:00");
     EXPECT_EQ(timer->Target(), midnight.AddDays(1));
-    world().RunFor(1);
+    GetWorld().RunFor(1);
     EXPECT_EQ(delayed, 1);
     EXPECT_EQ(label->text, "23:59:59");
-    world().RunFor(5);
+    GetWorld().RunFor(5);
     EXPECT_EQ(up, 1);
     // A clock that jumps past several midnights fires once and aims at the next one ahead.
-    world().clock().Set(world().clock().Now().AddDays(3));
-    world().RunFor(1.1);
+    GetWorld().GetClock().Set(GetWorld().GetClock().Now().AddDays(3));
+    GetWorld().RunFor(1.1);
     EXPECT_EQ(up, 2);
-    EXPECT_GT(timer->Target(), world().clock().Now());
-    EXPECT_LT(timer->Target() - world().clock().Now(), TimeSpan::FromDays(1));
+    EXPECT_GT(timer->Target(), GetWorld().GetClock().Now());
+    EXPECT_LT(timer->Target() - GetWorld().GetClock().Now(), TimeSpan::FromDays(1));
     // Game time drives the ticks: a pause holds the label.
     Time::SetTimeScale(0);
     const std::string held = label->text;
-    world().RunFor(3);
+    GetWorld().RunFor(3);
     EXPECT_EQ(label->text, held);
 }
 
 TEST_F(Widgets, PressTintsAndPressSoundsFollowThePointer) {
     // Woken after its list was filled: the image's own colour is the normal one.
-    world().BeginConstruction();
-    GameObject* other = world().CreateGameObject("Buy");
+    GetWorld().BeginConstruction();
+    GameObject* other = GetWorld().CreateGameObject("Buy");
     auto* image2 = other->AddComponent<Image>();
     image2->color = {0.2f, 0.4f, 0.6f, 1};
     auto* tint2 = other->AddComponent<UI::ButtonHandleEffect>();
     tint2->m_listImage.push_back({image2, {0.5f, 0.5f, 0.5f, 1}, Color::White()});
-    world().EndConstruction();
+    GetWorld().EndConstruction();
     PointerEventData data;
     tint2->OnPointerDown(data);
     EXPECT_EQ(image2->color, (Color{0.5f, 0.5f, 0.5f, 1}));
@@ -217,7 +217,7 @@ TEST_F(Widgets, PressTintsAndPressSoundsFollowThePointer) {
     auto* sound = other->AddComponent<UI::SoundEffectUI>();
     sound->m_onPointerDown = {false, {"click", "click", AudioGroup::UI}};
     sound->m_onClick = {true, {"click", "click", AudioGroup::UI}};
-    auto& sounds = world().Service<SoundManager>();
+    auto& sounds = GetWorld().Service<SoundManager>();
     sound->OnPointerDown(data);
     EXPECT_EQ(sounds.PlayingCount(), 0);
     sound->OnPointerClick(data);
@@ -225,107 +225,107 @@ TEST_F(Widgets, PressTintsAndPressSoundsFollowThePointer) {
 }
 
 TEST_F(Widgets, AMarkerStaysHalfItsSizeInsideTheCameraView) {
-    GameObject* cam = world().CreateGameObject("Main Camera");
+    GameObject* cam = GetWorld().CreateGameObject("Main Camera");
     cam->SetTag("MainCamera");
-    cam->transform().SetPosition({0, 0, -10});
+    cam->GetTransform().SetPosition({0, 0, -10});
     auto* camera = cam->AddComponent<Camera>();
-    GameObject* target = world().CreateGameObject("Spider");
-    target->transform().SetPosition({-100, 1, 0});
-    GameObject* marker = world().CreateGameObject("Marker");
+    GameObject* target = GetWorld().CreateGameObject("Spider");
+    target->GetTransform().SetPosition({-100, 1, 0});
+    GameObject* marker = GetWorld().CreateGameObject("Marker");
     auto* bound = marker->UseTransform<RectTransform>();
     bound->SetSizeDelta({2, 1});
     auto* follow = marker->AddComponent<UI::FollowLimitInScreen>();
     follow->m_bodyBound = bound;
     follow->StartFollow(target);
-    world().RunFor(0.1);
+    GetWorld().RunFor(0.1);
     Rect view = camera->ViewRect();
-    EXPECT_NEAR(marker->transform().Position().x, view.x + 1, 1e-3);
-    EXPECT_NEAR(marker->transform().Position().y, 1, 1e-3);
-    target->transform().SetPosition({2, 100, 0});
-    world().RunFor(0.1);
-    EXPECT_NEAR(marker->transform().Position().x, 2, 1e-3);
-    EXPECT_NEAR(marker->transform().Position().y, view.y + view.height - 0.5f, 1e-3);
+    EXPECT_NEAR(marker->GetTransform().Position().x, view.x + 1, 1e-3);
+    EXPECT_NEAR(marker->GetTransform().Position().y, 1, 1e-3);
+    target->GetTransform().SetPosition({2, 100, 0});
+    GetWorld().RunFor(0.1);
+    EXPECT_NEAR(marker->GetTransform().Position().x, 2, 1e-3);
+    EXPECT_NEAR(marker->GetTransform().Position().y, view.y + view.height - 0.5f, 1e-3);
     follow->StopFollow();
-    target->transform().SetPosition({0, 0, 0});
-    world().RunFor(0.1);
-    EXPECT_NEAR(marker->transform().Position().x, 2, 1e-3);
+    target->GetTransform().SetPosition({0, 0, 0});
+    GetWorld().RunFor(0.1);
+    EXPECT_NEAR(marker->GetTransform().Position().x, 2, 1e-3);
 }
 
 TEST_F(Widgets, ANarrowBackgroundIsWidenedAndPansWithTheScrollView) {
-    world().BeginConstruction();
-    GameObject* canvas = ui::AddCanvas(world(), "Canvas");
+    GetWorld().BeginConstruction();
+    GameObject* canvas = ui::AddCanvas(GetWorld(), "Canvas");
     auto* view = ui::AddScrollView(canvas, "Levels", ui::Place::At(ui::Anchor::Center, {0, 0}, {1000, 600}),
                                    {3000, 600}, false, true);
     auto* area = ui::AddRect(canvas, "Parallax", ui::Place::At(ui::Anchor::Center, {0, 0}, {1000, 600}));
     auto* background =
         ui::AddRect(area, "Background", ui::Place::At(ui::Anchor::TopLeft, {0, 0}, {500, 250}));
-    auto* parallax = area->gameObject().AddComponent<ParallaxWithScrollView>();
+    auto* parallax = area->GetGameObject().AddComponent<ParallaxWithScrollView>();
     parallax->m_scrollView = view;
     parallax->m_objectParallax = background;
-    world().EndConstruction();
+    GetWorld().EndConstruction();
     // Wider than the view by 200 at the same aspect ratio (2:1).
     EXPECT_FLOAT_EQ(background->Size().x, 1200);
     EXPECT_FLOAT_EQ(background->Size().y, 600);
-    world().RunFrames(1);
+    GetWorld().RunFrames(1);
     view->SetHorizontalNormalizedPosition(1);
     parallax->UpdatePosition();
     EXPECT_NEAR(background->AnchoredPosition().x, 1000 - 1200, 0.01f);
 }
 
 TEST_F(Widgets, TiltMovesFartherLayersMoreAgainstTheTilt) {
-    auto& input = world().Service<Input>();
-    world().BeginConstruction();
-    GameObject* root = world().CreateGameObject("Menu Background");
+    auto& input = GetWorld().Service<Input>();
+    GetWorld().BeginConstruction();
+    GameObject* root = GetWorld().CreateGameObject("Menu Background");
     auto* parallax = root->AddComponent<ParallaxWithAcceleration>();
-    GameObject* near = world().CreateGameObject("Near");
-    GameObject* far = world().CreateGameObject("Far");
-    parallax->m_listTarget = {{50, &near->transform()}, {400, &far->transform()}};
-    world().EndConstruction();
-    world().RunFrames(1);
+    GameObject* near = GetWorld().CreateGameObject("Near");
+    GameObject* far = GetWorld().CreateGameObject("Far");
+    parallax->m_listTarget = {{50, &near->GetTransform()}, {400, &far->GetTransform()}};
+    GetWorld().EndConstruction();
+    GetWorld().RunFrames(1);
     EXPECT_FLOAT_EQ(parallax->m_listTarget[1].distance, 100);  // scaled into the maximum distance
     EXPECT_FLOAT_EQ(parallax->m_listTarget[0].distance, 12.5f);
     input.SetAcceleration({0.2f, 0, 0});  // tilted by the full offset to the right
-    world().RunFor(3);
+    GetWorld().RunFor(3);
     // Both head for their goals (-200 and -25) by a damping that starts at rest every frame.
-    const float farX = far->transform().Position().x, nearX = near->transform().Position().x;
+    const float farX = far->GetTransform().Position().x, nearX = near->GetTransform().Position().x;
     EXPECT_LT(farX, -100);
     EXPECT_GT(farX, -200);
     EXPECT_NEAR(farX / nearX, 8, 0.01f);
-    world().RunFor(20);
-    EXPECT_NEAR(far->transform().Position().x, -200, 0.5f);
-    EXPECT_NEAR(near->transform().Position().x, -25, 0.5f);
-    EXPECT_EQ(far->transform().Position().y, 0);
+    GetWorld().RunFor(20);
+    EXPECT_NEAR(far->GetTransform().Position().x, -200, 0.5f);
+    EXPECT_NEAR(near->GetTransform().Position().x, -25, 0.5f);
+    EXPECT_EQ(far->GetTransform().Position().y, 0);
 }
 
 TEST_F(Widgets, TheInterfaceCameraIsOneForTheRunAndTheWorldCanvasOnePerScene) {
-    GameObject* a = world().CreateGameObject("GUI Camera");
+    GameObject* a = GetWorld().CreateGameObject("GUI Camera");
     auto* camera = a->AddComponent<Camera>();
     auto* first = a->AddComponent<GUICameraSingleton>();
-    GameObject* b = world().CreateGameObject("GUI Camera 2");
+    GameObject* b = GetWorld().CreateGameObject("GUI Camera 2");
     b->AddComponent<Camera>();
     b->AddComponent<GUICameraSingleton>();
     Ref<GameObject> second = b;
     EXPECT_TRUE(logs.Contains("Chỉ có một GUICamera được tồn tại ---> Xóa"));
-    world().RunFrames(1);
+    GetWorld().RunFrames(1);
     EXPECT_FALSE(second);
     EXPECT_EQ(GUICameraSingleton::Instance(), first);
     EXPECT_EQ(first->GUICamera(), camera);
-    auto* setter = ui::AddCanvas(world(), "Currency Bar")->AddComponent<UI::SetGUICameraForCanvas>();
-    world().RunFrames(1);
+    auto* setter = ui::AddCanvas(GetWorld(), "Currency Bar")->AddComponent<UI::SetGUICameraForCanvas>();
+    GetWorld().RunFrames(1);
     EXPECT_EQ(setter->CanvasCamera(), camera);
 
-    world().scenes().Register("Adventure", [](World& w, Scene&) {
+    GetWorld().Scenes().Register("Adventure", [](World& w, Scene&) {
         ui::AddWorldCanvas(w, "World Canvas", {10, 10})->AddComponent<WorldCanvas>();
         ui::AddWorldCanvas(w, "World Canvas 2", {10, 10})->AddComponent<WorldCanvas>();
     });
     for (int load = 0; load < 2; ++load) {
-        world().scenes().LoadScene("Adventure");
-        world().RunFor(0.2);
+        GetWorld().Scenes().LoadScene("Adventure");
+        GetWorld().RunFor(0.2);
         ASSERT_NE(WorldCanvas::Instance(), nullptr);
-        EXPECT_EQ(WorldCanvas::Instance()->gameObject().Name(), "World Canvas");
+        EXPECT_EQ(WorldCanvas::Instance()->GetGameObject().Name(), "World Canvas");
         EXPECT_NE(WorldCanvas::Instance()->CanvasTransform(), nullptr);
     }
-    EXPECT_EQ(world().Find("World Canvas 2"), nullptr);
+    EXPECT_EQ(GetWorld().Find("World Canvas 2"), nullptr);
     EXPECT_EQ(GUICameraSingleton::Instance(), first);  // kept across the loads
 }
 
