@@ -10,12 +10,14 @@ void Door::ExecuteActionOnAwake() {
         case ActionOnStart::ActionType::Open:
         case ActionOnStart::ActionType::OpenInstant:
             CloseWithOption(0, true, false);
-            OpenWithOption(a.m_delay, a.m_actionType == ActionOnStart::ActionType::OpenInstant, a.m_fireEvent);
+            OpenWithOption(a.m_delay, a.m_actionType == ActionOnStart::ActionType::OpenInstant,
+                           a.m_fireEvent);
             break;
         case ActionOnStart::ActionType::Close:
         case ActionOnStart::ActionType::CloseInstant:
             OpenWithOption(0, true, false);
-            CloseWithOption(a.m_delay, a.m_actionType == ActionOnStart::ActionType::CloseInstant, a.m_fireEvent);
+            CloseWithOption(a.m_delay, a.m_actionType == ActionOnStart::ActionType::CloseInstant,
+                            a.m_fireEvent);
             break;
     }
 }

@@ -5,7 +5,7 @@
 #include "platform/core/World.h"
 
 DoorStatus DoorAnimator::GetDoorStatus() const {
-    if (!gameObject().ActiveInHierarchy()) return DoorStatus::Closed;
+    if (!GetGameObject().ActiveInHierarchy()) return DoorStatus::Closed;
     if (m_normalized == 0 && !m_normalizedIncreasing) return DoorStatus::Closed;
     if (m_normalized == 1) return DoorStatus::Opened;
     return m_normalizedIncreasing ? DoorStatus::Opening : DoorStatus::Closing;
@@ -52,9 +52,9 @@ void DoorAnimator::CloseWithOption(float delay, bool instant, bool fireEvent) {
 }
 
 void DoorAnimator::ShowUp() {
-    gameObject().SetActive(true);
+    GetGameObject().SetActive(true);
     if (platform::Animator* animator = DoorAnimatorOf()) {
-        animator->gameObject().SetActive(true);
+        animator->GetGameObject().SetActive(true);
         animator->SetEnabled(true);
     }
 }
@@ -83,7 +83,7 @@ void DoorAnimator::StopAllBut(Kind keep) {
 // ---------------------------------------------------------------- showing
 
 float DoorAnimator::FrameTime() const {
-    const auto& time = world().time();
+    const auto& time = GetWorld().GetTime();
     return m_config.m_ignoreTimeScale ? time.UnscaledDeltaTime() : time.DeltaTime();
 }
 
@@ -129,9 +129,9 @@ platform::Routine DoorAnimator::RoutineRunAnimationToOpen() {
     float t = m_normalized * duration;
     platform::Animator* animator = DoorAnimatorOf();
     if (animator && !animator->HasState(0, m_config.m_stateNameOpen))
-        platform::Log::Error("<color=red>The door's animator has no state <color=blue>" + m_config.m_stateNameOpen +
-                                 "</color> on its first layer</color>",
-                             gameObject().Name());
+        platform::Log::Error("<color=red>The door's animator has no state <color=blue>" +
+                                 m_config.m_stateNameOpen + "</color> on its first layer</color>",
+                             GetGameObject().Name());
     while (t < duration) {
         m_normalized = t / duration;
         Show(m_config.m_stateNameOpen, m_normalized);
@@ -151,7 +151,7 @@ platform::Routine DoorAnimator::RoutineClose(float delay, bool fireEvent) {
     co_await m_routineRunAnimationToClose;
     co_await platform::EndOfFrame();
     if (platform::Animator* animator = DoorAnimatorOf()) animator->SetEnabled(false);
-    if (m_deactiveWhenClosed) gameObject().SetActive(false);
+    if (m_deactiveWhenClosed) GetGameObject().SetActive(false);
     if (fireEvent) OnClosed();
 }
 
@@ -189,7 +189,7 @@ platform::Routine DoorAnimator::RoutineCloseInstant(float delay, bool fireEvent)
     m_normalizedIncreasing = false;
     ShowClosedPose();
     if (platform::Animator* animator = DoorAnimatorOf()) animator->SetEnabled(false);
-    if (m_deactiveWhenClosed) gameObject().SetActive(false);
+    if (m_deactiveWhenClosed) GetGameObject().SetActive(false);
     if (fireEvent) {
         OnClose();
         OnClosed();

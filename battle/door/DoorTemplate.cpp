@@ -29,14 +29,14 @@ std::shared_ptr<const platform::AnimatorController> GateController() {
 }
 
 void Build(platform::GameObject& root) {
-    platform::World& world = root.world();
+    platform::World& world = root.GetWorld();
     root.SetLayer(BattleLayers::Ground);
     auto* animator = root.AddComponent<platform::Animator>();
     animator->SetController(GateController());
 
     platform::GameObject* gate = world.CreateGameObject("Gate", &root);
     gate->SetLayer(BattleLayers::Ground);
-    gate->transform().SetLocalPosition({0, -kGateHeight / 2, 0});
+    gate->GetTransform().SetLocalPosition({0, -kGateHeight / 2, 0});
     gate->AddComponent<platform::BoxCollider2D>()->SetSize({kGateWidth, kGateHeight});
     auto* look = gate->AddComponent<platform::SpriteRenderer>();
     look->sprite = kGateSprite;
@@ -60,7 +60,7 @@ void Register(platform::World& world) {
         info.shape = platform::PlaceholderShape::RoundedBox;
         sprites.Register(info);
     }
-    if (!world.resources().IsRegistered(kStoneGate)) world.resources().Register(kStoneGate, Build);
+    if (!world.GetResources().IsRegistered(kStoneGate)) world.GetResources().Register(kStoneGate, Build);
 }
 
 }  // namespace DoorTemplate

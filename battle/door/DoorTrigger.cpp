@@ -43,7 +43,7 @@ void DoorTrigger::OnTriggerEnter2D(platform::Collider2D&) {
     m_onTrigger.Invoke();
     if (m_destroy) {
         m_used = true;
-        world().Destroy(gameObject());
+        GetWorld().Destroy(GetGameObject());
     }
 }
 

@@ -61,8 +61,8 @@ AnimationPositionBaked AnimationPositionBaked::FromJson(std::string_view text) {
         const nlohmann::json& p = (*points)[i];
         const std::string where = "point " + std::to_string(i);
         if (!p.is_object()) throw std::runtime_error("Baked path: " + where + " is not an object");
-        baked.listPoint.push_back({Number(p, "x", where), Number(p, "y", where),
-                                   p.contains("z") ? Number(p, "z", where) : 0.0f});
+        baked.listPoint.push_back(
+            {Number(p, "x", where), Number(p, "y", where), p.contains("z") ? Number(p, "z", where) : 0.0f});
     }
     baked.totalPoint = count->get<int>();
     if (baked.totalPoint != static_cast<int>(baked.listPoint.size()))

@@ -13,7 +13,7 @@ namespace {
 constexpr float kTangentStep = 0.01041666f;
 
 float FrameTime() {
-    return platform::World::Current().time().DeltaTime();
+    return platform::World::Current().GetTime().DeltaTime();
 }
 
 Vec2 Flat(const platform::Transform& t) {
@@ -46,8 +46,8 @@ Vec2 BenzierCore::SegmentCurve(const std::vector<Point>& points, int index, floa
     return CubicCurve(a.p, a.c2, b.c1, b.p, t);
 }
 
-bool BenzierCore::MoveLinear(const std::vector<Point>& points, int count, float& time, int& index, float speed,
-                             platform::Transform& object) {
+bool BenzierCore::MoveLinear(const std::vector<Point>& points, int count, float& time, int& index,
+                             float speed, platform::Transform& object) {
     const int usable = std::min(count, static_cast<int>(points.size()));
     if (index < 0 || index >= usable - 1) return false;
     const float dt = FrameTime();
@@ -66,7 +66,8 @@ bool BenzierCore::MoveLinear(const Point& pointA, const Point& pointB, float& ti
     if (time > 1) return false;
     const float dt = FrameTime();
     Place(transform, CubicCurve(pointA.p, pointA.c2, pointB.c1, pointB.p, time));
-    const float d = (CubicCurve(pointA.p, pointA.c2, pointB.c1, pointB.p, time + dt) - Flat(transform)).Magnitude();
+    const float d =
+        (CubicCurve(pointA.p, pointA.c2, pointB.c1, pointB.p, time + dt) - Flat(transform)).Magnitude();
     Advance(time, dt, dt * speed, d);
     return true;
 }
@@ -81,7 +82,7 @@ bool BenzierCore::MoveLinearTangent(const std::vector<Point>& points, int count,
     if (way.Magnitude() > 1e-6f) object.SetUp({way.x, way.y, 0});
     Place(object, next);
     const float d = (SegmentCurve(points, index, time + dt) - Flat(object)).Magnitude();
-    const float timeScale = platform::World::Current().time().TimeScale();
+    const float timeScale = platform::World::Current().GetTime().TimeScale();
     Advance(time, dt, speed * kTangentStep * timeScale, d);
     if (time > 1) {
         ++index;
@@ -95,7 +96,7 @@ Vec3 BenzierCore::GetTangentStart(const std::vector<Point>& points, float speed)
     const float dt = FrameTime();
     const Vec2 start = SegmentCurve(points, 0, 0);
     const float d = (start - SegmentCurve(points, 0, dt)).Magnitude();
-    const float timeScale = platform::World::Current().time().TimeScale();
+    const float timeScale = platform::World::Current().GetTime().TimeScale();
     const float step = d == 0 ? 0 : dt * speed * kTangentStep * timeScale / d;
     const Vec2 tangent = SegmentCurve(points, 0, step) - start;
     return {tangent.x, tangent.y, 0};

@@ -25,8 +25,8 @@ public:
     BenzierCore() = delete;
 
     static platform::Vec2 QuadraticCurve(platform::Vec2 p1, platform::Vec2 p2, platform::Vec2 p3, float t);
-    static platform::Vec2 CubicCurve(platform::Vec2 p1, platform::Vec2 p2, platform::Vec2 p3, platform::Vec2 p4,
-                                     float t);
+    static platform::Vec2 CubicCurve(platform::Vec2 p1, platform::Vec2 p2, platform::Vec2 p3,
+                                     platform::Vec2 p4, float t);
     // Segment `index` of a path at curve time t.
     static platform::Vec2 SegmentCurve(const std::vector<Point>& points, int index, float t);
 

@@ -5,16 +5,18 @@
 #include "platform/services/Application.h"
 
 void MoveByPosBaked::Start() {
-    posStart = transform().Position();
+    posStart = GetTransform().Position();
 }
 
 void MoveByPosBaked::Update() {
-    if (world().Service<platform::Application>().DeveloperMode()) world().time().SetTimeScale(m_timeScale);
+    if (GetWorld().Service<platform::Application>().DeveloperMode())
+        GetWorld().GetTime().SetTimeScale(m_timeScale);
     if (m_time > 1) {
         m_time = 0;
-        posStart = transform().Position();
+        posStart = GetTransform().Position();
     }
-    const platform::Vec3 offset = m_posBaked ? m_posBaked->GetPositionAtNormalizedTime(m_time) : platform::Vec3{};
-    transform().SetPosition(posStart + offset);
-    m_time += world().time().DeltaTime();
+    const platform::Vec3 offset =
+        m_posBaked ? m_posBaked->GetPositionAtNormalizedTime(m_time) : platform::Vec3{};
+    GetTransform().SetPosition(posStart + offset);
+    m_time += GetWorld().GetTime().DeltaTime();
 }

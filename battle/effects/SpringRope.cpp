@@ -11,7 +11,7 @@ void SpringRope::Update() {
     platform::LineRenderer* line = m_line.Get();
     if (!joint || !line) return;
     const platform::Vec2 from = joint->connectedAnchor;
-    const platform::Vec3 self = transform().Position();
+    const platform::Vec3 self = GetTransform().Position();
     line->SetPosition(0, {from.x, from.y, 0});
     line->SetPosition(1, {self.x + joint->anchor.x, self.y + joint->anchor.y, 0});
 }

@@ -15,7 +15,7 @@ void VuroIntroUI::Start() {
 
 void VuroIntroUI::OnTransitionEnd(const std::string& scene) {
     if (scene != kMainMenuScene) {
-        platform::Log::Info(kNotMainMenu, gameObject().Name());
+        platform::Log::Info(kNotMainMenu, GetGameObject().Name());
         return;
     }
     StartRoutine(Entrance());
@@ -33,7 +33,8 @@ platform::Routine VuroIntroUI::Entrance() {
     co_await platform::Seconds(0.35f);
     ParticleEffect();
     co_await platform::Seconds(m_idleAfter);
-    if (platform::SkeletonAnimation* skeleton = m_skeletonUi.Get()) skeleton->SetAnimation(0, m_animationIdle, true);
+    if (platform::SkeletonAnimation* skeleton = m_skeletonUi.Get())
+        skeleton->SetAnimation(0, m_animationIdle, true);
 }
 
 void VuroIntroUI::ParticleEffect() {

@@ -13,17 +13,17 @@ constexpr float kSizeTolerance = 0.2f;
 }  // namespace
 
 void CameraController::Start() {
-    m_numericBoundaries = gameObject().GetComponent<platform::CameraNumericBounds>();
+    m_numericBoundaries = GetGameObject().GetComponent<platform::CameraNumericBounds>();
     StartRoutine(Run());
 }
 
 platform::CameraController2D* CameraController::Controller() const {
-    return gameObject().GetComponent<platform::CameraController2D>();
+    return GetGameObject().GetComponent<platform::CameraController2D>();
 }
 
 float CameraController::WantedScreenSizeY() const {
     if (m_useZoomSizeYWhenBoss)
-        for (LiveInfo* info : world().FindObjectsOfType<LiveInfo>())
+        for (LiveInfo* info : GetWorld().FindObjectsOfType<LiveInfo>())
             if (info->type == LiveObjectType::Boss && info->Status() == LiveStatus::Live)
                 return m_screenSizeYWhenBoss;
     return m_defaultScreenSizeY;
@@ -42,25 +42,25 @@ void CameraController::ConfigNumericBoundaries(float screenSize) {
     bounds->horizontalSuspended = width > bounds->rightBoundary - bounds->leftBoundary;
 }
 
-// Real seconds, then as long as the game stays paused.
-platform::Routine CameraController::WhileUnpaused(float realSeconds) {
-    co_await platform::RealSeconds(realSeconds);
-    auto paused = [this] { return world().time().TimeScale() == 0; };
+platform::Routine CameraController::UntilUnpaused() {
+    auto paused = [this] { return GetWorld().GetTime().TimeScale() == 0; };
     if (paused()) co_await platform::While(paused);
 }
 
 platform::Routine CameraController::Run() {
     while (true) {
+        co_await UntilUnpaused();
         platform::CameraController2D* controller = Controller();
         const float target = WantedScreenSizeY();
         const float current = controller ? controller->VisibleSize().y : target;
         if (std::fabs(current - target) > kSizeTolerance) {
-            Zoom(target, m_zoomDuration * world().time().TimeScale());
-            co_await WhileUnpaused(m_zoomDuration);
+            Zoom(target, m_zoomDuration * GetWorld().GetTime().TimeScale());
+            co_await platform::RealSeconds(m_zoomDuration);
+            co_await UntilUnpaused();
         }
         // Also without a zoom: the stage moves its bounds whenever it starts or ends.
         controller = Controller();
         ConfigNumericBoundaries(controller ? controller->VisibleSize().y : target);
-        co_await WhileUnpaused(m_checkPerSecond);
+        co_await platform::RealSeconds(m_checkPerSecond);
     }
 }

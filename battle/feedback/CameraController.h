@@ -32,7 +32,7 @@ public:
 
 private:
     platform::Routine Run();
-    platform::Routine WhileUnpaused(float realSeconds);
+    platform::Routine UntilUnpaused();
     platform::CameraController2D* Controller() const;
 
     platform::Ref<platform::CameraNumericBounds> m_numericBoundaries;

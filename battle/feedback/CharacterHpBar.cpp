@@ -11,7 +11,8 @@ void CharacterHpBar::Awake() {
 
 void CharacterHpBar::OnDestroy() {
     if (EventDispatcher* bus = m_bus.Get())
-        bus->RemoveListener(EventID::Battle::OnCharacterHpChanged, this, &CharacterHpBar::OnCharacterHpChanged);
+        bus->RemoveListener(EventID::Battle::OnCharacterHpChanged, this,
+                            &CharacterHpBar::OnCharacterHpChanged);
     m_bus = {};
 }
 

@@ -34,15 +34,15 @@ bool ScreenBloodForCharacter::CheckPulse(float total, float remaining) {
     platform::CanvasGroup* flash = m_nhayDoMatMau.Get();
     if (CharacterHpPost::Ratio(total, remaining) <= m_duoiBaoNhieuTiLeMau) {
         if (!m_routineNhayLienTuc.Running()) {
-            if (pulse) pulse->gameObject().SetActive(true);
-            if (flash) flash->gameObject().SetActive(false);
+            if (pulse) pulse->GetGameObject().SetActive(true);
+            if (flash) flash->GetGameObject().SetActive(false);
             m_routineNhayLienTuc = StartRoutine(NhayLienTuc());
         }
         return true;
     }
     if (m_routineNhayLienTuc.Running()) {
-        if (pulse) pulse->gameObject().SetActive(false);
-        if (flash) flash->gameObject().SetActive(true);
+        if (pulse) pulse->GetGameObject().SetActive(false);
+        if (flash) flash->GetGameObject().SetActive(true);
         StopRoutine(m_routineNhayLienTuc);
         m_routineNhayLienTuc = {};
     }
@@ -68,7 +68,7 @@ platform::Routine ScreenBloodForCharacter::NhayLienTuc() {
         platform::CanvasGroup* g = group.Get();
         if (g && m_nhayLienTucDuration > 0)
             g->SetAlpha(m_easeNhapNhayLienTuc.Evaluate(platform::Mathf::PingPong(t, m_nhayLienTucDuration)));
-        t += world().time().DeltaTime();
+        t += GetWorld().GetTime().DeltaTime();
         co_await platform::NextFrame();
     }
 }

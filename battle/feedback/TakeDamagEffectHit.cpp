@@ -5,17 +5,17 @@
 #include "platform/core/World.h"
 
 void TakeDamagEffectHit::Awake() {
-    m_cComp = gameObject().GetComponent<LiveComponents>();
-    m_bhTree = gameObject().GetComponent<platform::BehaviourTree>();
+    m_cComp = GetGameObject().GetComponent<LiveComponents>();
+    m_bhTree = GetGameObject().GetComponent<platform::BehaviourTree>();
     m_invulnerableRepulseTime = m_rangeInvulnerableRepulseTime.Random();
 }
 
 void TakeDamagEffectHit::OnTakeDamage(const DamageResult& result) {
     const platform::GameObject* sender = result.sender.Get();
     if (!result.repulse || !sender) return;
-    const float toSender = sender->transform().Position().x - transform().Position().x;
-    if (toSender * transform().Right().x < 0) return;
-    const double now = world().time().Time();
+    const float toSender = sender->GetTransform().Position().x - GetTransform().Position().x;
+    if (toSender * GetTransform().Right().x < 0) return;
+    const double now = GetWorld().GetTime().Time();
     if (now - m_lastTimeRepulse < m_invulnerableRepulseTime) return;
 
     if (m_timer.Running()) IEUtility::Instance().StopRoutine(m_timer);
@@ -52,8 +52,8 @@ void TakeDamagEffectHit::Resume() {
 void TakeDamagEffectHit::DayLui(const platform::GameObject& sender) {
     platform::Rigidbody2D* body = m_cComp ? m_cComp->body.Get() : nullptr;
     if (!body) return;
-    const platform::Vec3 from = sender.transform().Position();
-    const platform::Vec3 to = transform().Position();
+    const platform::Vec3 from = sender.GetTransform().Position();
+    const platform::Vec3 to = GetTransform().Position();
     platform::Vec2 away{to.x - from.x, to.y - from.y};
     const float length = away.Magnitude();
     if (!(length > 1e-6f)) return;

@@ -18,7 +18,7 @@ using platform::Log;
 using platform::Vec3;
 
 void TakeDamageEffect::Awake() {
-    m_cComp = gameObject().GetComponent<LiveComponents>();
+    m_cComp = GetGameObject().GetComponent<LiveComponents>();
     InitTemplate();
 }
 
@@ -34,7 +34,7 @@ void TakeDamageEffect::OnDestroy() {
 }
 
 void TakeDamageEffect::InitTemplate() {
-    auto& resources = world().resources();
+    auto& resources = GetWorld().GetResources();
     m_textPhysicDamageTemplate = resources.Load(kTextPhysicDamage);
     m_textMagicDamageTemplate = resources.Load(kTextMagicDamage);
     m_textCritPhysicDamageTemplate = resources.Load(kTextCritPhysicDamage);
@@ -59,7 +59,7 @@ TakeDamageEffect::Pool TakeDamageEffect::TakePool(const std::string& id, platfor
     auto& pools = ObjectPoolSystem::ObjectPoolSystemManager::Instance();
     if (Pool pool = pools.GetStorage<Blackboard>(id)) return pool;
     if (!model) {
-        Log::Error("<color=red>Không có template cho pool " + id + "</color>", gameObject().Name());
+        Log::Error("<color=red>Không có template cho pool " + id + "</color>", GetGameObject().Name());
         return nullptr;
     }
     WorldCanvas* canvas = WorldCanvas::Instance();
@@ -95,11 +95,12 @@ void TakeDamageEffect::ShowNumber(const Pool& pool, float damage) {
     if (!number) return;
     Blackboard* board = entry->cacheComponent();
     if (auto* label = board ? board->Get<platform::Label*>(kTextDamageVariable) : nullptr)
-        label->text = DataSystem::Globalization::StringFormat::FormatNumber("{0}", platform::Mathf::CeilToInt(damage));
-    platform::Transform* point = m_pointShowTextDamage ? m_pointShowTextDamage.Get() : &transform();
+        label->text =
+            DataSystem::Globalization::StringFormat::FormatNumber("{0}", platform::Mathf::CeilToInt(damage));
+    platform::Transform* point = m_pointShowTextDamage ? m_pointShowTextDamage.Get() : &GetTransform();
     const Vec3 at = point->Position();
-    const platform::Vec2 spread = world().random().InsideUnitCircle() * 0.6f;
-    number->transform().SetPosition({at.x + spread.x, at.y + spread.y, at.z});
+    const platform::Vec2 spread = GetWorld().GetRandom().InsideUnitCircle() * 0.6f;
+    number->GetTransform().SetPosition({at.x + spread.x, at.y + spread.y, at.z});
     pool->PutInAfter(entry->SceneObjectRef(), m_timeDestroy);
 }
 

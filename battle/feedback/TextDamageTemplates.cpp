@@ -54,24 +54,24 @@ void Build(GameObject& root, const Look& look) {
 
 void Register(platform::World& world) {
     for (const Look& look : kLooks) {
-        if (world.resources().IsRegistered(look.path)) continue;
-        world.resources().Register(look.path, [look](GameObject& root) { Build(root, look); });
+        if (world.GetResources().IsRegistered(look.path)) continue;
+        world.GetResources().Register(look.path, [look](GameObject& root) { Build(root, look); });
     }
 }
 
 platform::Image* AddFighterHpBar(GameObject& fighter, float height, float width) {
-    platform::World& world = fighter.world();
+    platform::World& world = fighter.GetWorld();
     skin::Install(world);
     constexpr float kScale = 0.01f;  // canvas units per world unit: 100
     const float w = width / kScale;
     GameObject* canvas = ui::AddWorldCanvas(world, "HP Bar", {w, 22}, kScale, "UI", 0);
-    canvas->transform().SetParent(&fighter.transform(), false);
-    canvas->transform().SetLocalPosition({0, height, 0});
+    canvas->GetTransform().SetParent(&fighter.GetTransform(), false);
+    canvas->GetTransform().SetLocalPosition({0, height, 0});
     auto* track = ui::AddImage(canvas, "Track", ui::Place::Fill(), skin::sprites::kBarTrack,
                                {0.08f, 0.07f, 0.10f, 0.9f});
     track->raycastTarget = false;
-    auto* fill = ui::AddImage(canvas, "Fill", ui::Place::Fill(3), skin::sprites::kBarFill,
-                              {0.90f, 0.22f, 0.20f, 1});
+    auto* fill =
+        ui::AddImage(canvas, "Fill", ui::Place::Fill(3), skin::sprites::kBarFill, {0.90f, 0.22f, 0.20f, 1});
     fill->raycastTarget = false;
     fill->type = platform::Image::Type::Filled;
     fill->fillMethod = platform::Image::FillMethod::Horizontal;
@@ -88,7 +88,7 @@ void TextDamageMotion::OnEnable() {
 }
 
 void TextDamageMotion::LateUpdate() {
-    m_elapsed += world().time().DeltaTime();
+    m_elapsed += GetWorld().GetTime().DeltaTime();
     Show(m_elapsed);
 }
 
@@ -99,15 +99,16 @@ void TextDamageMotion::Show(float t) {
     const float pop = m_popTime > 0 ? platform::Mathf::Clamp01(t / m_popTime) : 1;
     const float scale = m_popScale + (1 - m_popScale) * platform::EaseValue(platform::Ease::OutQuad, pop);
     const float fadeSpan = life - m_fadeAfter;
-    const float alpha = t <= m_fadeAfter || fadeSpan <= 0 ? 1 : 1 - platform::Mathf::Clamp01((t - m_fadeAfter) / fadeSpan);
+    const float alpha =
+        t <= m_fadeAfter || fadeSpan <= 0 ? 1 : 1 - platform::Mathf::Clamp01((t - m_fadeAfter) / fadeSpan);
     if (platform::Label* text = m_text.Get()) {
-        text->rectTransform().SetAnchoredPosition({0, y});
-        text->transform().SetLocalScale({scale, scale, 1});
+        text->GetRectTransform().SetAnchoredPosition({0, y});
+        text->GetTransform().SetLocalScale({scale, scale, 1});
         text->SetAlpha(alpha);
         if (platform::Label* shadow = m_shadow.Get()) {
             shadow->text = text->text;
-            shadow->rectTransform().SetAnchoredPosition({4, y - 4});
-            shadow->transform().SetLocalScale({scale, scale, 1});
+            shadow->GetRectTransform().SetAnchoredPosition({4, y - 4});
+            shadow->GetTransform().SetLocalScale({scale, scale, 1});
             shadow->SetAlpha(alpha * 0.85f);
         }
     }

@@ -5,7 +5,8 @@
 namespace {
 
 void AddTo(std::vector<StringIntPair>& list, const StringIntPair& pair) {
-    auto it = std::find_if(list.begin(), list.end(), [&](const StringIntPair& e) { return e.key == pair.key; });
+    auto it =
+        std::find_if(list.begin(), list.end(), [&](const StringIntPair& e) { return e.key == pair.key; });
     if (it == list.end()) it = list.insert(list.end(), StringIntPair(pair.key, 0));
     it->value += pair.value;
 }

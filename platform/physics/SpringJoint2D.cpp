@@ -31,18 +31,18 @@ void Push(Rigidbody2D& body, Vec2 point, Vec2 force) {
 }  // namespace
 
 Rigidbody2D* SpringJoint2D::OwnBody() const {
-    return gameObject().GetComponentInParent<Rigidbody2D>();
+    return GetGameObject().GetComponentInParent<Rigidbody2D>();
 }
 
 Vec2 SpringJoint2D::WorldAnchor() const {
-    Vec3 p = transform().TransformPoint({anchor.x, anchor.y, 0});
+    Vec3 p = GetTransform().TransformPoint({anchor.x, anchor.y, 0});
     return {p.x, p.y};
 }
 
 Vec2 SpringJoint2D::WorldConnectedAnchor() const {
     Rigidbody2D* other = connectedBody.Get();
     if (!other) return connectedAnchor;
-    Vec3 p = other->transform().TransformPoint({connectedAnchor.x, connectedAnchor.y, 0});
+    Vec3 p = other->GetTransform().TransformPoint({connectedAnchor.x, connectedAnchor.y, 0});
     return {p.x, p.y};
 }
 

@@ -30,9 +30,8 @@ void DrawList::Mesh(const std::string& sprite, const Vertex* vertices, int verte
     // Consecutive meshes of one sprite go into one batch.
     GeometryCommand* target = nullptr;
     if (!commands_.empty())
-        if (auto* last = std::get_if<GeometryCommand>(&commands_.back()); last && last->sprite == sprite &&
-                                                                          last->greyscale == greyscale &&
-                                                                          last->silhouette == silhouette)
+        if (auto* last = std::get_if<GeometryCommand>(&commands_.back());
+            last && last->sprite == sprite && last->greyscale == greyscale && last->silhouette == silhouette)
             target = last;
     if (!target) {
         GeometryCommand g;

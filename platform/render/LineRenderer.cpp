@@ -25,7 +25,7 @@ void LineRenderer::Draw(DrawContext& ctx) {
     std::vector<Vec2> points;
     points.reserve(positions_.size());
     for (const Vec3& p : positions_)
-        points.push_back(ctx.WorldToScreen(useWorldSpace ? p : transform().TransformPoint(p)));
+        points.push_back(ctx.WorldToScreen(useWorldSpace ? p : GetTransform().TransformPoint(p)));
     ctx.list.Lines(std::move(points), color, pixels);
 }
 

@@ -220,7 +220,8 @@ void SdlRenderBackend::BeginFrame(int width, int height, Color clear) {
 
 SDL_Texture* SdlRenderBackend::SpriteTexture(const std::string& name, bool greyscale, int pixelSize,
                                              bool silhouette) {
-    auto& cache = silhouette ? silhouetteSpriteTextures_ : (greyscale ? greySpriteTextures_ : spriteTextures_);
+    auto& cache =
+        silhouette ? silhouetteSpriteTextures_ : (greyscale ? greySpriteTextures_ : spriteTextures_);
     const std::string key = pixelSize > 0 ? name + '\x1f' + std::to_string(pixelSize) : name;
     auto it = cache.find(key);
     if (it != cache.end()) return it->second;

@@ -126,17 +126,17 @@ TEST_F(CameraControllerTest, SuspendedHorizontalBoundsComeBackAsTheirOwnerSetThe
     controller->AddCameraTarget(hero);
     hero->SetPosition({-50, -50, 0});
     bounds->horizontalSuspended = true;
-    world().RunFrames(1);
+    GetWorld().RunFrames(1);
     EXPECT_EQ(At(), Vec3(-50, 5, -10));
     bounds->useRightBoundary = false;  // the owner changes its mind while suspended
     hero->SetPosition({100, -50, 0});
     bounds->horizontalSuspended = false;
-    world().RunFrames(1);
+    GetWorld().RunFrames(1);
     EXPECT_FLOAT_EQ(At().x, 100);
     EXPECT_TRUE(bounds->useLeftBoundary);
     EXPECT_FALSE(bounds->useRightBoundary);
     hero->SetPosition({-50, -50, 0});
-    world().RunFrames(1);
+    GetWorld().RunFrames(1);
     EXPECT_FLOAT_EQ(At().x, 10);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "platform/physics/SpringJoint2D.h"
@@ -31,23 +32,27 @@ struct RestCase {
     float frequency;
 };
 
+void PrintTo(const RestCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class SpringRest : public SpringJoints, public ::testing::WithParamInterface<RestCase> {};
 
 // A damped spring settles where its pull carries the weight: the sag below its length is g / w^2,
 // whatever the mass.
 TEST_P(SpringRest, SettlesBelowItsPointByItsLengthAndTheSag) {
     const RestCase& c = GetParam();
-    SpringJoint2D* spring = Hang("weight", {3, 0}, c.mass, {0, 0});
+    SpringJoint2D* spring = Hang("weight", {0, -3}, c.mass, {0, 0});
     spring->autoConfigureDistance = false;
     spring->distance = 2;
     spring->frequency = c.frequency;
     spring->dampingRatio = 1;
-    world().RunFor(6);
+    GetWorld().RunFor(6);
     const float omega = 2 * Mathf::PI * c.frequency;
-    Vec3 at = spring->transform().Position();
+    Vec3 at = spring->GetTransform().Position();
     EXPECT_NEAR(at.x, 0, 0.02f);
     EXPECT_NEAR(at.y, -(2 + 9.81f / (omega * omega)), 0.02f);
-    EXPECT_NEAR(spring->gameObject().GetComponent<Rigidbody2D>()->Velocity().Magnitude(), 0, 0.02f);
+    EXPECT_NEAR(spring->GetGameObject().GetComponent<Rigidbody2D>()->Velocity().Magnitude(), 0, 0.02f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Springs, SpringRest,
@@ -58,15 +63,15 @@ INSTANTIATE_TEST_SUITE_P(Springs, SpringRest,
 // Without damping the spring keeps swinging with its own frequency: a stretched spring is back at
 // its most stretched after one period and at its most squeezed after half of it.
 TEST_F(SpringJoints, UndampedSpringSwingsWithItsFrequency) {
-    world().Service<PhysicsWorld>().SetGravity({0, 0});
+    GetWorld().Service<PhysicsWorld>().SetGravity({0, 0});
     SpringJoint2D* spring = Hang("swing", {1.5f, 0}, 1, {0, 0});
     spring->autoConfigureDistance = false;
     spring->distance = 1;
     spring->frequency = 1;
     float lowest = 10, highest = 0;
     for (int frame = 0; frame < 60; ++frame) {
-        world().RunFrames(1);
-        float x = spring->transform().Position().x;
+        GetWorld().RunFrames(1);
+        float x = spring->GetTransform().Position().x;
         if (frame < 40) lowest = std::min(lowest, x);
         if (frame >= 50) highest = std::max(highest, x);
     }
@@ -77,7 +82,7 @@ TEST_F(SpringJoints, UndampedSpringSwingsWithItsFrequency) {
 // Between two bodies the spring pulls both, each by the same force the other way, to its length;
 // left alone it keeps the distance the two had at start.
 TEST_F(SpringJoints, PullsTwoBodiesToTheDistanceTheyHadAtStart) {
-    world().Service<PhysicsWorld>().SetGravity({0, 0});
+    GetWorld().Service<PhysicsWorld>().SetGravity({0, 0});
     GameObject* left = Object("left", {0, 0});
     Box(left, {0.5f, 0.5f});
     Rigidbody2D* leftBody = Body(left);
@@ -89,14 +94,14 @@ TEST_F(SpringJoints, PullsTwoBodiesToTheDistanceTheyHadAtStart) {
     auto* spring = left->AddComponent<SpringJoint2D>();
     spring->connectedBody = rightBody;
     spring->dampingRatio = 1;
-    world().RunFrames(1);
+    GetWorld().RunFrames(1);
     EXPECT_NEAR(spring->distance, 3, 1e-4f);
-    right->transform().SetPosition({5, 0, 0});  // stretched by 2
-    world().RunFor(5);
-    float gap = right->transform().Position().x - left->transform().Position().x;
+    right->GetTransform().SetPosition({5, 0, 0});  // stretched by 2
+    GetWorld().RunFor(5);
+    float gap = right->GetTransform().Position().x - left->GetTransform().Position().x;
     EXPECT_NEAR(gap, 3, 0.02f);
     // Equal and opposite pulls keep the centre of mass where it was: (0 + 3 x 5) / 4.
-    float centre = (left->transform().Position().x + 3 * right->transform().Position().x) / 4;
+    float centre = (left->GetTransform().Position().x + 3 * right->GetTransform().Position().x) / 4;
     EXPECT_NEAR(centre, 3.75f, 0.02f);
 }
 
@@ -105,9 +110,9 @@ TEST_F(SpringJoints, KinematicBodyIsNotPushed) {
     SpringJoint2D* spring = Hang("rail", {4, 0}, 1, {0, 0});
     spring->autoConfigureDistance = false;
     spring->distance = 1;
-    spring->gameObject().GetComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
-    world().RunFor(1);
-    EXPECT_NEAR(spring->transform().Position().x, 4, 1e-5f);
+    spring->GetGameObject().GetComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
+    GetWorld().RunFor(1);
+    EXPECT_NEAR(spring->GetTransform().Position().x, 4, 1e-5f);
 }
 
 }  // namespace

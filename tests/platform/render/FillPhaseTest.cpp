@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "platform/animation/SkeletonAnimation.h"
@@ -31,24 +32,28 @@ struct FillCase {
     Color expected;  // the middle pixel
 };
 
+void PrintTo(const FillCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class FillPhase : public WorldTest, public ::testing::WithParamInterface<FillCase> {
 protected:
     FillPhase() {
-        auto& render = world().Service<RenderService>();
+        auto& render = GetWorld().Service<RenderService>();
         render.SetScreenSize({160, 90});
         render.SetBackend(SdlRenderBackend::CreateOffscreen(
-            160, 90, world().Service<TextEngine>(), world().Service<SpriteLibrary>(), dataDir_.Str()));
+            160, 90, GetWorld().Service<TextEngine>(), GetWorld().Service<SpriteLibrary>(), dataDir_.Str()));
         SpriteInfo box;
         box.name = kBox;
         box.color = Color::White();
         box.shape = PlaceholderShape::Box;
-        world().Service<SpriteLibrary>().Register(box);
-        world().CreateGameObject("cam")->AddComponent<Camera>()->backgroundColor = Color::Black();
+        GetWorld().Service<SpriteLibrary>().Register(box);
+        GetWorld().CreateGameObject("cam")->AddComponent<Camera>()->backgroundColor = Color::Black();
     }
 
     // The renderer whose block is set: the sprite, the skeleton, or the part that draws apart.
     Renderer* MakeRedBox(Kind kind) {
-        GameObject* go = world().CreateGameObject("fighter");
+        GameObject* go = GetWorld().CreateGameObject("fighter");
         if (kind == Kind::Sprite) {
             auto* sprite = go->AddComponent<SpriteRenderer>();
             sprite->sprite = kBox;
@@ -66,7 +71,7 @@ protected:
     }
 
     Color Middle() {
-        auto& render = world().Service<RenderService>();
+        auto& render = GetWorld().Service<RenderService>();
         render.DrawNow();
         return render.Backend()->ReadPixel(80, 45);
     }
@@ -101,8 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
 class ShaderValueBlocks : public WorldTest {};
 
 TEST_F(ShaderValueBlocks, RendererKeepsACopyOfTheBlock) {
-    auto* a = world().CreateGameObject("a")->AddComponent<SpriteRenderer>();
-    auto* b = world().CreateGameObject("b")->AddComponent<SpriteRenderer>();
+    auto* a = GetWorld().CreateGameObject("a")->AddComponent<SpriteRenderer>();
+    auto* b = GetWorld().CreateGameObject("b")->AddComponent<SpriteRenderer>();
     ShaderValueBlock block;
     EXPECT_FLOAT_EQ(block.GetFloat(ShaderValueBlock::kFillPhase, 7), 7);
     block.SetFloat(ShaderValueBlock::kFillPhase, 0.75f);

@@ -13,12 +13,12 @@ namespace {
 class LineRenderers : public WorldTest {
 protected:
     LineRenderers() {
-        world().Service<RenderService>().SetScreenSize({200, 100});
+        GetWorld().Service<RenderService>().SetScreenSize({200, 100});
         // 10 world units high around the origin: 10 pixels per unit, the origin at (100, 50).
-        world().CreateGameObject("cam")->AddComponent<Camera>()->orthographicSize = 5;
+        GetWorld().CreateGameObject("cam")->AddComponent<Camera>()->orthographicSize = 5;
     }
     const LineCommand* DrawnLine() {
-        auto& render = world().Service<RenderService>();
+        auto& render = GetWorld().Service<RenderService>();
         render.DrawNow();
         for (const auto& cmd : render.LastDrawList().Commands())
             if (auto* l = std::get_if<LineCommand>(&cmd)) return l;
@@ -27,8 +27,8 @@ protected:
 };
 
 TEST_F(LineRenderers, DrawsItsTwoWorldPointsItsWidthWide) {
-    GameObject* go = world().CreateGameObject("rope");
-    go->transform().SetPosition({3, 3, 0});  // world points ignore the object
+    GameObject* go = GetWorld().CreateGameObject("rope");
+    go->GetTransform().SetPosition({3, 3, 0});  // world points ignore the object
     auto* line = go->AddComponent<LineRenderer>();
     line->width = 0.2f;
     line->color = Color::Red();
@@ -48,8 +48,8 @@ TEST_F(LineRenderers, DrawsItsTwoWorldPointsItsWidthWide) {
 }
 
 TEST_F(LineRenderers, LocalPointsFollowTheObjectAndOnePointDrawsNothing) {
-    GameObject* go = world().CreateGameObject("beam");
-    go->transform().SetPosition({-2, 1, 0});
+    GameObject* go = GetWorld().CreateGameObject("beam");
+    go->GetTransform().SetPosition({-2, 1, 0});
     auto* line = go->AddComponent<LineRenderer>();
     line->useWorldSpace = false;
     line->SetPositionCount(1);

@@ -1,0 +1,52 @@
+// The record of one level's gains: the stars of a win and the material lists.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "battle/level/BattleStatus.h"
+
+namespace {
+
+struct StarCase {
+    const char* name;
+    float hpAmountRemaining;
+    int stars;
+};
+
+void PrintTo(const StarCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class BattleStatusStars : public ::testing::TestWithParam<StarCase> {};
+
+TEST_P(BattleStatusStars, CountOneAndOneMoreForEachRowReached) {
+    BattleStatus status;
+    status.hpAmountRemaining = GetParam().hpAmountRemaining;
+    EXPECT_EQ(status.GetStarReachIfWin(), GetParam().stars);
+}
+
+INSTANTIATE_TEST_SUITE_P(Wins, BattleStatusStars,
+                         ::testing::Values(StarCase{"Full", 1, 3}, StarCase{"Exactly80", 0.8f, 3},
+                                           StarCase{"Below80", 0.79f, 2}, StarCase{"Exactly50", 0.5f, 2},
+                                           StarCase{"Below50", 0.49f, 1}, StarCase{"Nothing", 0, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(BattleStatusMaterials, DropsOfOneMaterialAddUpInOneEntryInFirstDropOrder) {
+    BattleStatus status;
+    StringIntPair bone{"xuong", 2};
+    status.AddNguyenLieuTotal(bone);
+    status.AddNguyenLieuTotal({"da", 1});
+    status.AddNguyenLieuTotal({"xuong", 3});
+    bone.value = 100;  // the record keeps no pair it was given
+    ASSERT_EQ(status.listNguyenLieuTotal.size(), 2u);
+    EXPECT_EQ(status.listNguyenLieuTotal[0], StringIntPair("xuong", 5));
+    EXPECT_EQ(status.listNguyenLieuTotal[1], StringIntPair("da", 1));
+    // The unsaved list is its own.
+    EXPECT_TRUE(status.listNguyenLieuCurrent.empty());
+    status.AddNguyenLieuCurrent({"da", 4});
+    EXPECT_EQ(status.listNguyenLieuCurrent, std::vector<StringIntPair>{StringIntPair("da", 4)});
+    EXPECT_EQ(status.listNguyenLieuTotal[1].value, 1);
+}
+
+}  // namespace
