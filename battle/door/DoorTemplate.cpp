@@ -20,10 +20,12 @@ std::shared_ptr<const platform::AnimatorController> GateController() {
     static std::shared_ptr<const platform::AnimatorController> made;
     if (made) return made;
     auto c = std::make_shared<platform::AnimatorController>();
-    // Scrubbed by the door: only its normalised time matters.
-    c->AddState("Open", 1.0f, false)
-        .clip->AddCurve("Gate", "localPosition.y",
-                        platform::AnimationCurve::EaseInOut(0, -kGateHeight / 2, 1, kGateHeight / 2));
+    // Scrubbed by the door: only its normalised time matters. The gate grows out of the ground, its
+    // foot staying on it.
+    auto& open = c->AddState("Open", 1.0f, false);
+    open.clip->AddCurve("Gate", "localScale.y", platform::AnimationCurve::EaseInOut(0, 0, 1, 1));
+    open.clip->AddCurve("Gate", "localPosition.y",
+                        platform::AnimationCurve::EaseInOut(0, 0, 1, kGateHeight / 2));
     made = c;
     return made;
 }
@@ -36,14 +38,13 @@ void Build(platform::GameObject& root) {
 
     platform::GameObject* gate = world.CreateGameObject("Gate", &root);
     gate->SetLayer(BattleLayers::Ground);
-    gate->GetTransform().SetLocalPosition({0, -kGateHeight / 2, 0});
+    gate->GetTransform().SetLocalScale({1, 0, 1});
     gate->AddComponent<platform::BoxCollider2D>()->SetSize({kGateWidth, kGateHeight});
     auto* look = gate->AddComponent<platform::SpriteRenderer>();
     look->sprite = kGateSprite;
     look->size = {kGateWidth, kGateHeight};
     look->color = {0.55f, 0.52f, 0.58f, 1};
-    // Behind the ground, so that a gate on its way shows only what has risen.
-    look->sortingLayerName = "Default";
+    look->sortingLayerName = "Ground";
 
     auto* door = root.AddComponent<DoorAnimator>();
     door->m_config.m_animator = animator;

@@ -1,6 +1,6 @@
 #pragma once
-// The stage door "Door/stone gate": a stone barrier that rises out of the ground as it opens (its
-// animator's "Open" state lifts the "Gate" child, which blocks the way) and sinks back as it closes,
+// The stage door "Door/stone gate": a stone barrier that grows out of the ground as it opens (its
+// animator's "Open" state raises the "Gate" child, which blocks the way) and sinks back as it closes,
 // hidden once closed. Default door settings: half a second each way, real time, start action Open.
 
 namespace platform {

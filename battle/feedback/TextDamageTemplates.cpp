@@ -25,15 +25,20 @@ struct Look {
 };
 
 constexpr Look kLooks[] = {
-    {TakeDamageEffect::kTextPhysicDamage, {1.00f, 0.86f, 0.55f, 1}, 52},
-    {TakeDamageEffect::kTextMagicDamage, {0.50f, 0.78f, 1.00f, 1}, 52},
-    {TakeDamageEffect::kTextCritPhysicDamage, {1.00f, 0.40f, 0.18f, 1}, 76},
-    {TakeDamageEffect::kTextCritMagicDamage, {0.84f, 0.46f, 1.00f, 1}, 76},
-    {TakeDamageEffect::kTextTrueDamage, {0.96f, 0.96f, 0.96f, 1}, 56},
+    {TakeDamageEffect::kTextPhysicDamage, {1.00f, 0.86f, 0.55f, 1}, 62},
+    {TakeDamageEffect::kTextMagicDamage, {0.50f, 0.78f, 1.00f, 1}, 62},
+    {TakeDamageEffect::kTextCritPhysicDamage, {1.00f, 0.40f, 0.18f, 1}, 88},
+    {TakeDamageEffect::kTextCritMagicDamage, {0.84f, 0.46f, 1.00f, 1}, 88},
+    {TakeDamageEffect::kTextTrueDamage, {0.96f, 0.96f, 0.96f, 1}, 66},
 };
+
+// Pools hang their copies under the world canvas keeping the copies' world size, so a number is built
+// at the canvas's scale of 100 units to the world unit.
+constexpr float kCanvasScale = 0.01f;
 
 void Build(GameObject& root, const Look& look) {
     ui::UseRect(root, ui::Place::At(ui::Anchor::Center, {0, 0}, {400, 140}));
+    root.GetTransform().SetLocalScale({kCanvasScale, kCanvasScale, 1});
     auto* shadow = ui::AddLabel(&root, "Shadow", ui::Place::Fill(), "0", look.fontSize,
                                 platform::TextAnchor::MiddleCenter, {0.05f, 0.04f, 0.06f, 0.85f});
     auto* text = ui::AddLabel(&root, "Text", ui::Place::Fill(), "0", look.fontSize,
@@ -62,13 +67,13 @@ void Register(platform::World& world) {
 platform::Image* AddFighterHpBar(GameObject& fighter, float height, float width) {
     platform::World& world = fighter.GetWorld();
     skin::Install(world);
-    constexpr float kScale = 0.01f;  // canvas units per world unit: 100
-    const float w = width / kScale;
-    GameObject* canvas = ui::AddWorldCanvas(world, "HP Bar", {w, 22}, kScale, "UI", 0);
+    const float w = width / kCanvasScale;
+    GameObject* canvas = ui::AddWorldCanvas(world, "HP Bar", {w, 18}, kCanvasScale, "UI", 0);
     canvas->GetTransform().SetParent(&fighter.GetTransform(), false);
     canvas->GetTransform().SetLocalPosition({0, height, 0});
     auto* track = ui::AddImage(canvas, "Track", ui::Place::Fill(), skin::sprites::kBarTrack,
-                               {0.08f, 0.07f, 0.10f, 0.9f});
+                               {0.30f, 0.10f, 0.12f, 0.95f});
+    track->type = platform::Image::Type::Sliced;
     track->raycastTarget = false;
     auto* fill =
         ui::AddImage(canvas, "Fill", ui::Place::Fill(3), skin::sprites::kBarFill, {0.90f, 0.22f, 0.20f, 1});

@@ -32,11 +32,11 @@ public:
     // Editor values.
     platform::Ref<platform::Label> m_text;
     platform::Ref<platform::Label> m_shadow;  // follows m_text's text, a little lower
-    float m_lifeTime = 0.9f;
-    float m_rise = 90;        // canvas units over the life
+    float m_lifeTime = 1.5f;
+    float m_rise = 110;       // canvas units over the life
     float m_popScale = 1.6f;  // the size it starts at, back to 1 in m_popTime
     float m_popTime = 0.12f;
-    float m_fadeAfter = 0.55f;
+    float m_fadeAfter = 0.9f;
 
     void OnEnable() override;
     void LateUpdate() override;

@@ -67,7 +67,7 @@ TEST_F(Doors, HiddenDoorOpensOverHalfASecondOfRealTime) {
     GetWorld().RunFor(0.25);
     EXPECT_TRUE(door->IsOpening());
     EXPECT_NEAR(door->Normalized(), 0.5f, 0.04f);
-    EXPECT_NEAR(GateY(*door), 0, 0.2f);  // half risen out of the ground
+    EXPECT_NEAR(GateY(*door), DoorTemplate::kGateHeight / 4, 0.2f);  // half grown out of the ground
     EXPECT_TRUE(Take().empty());
     GetWorld().RunFor(0.3);
     EXPECT_TRUE(door->IsOpened());

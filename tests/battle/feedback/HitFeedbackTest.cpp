@@ -53,7 +53,7 @@ class HitFeedback : public BattleTest {
 protected:
     HitFeedback() {
         TextDamageTemplates::Register(GetWorld());
-        GameObject* canvas = platform::ui::AddWorldCanvas(GetWorld(), "World Canvas", {1000, 1000});
+        GameObject* canvas = platform::ui::AddWorldCanvas(GetWorld(), "World Canvas", {1000, 1000}, 0.01f);
         canvas->AddComponent<WorldCanvas>();
         camera_ = GetWorld().CreateGameObject("Main Camera")->AddComponent<platform::CameraController2D>();
         attacker_ = MakeFighter(
@@ -176,6 +176,8 @@ TEST_F(HitFeedback, NumbersComeFromSharedPoolsAroundThePointAndGoBack) {
     EXPECT_EQ(pool->UsingCount(), 2);
     for (TextDamageMotion* number : GetWorld().FindObjectsOfType<TextDamageMotion>()) {
         EXPECT_EQ(number->GetTransform().Parent(), WorldCanvas::Instance()->CanvasTransform());
+        // As large as the canvas draws its own units: 100 to the world unit.
+        EXPECT_NEAR(number->GetTransform().LossyScale().x, 0.01f, 1e-6f);
         Vec3 at = number->GetTransform().Position();
         const float nearFirst = Vec3::Distance(at, {0, 1.5f, 0});
         const float nearSecond = Vec3::Distance(at, {5, 1.5f, 0});
