@@ -12,10 +12,10 @@
 #include "app/FoundationDemoScene.h"
 #include "app/InputScript.h"
 #include "app/IntroScene.h"
+#include "app/Runner.h"
 #include "battle/sandbox/BattleSandboxScene.h"
 #include "platform/core/World.h"
 #include "platform/physics/PhysicsDebugView.h"
-#include "platform/render/Runner.h"
 #include "platform/services/Application.h"
 #include "platform/ui/TestServiceOverlays.h"
 
@@ -72,20 +72,20 @@ int main(int argc, char** argv) {
     }
     world.Scenes().LoadScene(start);
 
-    platform::RunOptions run;
+    thornvale::RunOptions run;
     run.headless = options->headless;
     run.frames = options->frames;
     run.screenshotPath = options->screenshot;
     run.screenshotFrame = options->screenshotFrame;
     run.width = options->width;
     run.height = options->height;
-    if (!script) return platform::RunGame(world, run);
+    if (!script) return thornvale::RunGame(world, run);
 
     // The script decides how long the run lasts (--frames still caps it).
     if (run.frames < 0) run.frames = INT_MAX - 1;
     run.offscreen = script->TakesScreenshots();
     script->Start(world);
-    int status = platform::RunGame(world, run);
+    int status = thornvale::RunGame(world, run);
     if (status != 0) return status;
     if (script->Failure() != 0) {
         std::fprintf(stderr, "thornvale: %s\n", script->FailureMessage().c_str());

@@ -61,30 +61,18 @@ PoolStorage<void>::PoolStorage(std::string id_, platform::Template& poolModel, b
     : StorageBase(std::move(id_), poolModel, auto_Active_Inactive_) {}
 
 GameObject* PoolStorage<void>::GetOut() {
-    if (auto it = core_.TakeIdle()) {
-        GameObject* go = (*it)->object.Get();
-        if (auto_Active_Inactive && !go->ActiveSelf()) go->SetActive(true);
-        return go;
-    }
-    GameObject* go = MakeCopy();
-    if (!go) return nullptr;
-    core_.AddInUse(Ref<GameObject>(go), *go);
-    if (auto_Active_Inactive && !go->ActiveSelf()) go->SetActive(true);
-    return go;
+    auto make = [this]() -> std::pair<Ref<GameObject>, GameObject*> {
+        GameObject* go = MakeCopy();
+        return {Ref<GameObject>(go), go};
+    };
+    return core_
+        .TakeOut(
+            auto_Active_Inactive, [](const Ref<GameObject>&) {}, make)
+        .Get();
 }
 
 bool PoolStorage<void>::PutIn(const Ref<GameObject>& obj) {
-    auto it = core_.Find(obj);
-    if (!it || !(*it)->inUse) return false;
-    if (!obj) {
-        core_.DropInUse(*it);
-        return false;
-    }
-    core_.MoveToIdle(*it);
-    GameObject* go = obj.Get();
-    if (auto_Active_Inactive && go->ActiveSelf()) go->SetActive(false);
-    ++core_.listNotUsingCount;
-    return true;
+    return core_.PutBack(obj, auto_Active_Inactive, [](const Ref<GameObject>&) {});
 }
 
 void PoolStorage<void>::PutInAfter(const Ref<GameObject>& obj, float time) {
@@ -93,15 +81,11 @@ void PoolStorage<void>::PutInAfter(const Ref<GameObject>& obj, float time) {
     owner->StartRoutine(PutInLater(weak_from_this(), obj, core_.LeaseOf(obj), time));
 }
 
-bool PoolStorage<void>::PutInLeased(const Ref<GameObject>& obj, uint64_t lease) {
-    if (lease == 0 || core_.LeaseOf(obj) != lease) return false;
-    return PutIn(obj);
-}
-
 platform::Routine PoolStorage<void>::PutInLater(std::weak_ptr<PoolStorage> self, Ref<GameObject> obj,
                                                 uint64_t lease, float time) {
     co_await platform::Seconds(time);
-    if (auto storage = self.lock()) storage->PutInLeased(obj, lease);
+    auto storage = self.lock();
+    if (storage && storage->core_.Leased(obj, lease)) storage->PutIn(obj);
 }
 
 }  // namespace ObjectPoolSystem

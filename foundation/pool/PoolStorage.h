@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 #include "foundation/pool/IPoolStorage.h"
 #include "foundation/pool/PutInAfter.h"
@@ -114,11 +115,55 @@ public:
         auto it = Find(obj);
         return it ? (*it)->lease : 0;
     }
+    // Still out under the lease it was taken under (a delayed put-back applies only then).
+    bool Leased(const platform::Ref<platform::GameObject>& obj, uint64_t lease) {
+        return lease != 0 && LeaseOf(obj) == lease;
+    }
+
+    // The take-out of both kinds: the idle copy put back earliest, shown again when show and hide
+    // are automatic, then `onTaken` sees its entry; else a new copy from `make`, which makes the
+    // copy and its entry (a null copy when it could not) and is shown once it is in use.
+    template <class OnTaken, class Make>
+    Entry TakeOut(bool autoActive, OnTaken&& onTaken, Make&& make) {
+        if (auto it = TakeIdle()) {
+            Show(*(*it)->object.Get(), autoActive);
+            onTaken((*it)->entry);
+            return (*it)->entry;
+        }
+        auto [entry, copy] = make();
+        if (!copy) return Entry{};
+        AddInUse(entry, *copy);
+        Show(*copy, autoActive);
+        return entry;
+    }
+
+    // The put-back of both kinds: false when the copy is not out of this storage, and a copy found
+    // destroyed is dropped; else it is idle, hidden when show and hide are automatic, then
+    // `onPutBack` sees its entry.
+    template <class OnPutBack>
+    bool PutBack(const platform::Ref<platform::GameObject>& obj, bool autoActive, OnPutBack&& onPutBack) {
+        auto it = Find(obj);
+        if (!it || !(*it)->inUse) return false;
+        if (!obj) {
+            DropInUse(*it);
+            return false;
+        }
+        Entry entry = (*it)->entry;
+        MoveToIdle(*it);
+        platform::GameObject* go = obj.Get();
+        if (autoActive && go->ActiveSelf()) go->SetActive(false);
+        ++listNotUsingCount;
+        onPutBack(entry);
+        return true;
+    }
 
     // The handle's life marker names the copy; the slot's own handle keeps that marker alive, so it
     // cannot be reused for another object while the slot exists.
     static const void* KeyOf(const platform::Ref<platform::GameObject>& obj) {
         return obj.LifeHandle().get();
+    }
+    static void Show(platform::GameObject& go, bool autoActive) {
+        if (autoActive && !go.ActiveSelf()) go.SetActive(true);
     }
 
     std::unordered_map<const void*, Iter> listAll;
@@ -149,7 +194,6 @@ public:
     int NotUsingCount() const { return static_cast<int>(core_.listNotUsing.size()); }
 
 private:
-    bool PutInLeased(const platform::Ref<platform::GameObject>& obj, uint64_t lease);
     static platform::Routine PutInLater(std::weak_ptr<PoolStorage> self,
                                         platform::Ref<platform::GameObject> obj, uint64_t lease, float time);
 
@@ -170,41 +214,28 @@ public:
           cacheComponent(poolModel.Prototype().GetComponent<T>() != nullptr) {}
 
     Entry GetOut() override {
-        if (auto it = core_.TakeIdle()) {
-            Entry entry = (*it)->entry;
-            platform::GameObject* go = (*it)->object.Get();
-            if (auto_Active_Inactive && !go->ActiveSelf()) go->SetActive(true);
+        auto notify = [this](const Entry& entry) {
             if (callEvent)
                 if (IPoolEvent* ev = entry->poolEvent()) ev->OnGetOut();
-            return entry;
-        }
-        platform::GameObject* go = MakeCopy();
-        if (!go) return nullptr;
-        IPoolEvent* ev = callEvent ? go->GetComponent<IPoolEvent>() : nullptr;
-        T* comp = cacheComponent ? go->GetComponent<T>() : nullptr;
-        auto entry = std::make_shared<PoolObject<T>>(*go, ev, comp);
-        if (ev) ev->OnGetOut();
-        if (!entry->sceneObject()) return nullptr;  // the notification destroyed it
-        core_.AddInUse(entry, *go);
-        if (auto_Active_Inactive && !go->ActiveSelf()) go->SetActive(true);
-        return entry;
+        };
+        auto make = [this]() -> std::pair<Entry, platform::GameObject*> {
+            platform::GameObject* go = MakeCopy();
+            if (!go) return {};
+            IPoolEvent* ev = callEvent ? go->GetComponent<IPoolEvent>() : nullptr;
+            T* comp = cacheComponent ? go->GetComponent<T>() : nullptr;
+            auto entry = std::make_shared<PoolObject<T>>(*go, ev, comp);
+            if (ev) ev->OnGetOut();                // a new copy hears it before it is shown
+            if (!entry->sceneObject()) return {};  // the notification destroyed it
+            return {entry, go};
+        };
+        return core_.TakeOut(auto_Active_Inactive, notify, make);
     }
 
     bool PutIn(const platform::Ref<platform::GameObject>& obj) override {
-        auto it = core_.Find(obj);
-        if (!it || !(*it)->inUse) return false;
-        if (!obj) {
-            core_.DropInUse(*it);
-            return false;
-        }
-        Entry entry = (*it)->entry;
-        core_.MoveToIdle(*it);
-        platform::GameObject* go = obj.Get();
-        if (auto_Active_Inactive && go->ActiveSelf()) go->SetActive(false);
-        ++core_.listNotUsingCount;
-        if (callEvent)
-            if (IPoolEvent* ev = entry->poolEvent()) ev->OnPutIn();
-        return true;
+        return core_.PutBack(obj, auto_Active_Inactive, [this](const Entry& entry) {
+            if (callEvent)
+                if (IPoolEvent* ev = entry->poolEvent()) ev->OnPutIn();
+        });
     }
 
     bool PutIn(const platform::Ref<platform::Component>& component) override {
@@ -244,8 +275,7 @@ private:
                                         platform::Ref<platform::GameObject> obj, uint64_t lease, float time) {
         co_await platform::Seconds(time);
         auto storage = self.lock();
-        if (!storage || lease == 0 || storage->core_.LeaseOf(obj) != lease) co_return;
-        storage->PutIn(obj);
+        if (storage && storage->core_.Leased(obj, lease)) storage->PutIn(obj);
     }
 
     bool callEvent;

@@ -19,11 +19,7 @@ PopupStatus PopupAnimator::GetPopupStatus() const {
 }
 
 void PopupAnimator::Open() {
-    m_hasExecuteActionOnAwake = false;
-    PopupStatus status = GetPopupStatus();
-    if (status == PopupStatus::Opened || status == PopupStatus::Opening) return;
-    ActivateForOpen();
-    Restart(m_routineOpen, IEOpen(0, true));
+    PopupAnimator::OpenWithOption(0, false, true);
 }
 
 void PopupAnimator::OpenWithOption(float delay, bool instant, bool fireEvent) {
@@ -38,11 +34,7 @@ void PopupAnimator::OpenWithOption(float delay, bool instant, bool fireEvent) {
 }
 
 void PopupAnimator::Close() {
-    m_hasExecuteActionOnAwake = false;
-    PopupStatus status = GetPopupStatus();
-    if (status == PopupStatus::Closed || status == PopupStatus::Closing) return;
-    EnableAnimator();
-    Restart(m_routineClose, IEClose(0, true));
+    PopupAnimator::CloseWithOption(0, false, true);
 }
 
 void PopupAnimator::CloseWithOption(float delay, bool instant, bool fireEvent) {

@@ -28,10 +28,11 @@ public:
     void Tick(float deltaTime);
     int64_t TickCount() const { return ticks_; }
 
+    void Update() override;
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
-    void Update() override;
     void OnDestroy() override;
 
 private:

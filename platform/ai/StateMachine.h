@@ -100,10 +100,11 @@ public:
     // Applies this frame's request now (the end-of-frame step calls it).
     void ApplyPendingTransition();
 
-protected:
-    void Start() override;
     void Update() override;
     void FixedUpdate() override;
+
+protected:
+    void Start() override;
     void OnDestroy() override;
 
 private:

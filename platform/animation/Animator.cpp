@@ -251,27 +251,35 @@ void Animator::Enqueue(int layer, int state, const Request& r) {
 void Animator::Play(std::string_view state, int layer, float normalizedTime) {
     int index = -1;
     if (state.empty() || !Find(state, 0, layer, index)) return;
-    Enqueue(layer, index, Request{index, false, normalizedTime, 0, true});
+    Enqueue(layer, index, Request{.state = index, .time = normalizedTime});
 }
 
 void Animator::Play(int stateHash, int layer, float normalizedTime) {
     int index = -1;
     if (!Find({}, stateHash, layer, index)) return;
-    Enqueue(layer, index, Request{index, false, normalizedTime, 0, true});
+    Enqueue(layer, index, Request{.state = index, .time = normalizedTime});
 }
 
 void Animator::CrossFade(std::string_view state, float normalizedDuration, int layer,
                          float normalizedOffset) {
     int index = -1;
     if (state.empty() || !Find(state, 0, layer, index)) return;
-    Enqueue(layer, index, Request{index, true, normalizedOffset, normalizedDuration, false});
+    Enqueue(layer, index,
+            Request{.state = index,
+                    .crossFade = true,
+                    .time = normalizedOffset,
+                    .duration = normalizedDuration,
+                    .fixed = false});
 }
 
 void Animator::CrossFadeInFixedTime(std::string_view state, float seconds, int layer,
                                     float normalizedOffset) {
     int index = -1;
     if (state.empty() || !Find(state, 0, layer, index)) return;
-    Enqueue(layer, index, Request{index, true, normalizedOffset, seconds, true});
+    Enqueue(
+        layer, index,
+        Request{
+            .state = index, .crossFade = true, .time = normalizedOffset, .duration = seconds, .fixed = true});
 }
 
 bool Animator::ApplyRequest(int li) {
@@ -586,14 +594,13 @@ bool Animator::HasState(int layer, std::string_view state) const {
     return controller_ && controller_->FindState(layer, state) >= 0;
 }
 
-AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
+AnimatorStateInfo Animator::StateInfo(int layer, int state, double time) const {
     AnimatorStateInfo info;
-    if (layer < 0 || layer >= LayerCount() || layers_[layer].current < 0) return info;
-    const Layer& L = layers_[layer];
-    const AnimatorState& st = StateAt(layer, L.current);
+    if (state < 0) return info;
+    const AnimatorState& st = StateAt(layer, state);
     info.shortNameHash = st.nameHash;
     info.fullPathHash = st.fullPathHash;
-    info.normalizedTime = static_cast<float>(L.time);
+    info.normalizedTime = static_cast<float>(time);
     info.length = static_cast<float>(StateLength(st));
     info.speed = st.speed;
     info.loop = st.clip->Loop();
@@ -602,20 +609,14 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
     return info;
 }
 
+AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
+    if (layer < 0 || layer >= LayerCount()) return {};
+    return StateInfo(layer, layers_[layer].current, layers_[layer].time);
+}
+
 AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int layer) const {
-    AnimatorStateInfo info;
-    if (layer < 0 || layer >= LayerCount() || layers_[layer].next < 0) return info;
-    const Layer& L = layers_[layer];
-    const AnimatorState& st = StateAt(layer, L.next);
-    info.shortNameHash = st.nameHash;
-    info.fullPathHash = st.fullPathHash;
-    info.normalizedTime = static_cast<float>(L.nextTime);
-    info.length = static_cast<float>(StateLength(st));
-    info.speed = st.speed;
-    info.loop = st.clip->Loop();
-    info.name = &st.name;
-    info.layerName = &controller_->Layers()[layer].name;
-    return info;
+    if (layer < 0 || layer >= LayerCount()) return {};
+    return StateInfo(layer, layers_[layer].next, layers_[layer].nextTime);
 }
 
 bool Animator::IsInTransition(int layer) const {

@@ -108,9 +108,9 @@ private:
     struct Request {
         int state = -1;
         bool crossFade = false;
-        double time = 0;  // normalised start (a play) or offset (a cross-fade); kKeepTime: keep
-        double duration = 0;
-        bool fixed = true;
+        double time = 0;      // normalised start (a play) or offset (a cross-fade); kKeepTime: keep
+        double duration = 0;  // of a cross-fade
+        bool fixed = true;    // the duration in seconds, else a fraction of the current state's length
     };
     struct Layer {
         int current = -1;
@@ -136,6 +136,8 @@ private:
     };
 
     const AnimatorState& StateAt(int layer, int index) const;
+    // The info of a state of a layer at a normalised time; an empty info for no state (-1).
+    AnimatorStateInfo StateInfo(int layer, int state, double time) const;
     void ResetLayers();
     void ResetParameters();
     int ParameterIndex(std::string_view name, AnimatorParameterType type) const;

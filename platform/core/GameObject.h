@@ -121,6 +121,7 @@ T* GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = c.get();
+    raw->flags_ |= Component::UpdateFlagsOf<T>();
     AttachComponent(std::move(c));
     return raw;
 }

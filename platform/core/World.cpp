@@ -169,9 +169,10 @@ std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) con
 // ---------------------------------------------------------------- components
 
 void World::OnComponentAttached(Component& c, GameObject& owner) {
-    updateList_.push_back(&c);
-    fixedList_.push_back(&c);
-    lateList_.push_back(&c);
+    // Only components that override a per-frame call are visited for it.
+    if (c.flags_ & Component::kWantsUpdate) updateList_.push_back(&c);
+    if (c.flags_ & Component::kWantsFixedUpdate) fixedList_.push_back(&c);
+    if (c.flags_ & Component::kWantsLateUpdate) lateList_.push_back(&c);
     if (Constructing()) {
         constructed_.emplace_back(&owner);
         return;
@@ -364,11 +365,9 @@ void World::ProcessDestroy() {
 void World::CompactLists() {
     auto dead = [](Component* c) { return !c->Alive(); };
     EraseIf(startList_, dead);
-    EraseIf(updateList_, [](Component* c) { return !c->Alive() || !(c->flags_ & Component::kWantsUpdate); });
-    EraseIf(fixedList_,
-            [](Component* c) { return !c->Alive() || !(c->flags_ & Component::kWantsFixedUpdate); });
-    EraseIf(lateList_,
-            [](Component* c) { return !c->Alive() || !(c->flags_ & Component::kWantsLateUpdate); });
+    EraseIf(updateList_, dead);
+    EraseIf(fixedList_, dead);
+    EraseIf(lateList_, dead);
     listsDirty_ = false;
 }
 
@@ -418,18 +417,17 @@ void World::RunStarts() {
 }
 
 template <class Call>
-void World::RunComponentList(std::vector<Component*>& list, uint32_t flag, Call call) {
+void World::RunComponentList(std::vector<Component*>& list, Call call) {
     const size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = list[i];
-        if (!(c->flags_ & flag) || !c->Alive()) {
+        if (!c->Alive()) {
             listsDirty_ = true;
             continue;
         }
         if (!(c->flags_ & Component::kStarted) || !c->enabled_ || !c->gameObject_->activeInHierarchy_)
             continue;
         RunGuarded(call.name, c->Name(), [&] { call(c); });
-        if (!(c->flags_ & flag)) listsDirty_ = true;
     }
 }
 
@@ -456,7 +454,7 @@ void World::RunPhysicsSteps() {
         physicsAccumulator_ -= step;
         ++steps;
         time_.SetInFixedStep(true);
-        RunComponentList(fixedList_, Component::kWantsFixedUpdate, CallFixedUpdate{});
+        RunComponentList(fixedList_, CallFixedUpdate{});
         routines_.ProcessPhysicsStep();
         RunSystems(FramePhase::PhysicsStep);
         time_.SetInFixedStep(false);
@@ -472,17 +470,17 @@ void World::Step(double realDeltaSeconds) {
     inFrame_ = true;
     time_.BeginFrame(realDeltaSeconds);
 
-    scenes_.ActivateCompleted();                                           // 1
-    RunStarts();                                                           // 2
-    RunPhysicsSteps();                                                     // 3
-    RunSystems(FramePhase::Input);                                         // 4
-    RunComponentList(updateList_, Component::kWantsUpdate, CallUpdate{});  // 5
-    routines_.ProcessFrame();                                              // 6
+    scenes_.ActivateCompleted();                  // 1
+    RunStarts();                                  // 2
+    RunPhysicsSteps();                            // 3
+    RunSystems(FramePhase::Input);                // 4
+    RunComponentList(updateList_, CallUpdate{});  // 5
+    routines_.ProcessFrame();                     // 6
     RunSystems(FramePhase::Routines);
-    RunSystems(FramePhase::Animate);                                             // 7
-    RunComponentList(lateList_, Component::kWantsLateUpdate, CallLateUpdate{});  // 8
-    RunSystems(FramePhase::Draw);                                                // 9
-    routines_.ProcessEndOfFrame();                                               // 10
+    RunSystems(FramePhase::Animate);                // 7
+    RunComponentList(lateList_, CallLateUpdate{});  // 8
+    RunSystems(FramePhase::Draw);                   // 9
+    routines_.ProcessEndOfFrame();                  // 10
     RunSystems(FramePhase::EndOfFrame);
     ProcessDestroy();
     scenes_.StartRequestedLoads();

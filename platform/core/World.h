@@ -149,7 +149,7 @@ private:
     void RunStarts();
     void RunPhysicsSteps();
     template <class Call>
-    void RunComponentList(std::vector<Component*>& list, uint32_t flag, Call call);
+    void RunComponentList(std::vector<Component*>& list, Call call);
     void ProcessDestroy();
     void CompactLists();
 

@@ -17,8 +17,6 @@
 namespace platform {
 namespace {
 
-enum ContactKind { kEnter, kStay, kExit };
-
 Collider2D* ColliderOf(const b2Fixture* f) {
     return f ? reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(f)->GetUserData().pointer) : nullptr;
 }
@@ -283,8 +281,8 @@ void PhysicsWorld::RemoveCollider(Collider2D& c, bool notify) {
     c.physics_ = nullptr;
     std::replace(colliders_.begin(), colliders_.end(), &c, static_cast<Collider2D*>(nullptr));
     if (!notify) return;
-    for (const Pair& p : collisionExits) SendCollision(p, kExit);
-    for (const Pair& p : triggerExits) SendTrigger(p, kExit);
+    for (const Pair& p : collisionExits) SendCollision(p, ContactKind::Exit);
+    for (const Pair& p : triggerExits) SendTrigger(p, ContactKind::Exit);
 }
 
 void PhysicsWorld::DestroyFixtures(Collider2D& c) {
@@ -610,12 +608,12 @@ void PhysicsWorld::Dispatch(std::vector<Pair> collisionsNow, std::vector<Pair> t
     collisionPairs_ = std::move(collisionsNow);
     triggerPairs_ = std::move(triggersNow);
 
-    for (const Pair& p : solid.enter) SendCollision(p, kEnter);
-    for (const Pair& p : trig.enter) SendTrigger(p, kEnter);
-    for (const Pair& p : solid.stay) SendCollision(p, kStay);
-    for (const Pair& p : trig.stay) SendTrigger(p, kStay);
-    for (const Pair& p : solid.exit) SendCollision(p, kExit);
-    for (const Pair& p : trig.exit) SendTrigger(p, kExit);
+    for (const Pair& p : solid.enter) SendCollision(p, ContactKind::Enter);
+    for (const Pair& p : trig.enter) SendTrigger(p, ContactKind::Enter);
+    for (const Pair& p : solid.stay) SendCollision(p, ContactKind::Stay);
+    for (const Pair& p : trig.stay) SendTrigger(p, ContactKind::Stay);
+    for (const Pair& p : solid.exit) SendCollision(p, ContactKind::Exit);
+    for (const Pair& p : trig.exit) SendTrigger(p, ContactKind::Exit);
 }
 
 void PhysicsWorld::GatherContactPoints() {
@@ -647,19 +645,19 @@ void PhysicsWorld::Receivers(const Collider2D& c, std::vector<Component*>& out) 
         for (auto& comp : rb->GetGameObject().Components()) out.push_back(comp.get());
 }
 
-void PhysicsWorld::SendTrigger(const Pair& p, int kind) {
+void PhysicsWorld::SendTrigger(const Pair& p, ContactKind kind) {
     // Enter and stay only while both sides are still registered (a side disabled meanwhile already
     // sent its exit).
-    if (kind != kExit && (p.a->physics_ != this || p.b->physics_ != this)) return;
+    if (kind != ContactKind::Exit && (p.a->physics_ != this || p.b->physics_ != this)) return;
     std::vector<Component*> receivers;
     auto send = [&](Collider2D& self, Collider2D& other) {
         Receivers(self, receivers);
         for (Component* r : receivers) {
             if (!Usable(r) || !other.Alive()) continue;
             world_.Guarded(*r, "Trigger callback", [&] {
-                if (kind == kEnter)
+                if (kind == ContactKind::Enter)
                     r->OnTriggerEnter2D(other);
-                else if (kind == kStay)
+                else if (kind == ContactKind::Stay)
                     r->OnTriggerStay2D(other);
                 else
                     r->OnTriggerExit2D(other);
@@ -670,10 +668,10 @@ void PhysicsWorld::SendTrigger(const Pair& p, int kind) {
     send(*p.b, *p.a);
 }
 
-void PhysicsWorld::SendCollision(const Pair& p, int kind) {
-    if (kind != kExit && (p.a->physics_ != this || p.b->physics_ != this)) return;
+void PhysicsWorld::SendCollision(const Pair& p, ContactKind kind) {
+    if (kind != ContactKind::Exit && (p.a->physics_ != this || p.b->physics_ != this)) return;
     std::vector<ContactPoint2D> points;  // normals from b toward a
-    if (kind != kExit) {
+    if (kind != ContactKind::Exit) {
         auto range = std::equal_range(contactPoints_.begin(), contactPoints_.end(), PointOf{p.key, {}, {}, 0},
                                       [](const PointOf& x, const PointOf& y) { return x.key < y.key; });
         for (auto it = range.first; it != range.second; ++it)
@@ -685,7 +683,7 @@ void PhysicsWorld::SendCollision(const Pair& p, int kind) {
     };
     // b relative to a: on enter as the two met, afterwards as they move now.
     Vec2 relative = velocityOf(*p.b) - velocityOf(*p.a);
-    if (kind == kEnter)
+    if (kind == ContactKind::Enter)
         if (auto it = touching_.find(p.key); it != touching_.end()) relative = it->second.approach;
     std::vector<Component*> receivers;
     auto send = [&](Collider2D& self, Collider2D& other, bool flip) {
@@ -702,9 +700,9 @@ void PhysicsWorld::SendCollision(const Pair& p, int kind) {
         for (Component* r : receivers) {
             if (!Usable(r) || !other.Alive()) continue;
             world_.Guarded(*r, "Collision callback", [&] {
-                if (kind == kEnter)
+                if (kind == ContactKind::Enter)
                     r->OnCollisionEnter2D(info);
-                else if (kind == kStay)
+                else if (kind == ContactKind::Stay)
                     r->OnCollisionStay2D(info);
                 else
                     r->OnCollisionExit2D(info);

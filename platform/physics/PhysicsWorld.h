@@ -152,8 +152,10 @@ private:
     std::vector<Pair> FindTriggerPairs();
     void Dispatch(std::vector<Pair> collisionsNow, std::vector<Pair> triggersNow);
     void GatherContactPoints();
-    void SendCollision(const Pair& p, int kind);
-    void SendTrigger(const Pair& p, int kind);
+    // Which callback of a pair's components a dispatch calls.
+    enum class ContactKind { Enter, Stay, Exit };
+    void SendCollision(const Pair& p, ContactKind kind);
+    void SendTrigger(const Pair& p, ContactKind kind);
     void Receivers(const Collider2D& c, std::vector<Component*>& out) const;
     void BeginTouch(Collider2D* x, Collider2D* y, Vec2 velocityX, Vec2 velocityY);
     void EndTouch(Collider2D* x, Collider2D* y);

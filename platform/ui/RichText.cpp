@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "platform/core/AsciiCase.h"
+
 namespace platform::RichText {
 namespace {
 
@@ -31,14 +33,6 @@ std::string_view Unquote(std::string_view s) {
     if (s.size() >= 2 && (s.front() == '"' || s.front() == '\'') && s.back() == s.front())
         return s.substr(1, s.size() - 2);
     return s;
-}
-
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
 }
 
 int HexDigit(char c) {
@@ -93,33 +87,33 @@ struct Parser {
         if (content.empty()) return false;
         if (content.front() == '/') {
             std::string_view name = Trim(content.substr(1));
-            if (EqualsNoCase(name, "color")) {
+            if (EqualsIgnoreCaseAscii(name, "color")) {
                 if (!dry && !colors.empty()) colors.pop_back();
-            } else if (EqualsNoCase(name, "size")) {
+            } else if (EqualsIgnoreCaseAscii(name, "size")) {
                 if (!dry && !sizes.empty()) sizes.pop_back();
-            } else if (EqualsNoCase(name, "s")) {
+            } else if (EqualsIgnoreCaseAscii(name, "s")) {
                 if (!dry && strike > 0) --strike;
             } else {
                 return false;
             }
             return true;
         }
-        if (EqualsNoCase(content, "s")) {
+        if (EqualsIgnoreCaseAscii(content, "s")) {
             if (!dry) ++strike;
             return true;
         }
         size_t eq = content.find('=');
         std::string_view name = Trim(content.substr(0, eq));
-        if (EqualsNoCase(name, "sprite")) return Sprite(content, dry);
+        if (EqualsIgnoreCaseAscii(name, "sprite")) return Sprite(content, dry);
         if (eq == std::string_view::npos) return false;
         std::string_view value = Unquote(content.substr(eq + 1));
-        if (EqualsNoCase(name, "color")) {
+        if (EqualsIgnoreCaseAscii(name, "color")) {
             auto c = ParseColor(value);
             if (!c) return false;
             if (!dry) colors.push_back(c);
             return true;
         }
-        if (EqualsNoCase(name, "size")) {
+        if (EqualsIgnoreCaseAscii(name, "size")) {
             bool percent = !value.empty() && value.back() == '%';
             auto v = ParseNumber(percent ? value.substr(0, value.size() - 1) : value);
             if (!v || *v <= 0) return false;
@@ -145,7 +139,7 @@ struct Parser {
         if (!rest.empty() && rest.front() == '=') {
             rest.remove_prefix(1);
             if (!takeQuoted(rest, name)) return false;
-        } else if (rest.size() > 4 && EqualsNoCase(rest.substr(0, 4), "name")) {
+        } else if (rest.size() > 4 && EqualsIgnoreCaseAscii(rest.substr(0, 4), "name")) {
             rest = Trim(rest.substr(4));
             if (rest.empty() || rest.front() != '=') return false;
             rest.remove_prefix(1);
@@ -157,7 +151,7 @@ struct Parser {
         int index = 0;
         rest = Trim(rest);
         if (!rest.empty()) {
-            if (rest.size() < 5 || !EqualsNoCase(rest.substr(0, 5), "index")) return false;
+            if (rest.size() < 5 || !EqualsIgnoreCaseAscii(rest.substr(0, 5), "index")) return false;
             rest = Trim(rest.substr(5));
             if (rest.empty() || rest.front() != '=') return false;
             rest = Trim(Unquote(rest.substr(1)));
@@ -199,7 +193,7 @@ std::optional<Color> ParseColor(std::string_view value) {
         }
     }
     for (const auto& n : kNames)
-        if (EqualsNoCase(value, n.name))
+        if (EqualsIgnoreCaseAscii(value, n.name))
             return Color::FromBytes((n.rgb >> 16) & 0xff, (n.rgb >> 8) & 0xff, n.rgb & 0xff);
     return std::nullopt;
 }

@@ -2,10 +2,10 @@
 
 #include <sqlcipher/sqlite3.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <sstream>
 
+#include "platform/core/AsciiCase.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "storage/db/DatabaseFile.h"
@@ -19,12 +19,6 @@ const std::string DatabaseAPI::m_extension = ".db";
 const std::string DatabaseAPI::m_resourceDB = "Kovalt/SaveGame/UserData";
 
 namespace {
-
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
 
 // A user id becomes a file name: it must not reach outside the save folder.
 bool NamesAFile(const std::string& userID) {
@@ -115,7 +109,7 @@ bool DatabaseAPI::Login(const std::string& userID, const std::string& password) 
         Log::Error("<color=red>The user id \"" + userID + "\" cannot name a save file</color>");
         return false;
     }
-    std::string id = Lower(userID);
+    std::string id = platform::ToLowerAscii(userID);
     State& s = GetState();
     if (!s.m_userID.empty()) {
         if (s.m_userID != id) {

@@ -70,6 +70,9 @@ public:
     static SyncStatus GetSyncStatusUserResource(int64_t id);
     static int SyncAllUserResourceFromServer(const std::map<int64_t, RowUR>& dictData);
 
+    // The sync mark a `sync_status` cell holds; NULL reads as NotSync.
+    static SyncStatus ReadSyncStatus(const CellValue& cell);
+
 private:
     struct State {
         std::string m_userID;
@@ -81,7 +84,6 @@ private:
     static const std::string& m_passwordToSetup();
     static void SetupDB(const std::string& path, const std::string& password);
     static void OpenSave(SQLiteConnection& con, const std::string& path, const std::string& password);
-    static SyncStatus ReadSyncStatus(const CellValue& cell);
     // Runs the statements inside one transaction, rolled back when any of them fails.
     template <class F>
     static int InTransaction(F&& statements);

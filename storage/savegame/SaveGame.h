@@ -111,14 +111,6 @@ public:
         // Keeps a document that does not parse; false when even that failed.
         static bool KeepUnparsable(const std::string& relativePath, const std::string& json,
                                    const std::string& why);
-        static platform::AsyncTask CoreSyncToServer(std::string userID, std::string relativePath,
-                                                    std::string data, OnTaskEnd onTaskEnd);
-        static void CompleteSyncToServer(const std::string& userIDWhenStartSync,
-                                         const std::string& relativePath, int syncIDWhenStartSync,
-                                         bool sucess, const OnTaskEnd& onTaskEnd);
-        static platform::AsyncTask CoreSyncFromServer(std::string userID, std::string relativePath,
-                                                      OnTaskEnd onTaskEnd);
-        static platform::AsyncTask CoreSyncAllFromServer(std::string userID, OnTaskEnd onTaskEnd);
     };
 
     // Lazy sequence of rows: each enumeration runs its query at its first step and yields fresh rows.
@@ -192,13 +184,6 @@ public:
         static void SyncAllToServer(OnTasksEnd onTaskEnd, bool forceSync = false);
         static void SyncFromServer(int64_t id, OnTaskEnd onTaskEnd, bool forceSync = false);
         static void SyncAllFromServer(OnTaskEnd onTaskEnd);
-
-    private:
-        static platform::AsyncTask CoreSyncToServer(std::string userID, RowUR rowUR, OnTaskEnd onTaskEnd);
-        static void CompleteSyncToServer(const std::string& userIDWhenStartSync, const RowUR& rowUR,
-                                         int syncIDWhenStartSync, bool sucess, const OnTaskEnd& onTaskEnd);
-        static platform::AsyncTask CoreSyncFromServer(std::string userID, int64_t id, OnTaskEnd onTaskEnd);
-        static platform::AsyncTask CoreSyncAllFromServer(std::string userID, OnTaskEnd onTaskEnd);
     };
 };
 

@@ -35,11 +35,7 @@ void ToastFlyUp::Show_L(const std::string& keyMessage, Canvas& anotherCanvas, Ve
 }
 
 ToastFlyUp::Message ToastFlyUp::CreateMessage(bool showBG) const {
-    Message m;
-    m.duration = m_defaultDuration;
-    m.textColor = m_defaultTextColor;
-    m.backgroundColor = showBG ? m_defaultBGColor : Color{0, 0, 0, 0};
-    return m;
+    return DefaultMessage<Message>(*this, showBG);
 }
 
 ToastFlyUp::Message ToastFlyUp::CreateMessage(Canvas& anotherCanvas, Vec3 anotherWorldPosition,

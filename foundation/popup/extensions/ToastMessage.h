@@ -23,6 +23,17 @@ struct ToastMessage {
     platform::Color backgroundColor = platform::Color::White();
 };
 
+// A new message with a toast's default duration and colours (its editor values); without `showBG` a
+// fully transparent background.
+template <class Message, class Toast>
+Message DefaultMessage(const Toast& toast, bool showBG) {
+    Message m;
+    m.duration = toast.m_defaultDuration;
+    m.textColor = toast.m_defaultTextColor;
+    m.backgroundColor = showBG ? toast.m_defaultBGColor : platform::Color{0, 0, 0, 0};
+    return m;
+}
+
 // A copy of a message template: its popup, label, background and rectangle (each may be missing).
 struct MessageParts {
     platform::GameObject* object = nullptr;

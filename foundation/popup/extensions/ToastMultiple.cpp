@@ -44,11 +44,7 @@ void ToastMultiple::Show_L(const std::string& keyMessage, LanguageGroup language
 }
 
 ToastMultiple::Message ToastMultiple::CreateMessage(bool showBG) const {
-    Message m;
-    m.duration = m_defaultDuration;
-    m.textColor = m_defaultTextColor;
-    m.backgroundColor = showBG ? m_defaultBGColor : Color{0, 0, 0, 0};
-    return m;
+    return DefaultMessage<Message>(*this, showBG);
 }
 
 void ToastMultiple::Show(const Message& message) {

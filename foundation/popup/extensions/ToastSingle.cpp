@@ -52,11 +52,7 @@ void ToastSingle::Show_L(const std::string& keyMessage, LanguageGroup languageGr
 }
 
 ToastSingle::Message ToastSingle::CreateMessage(bool showBG) const {
-    Message m;
-    m.duration = m_defaultDuration;
-    m.textColor = m_defaultTextColor;
-    m.backgroundColor = showBG ? m_defaultBGColor : Color{0, 0, 0, 0};
-    return m;
+    return DefaultMessage<Message>(*this, showBG);
 }
 
 void ToastSingle::Show(const Message& message) {

@@ -15,8 +15,11 @@
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "tests/battle/BattleTest.h"
+#include "tests/support/TestNames.h"
 
 namespace {
+
+using thornvale::test::PrintTo;
 
 using platform::GameObject;
 using platform::Vec3;
@@ -183,10 +186,6 @@ struct StatusCase {
     DoorStatus expected;
 };
 
-void PrintTo(const StatusCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
 class DoorStatusRule : public Doors, public ::testing::WithParamInterface<StatusCase> {};
 
 TEST_P(DoorStatusRule, FollowsThePositionTheDirectionAndTheObject) {
@@ -210,13 +209,13 @@ TEST_P(DoorStatusRule, FollowsThePositionTheDirectionAndTheObject) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Doors, DoorStatusRule,
-                         ::testing::Values(StatusCase{"JustOpening", 0, false, DoorStatus::Opening},
-                                           StatusCase{"HalfwayOpening", 0.25f, false, DoorStatus::Opening},
-                                           StatusCase{"FullyOpen", 0.6f, false, DoorStatus::Opened},
-                                           StatusCase{"HalfwayClosing", -0.25f, false, DoorStatus::Closing},
-                                           StatusCase{"ClosedButShown", -0.6f, false, DoorStatus::Closed},
-                                           StatusCase{"OpenButHidden", 0.6f, true, DoorStatus::Closed}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::Values(StatusCase{"just opening", 0, false, DoorStatus::Opening},
+                                           StatusCase{"halfway opening", 0.25f, false, DoorStatus::Opening},
+                                           StatusCase{"fully open", 0.6f, false, DoorStatus::Opened},
+                                           StatusCase{"halfway closing", -0.25f, false, DoorStatus::Closing},
+                                           StatusCase{"closed but shown", -0.6f, false, DoorStatus::Closed},
+                                           StatusCase{"open but hidden", 0.6f, true, DoorStatus::Closed}),
+                         thornvale::test::CaseName{});
 
 // ---------------------------------------------------------------- triggers
 

@@ -13,9 +13,12 @@
 #include "platform/animation/AnimatorController.h"
 #include "platform/core/World.h"
 #include "platform/services/Application.h"
+#include "tests/support/TestNames.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
+
+using thornvale::test::PrintTo;
 
 using platform::Vec3;
 
@@ -39,10 +42,6 @@ struct ReadCase {
     float time;
     Vec3 expected;
 };
-
-void PrintTo(const ReadCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class BakedPathReading : public ::testing::TestWithParam<ReadCase> {};
 
@@ -70,16 +69,16 @@ TEST_P(BakedPathReading, GivesTheOffsetAtTheTime) {
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, BakedPathReading,
-    ::testing::Values(ReadCase{"OnASample", kLine, Read::Plain, 0.5f, {2, 0, 0}},
-                      ReadCase{"BetweenSamples", kLine, Read::Plain, 0.3f, {1.2f, 0, 0}},
-                      ReadCase{"PastTheEndIsTheLastPoint", kLine, Read::Clamped, 1.7f, {4, 2, 1}},
-                      ReadCase{"RepeatTakesTheFraction", kLine, Read::Repeat, 1.25f, {1, 0, 0}},
-                      ReadCase{"FlipNegatesXOnly", kLine, Read::Flipped, 1, {-4, 2, 1}},
-                      ReadCase{"OnePointAtTheStart", Path({{3, 1, 0}}), Read::Plain, 0, {3, 1, 0}},
-                      ReadCase{"OnePointLater", Path({{3, 1, 0}}), Read::Clamped, 0.8f, {3, 1, 0}},
-                      ReadCase{"OnePointRepeated", Path({{3, 1, 0}}), Read::Repeat, 2.6f, {3, 1, 0}},
-                      ReadCase{"EmptyIsNoOffset", Path({}), Read::Clamped, 0.5f, {0, 0, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Values(ReadCase{"on a sample", kLine, Read::Plain, 0.5f, {2, 0, 0}},
+                      ReadCase{"between samples", kLine, Read::Plain, 0.3f, {1.2f, 0, 0}},
+                      ReadCase{"past the end is the last point", kLine, Read::Clamped, 1.7f, {4, 2, 1}},
+                      ReadCase{"repeat takes the fraction", kLine, Read::Repeat, 1.25f, {1, 0, 0}},
+                      ReadCase{"flip negates x only", kLine, Read::Flipped, 1, {-4, 2, 1}},
+                      ReadCase{"one point at the start", Path({{3, 1, 0}}), Read::Plain, 0, {3, 1, 0}},
+                      ReadCase{"one point later", Path({{3, 1, 0}}), Read::Clamped, 0.8f, {3, 1, 0}},
+                      ReadCase{"one point repeated", Path({{3, 1, 0}}), Read::Repeat, 2.6f, {3, 1, 0}},
+                      ReadCase{"empty is no offset", Path({}), Read::Clamped, 0.5f, {0, 0, 0}}),
+    thornvale::test::CaseName{});
 
 TEST(BakedPathJson, ReadsLengthCountAndPoints) {
     AnimationPositionBaked baked = AnimationPositionBaked::FromJson(
@@ -96,10 +95,6 @@ struct BadJsonCase {
     const char* says;  // part of the error
 };
 
-void PrintTo(const BadJsonCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
 class BakedPathBadJson : public ::testing::TestWithParam<BadJsonCase> {};
 
 TEST_P(BakedPathBadJson, IsAClearError) {
@@ -113,17 +108,17 @@ TEST_P(BakedPathBadJson, IsAClearError) {
 
 INSTANTIATE_TEST_SUITE_P(
     Documents, BakedPathBadJson,
-    ::testing::Values(BadJsonCase{"NotJson", "{length", "not a JSON object"},
-                      BadJsonCase{"NoLength", R"({"totalPoint": 0, "listPoint": []})", "\"length\""},
-                      BadJsonCase{"CountNotWhole", R"({"length": 1, "totalPoint": 1.5, "listPoint": []})",
+    ::testing::Values(BadJsonCase{"not json", "{length", "not a JSON object"},
+                      BadJsonCase{"no length", R"({"totalPoint": 0, "listPoint": []})", "\"length\""},
+                      BadJsonCase{"count not whole", R"({"length": 1, "totalPoint": 1.5, "listPoint": []})",
                                   "\"totalPoint\""},
-                      BadJsonCase{"PointWithoutY",
+                      BadJsonCase{"point without y",
                                   R"({"length": 1, "totalPoint": 1, "listPoint": [{"x": 1}]})",
                                   "point 0 needs a number \"y\""},
-                      BadJsonCase{"CountDisagrees",
+                      BadJsonCase{"count disagrees",
                                   R"({"length": 1, "totalPoint": 3, "listPoint": [{"x": 1, "y": 0}]})",
                                   "holds 1 points"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    thornvale::test::CaseName{});
 
 class BakedPathResources : public thornvale::test::WorldTest {};
 

@@ -13,8 +13,11 @@
 #include "platform/core/World.h"
 #include "platform/ui/UiBuilder.h"
 #include "tests/battle/BattleTest.h"
+#include "tests/support/TestNames.h"
 
 namespace {
+
+using thornvale::test::PrintTo;
 
 using thornvale::test::BattleTest;
 
@@ -36,10 +39,6 @@ struct BarCase {
     float fill;
 };
 
-void PrintTo(const BarCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
 class HeroHpBar : public BattleTest, public ::testing::WithParamInterface<BarCase> {};
 
 TEST_P(HeroHpBar, ShowsTheShareOfHitPointsLeft) {
@@ -53,13 +52,13 @@ TEST_P(HeroHpBar, ShowsTheShareOfHitPointsLeft) {
     EXPECT_FLOAT_EQ(fill->FillAmount(), c.fill);
 }
 
-INSTANTIATE_TEST_SUITE_P(Posts, HeroHpBar,
-                         ::testing::Values(BarCase{"Quarter", 100.0f, 25.0f, 0.25f},
-                                           BarCase{"Full", 80.0f, 80.0f, 1},
-                                           BarCase{"WholeNumbers", 200, 50, 0.25f},
-                                           BarCase{"NoHitPointsAtAll", 0.0f, 0.0f, 0},
-                                           BarCase{"NotNumbersChangeNothing", std::string("100"), 5.0f, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Posts, HeroHpBar,
+    ::testing::Values(BarCase{"quarter", 100.0f, 25.0f, 0.25f}, BarCase{"full", 80.0f, 80.0f, 1},
+                      BarCase{"whole numbers", 200, 50, 0.25f},
+                      BarCase{"no hit points at all", 0.0f, 0.0f, 0},
+                      BarCase{"not numbers change nothing", std::string("100"), 5.0f, 1}),
+    thornvale::test::CaseName{});
 
 class ScreenBlood : public BattleTest {
 protected:

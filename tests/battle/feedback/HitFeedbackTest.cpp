@@ -24,8 +24,11 @@
 #include "platform/render/Renderer.h"
 #include "platform/ui/UiBuilder.h"
 #include "tests/battle/BattleTest.h"
+#include "tests/support/TestNames.h"
 
 namespace {
+
+using thornvale::test::PrintTo;
 
 using platform::GameObject;
 using platform::Vec3;
@@ -132,10 +135,6 @@ struct NumbersCase {
     bool shakes;
 };
 
-void PrintTo(const NumbersCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
 class HitNumbers : public HitFeedback, public ::testing::WithParamInterface<NumbersCase> {};
 
 TEST_P(HitNumbers, ShowOneRoundedUpNumberPerKindOfDamageAndShakeOnACrit) {
@@ -149,18 +148,18 @@ TEST_P(HitNumbers, ShowOneRoundedUpNumberPerKindOfDamageAndShakeOnACrit) {
 INSTANTIATE_TEST_SUITE_P(
     Hits, HitNumbers,
     ::testing::Values(
-        NumbersCase{"PhysicalOnly", {12.2f, 0, 0, false}, {{"text physic damage", "13"}}, false},
-        NumbersCase{"CritPhysical", {12.2f, 0, 0, true}, {{"text crit physic damage", "13"}}, true},
-        NumbersCase{"MagicAndTrue",
+        NumbersCase{"physical only", {12.2f, 0, 0, false}, {{"text physic damage", "13"}}, false},
+        NumbersCase{"crit physical", {12.2f, 0, 0, true}, {{"text crit physic damage", "13"}}, true},
+        NumbersCase{"magic and true",
                     {0, 4, 2.5f, false},
                     {{"text magic damage", "4"}, {"text true damage", "3"}},
                     false},
         NumbersCase{
-            "CritOfBothKinds",
+            "crit of both kinds",
             {7, 9, 1, true},
             {{"text crit magic damage", "9"}, {"text crit physic damage", "7"}, {"text true damage", "1"}},
             true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    thornvale::test::CaseName{});
 
 // Numbers appear around the point above the fighter, under the world canvas, and go back to their
 // shared pools after two seconds, to be shown again by the next hit.

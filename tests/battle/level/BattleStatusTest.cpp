@@ -1,6 +1,8 @@
 // The record of one level's gains: the stars of a win and the material lists.
 #include <gtest/gtest.h>
 
+#include "tests/support/TestNames.h"
+
 #include <ostream>
 #include <string>
 
@@ -8,15 +10,13 @@
 
 namespace {
 
+using thornvale::test::PrintTo;
+
 struct StarCase {
     const char* name;
     float hpAmountRemaining;
     int stars;
 };
-
-void PrintTo(const StarCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class BattleStatusStars : public ::testing::TestWithParam<StarCase> {};
 
@@ -27,10 +27,10 @@ TEST_P(BattleStatusStars, CountOneAndOneMoreForEachRowReached) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Wins, BattleStatusStars,
-                         ::testing::Values(StarCase{"Full", 1, 3}, StarCase{"Exactly80", 0.8f, 3},
-                                           StarCase{"Below80", 0.79f, 2}, StarCase{"Exactly50", 0.5f, 2},
-                                           StarCase{"Below50", 0.49f, 1}, StarCase{"Nothing", 0, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::Values(StarCase{"full", 1, 3}, StarCase{"exactly 80", 0.8f, 3},
+                                           StarCase{"below 80", 0.79f, 2}, StarCase{"exactly 50", 0.5f, 2},
+                                           StarCase{"below 50", 0.49f, 1}, StarCase{"nothing", 0, 1}),
+                         thornvale::test::CaseName{});
 
 TEST(BattleStatusMaterials, DropsOfOneMaterialAddUpInOneEntryInFirstDropOrder) {
     BattleStatus status;

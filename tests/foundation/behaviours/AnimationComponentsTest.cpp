@@ -74,7 +74,7 @@ TEST_F(Blink, RestartsWhenTheObjectIsEnabledAgain) {
     EXPECT_NEAR(animator->Speed(), 5, 1e-3);
 }
 
-TEST(AnimationEventCatcherTest, RoutesByTextToTheFirstMatchingEntry) {
+TEST(AnimationEventCatchers, RoutesByTextToTheFirstMatchingEntry) {
     AnimationEventCatcher catcher;
     std::vector<std::string> heard;
     catcher.listEvent.resize(3);

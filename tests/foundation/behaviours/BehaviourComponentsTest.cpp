@@ -15,9 +15,9 @@ struct Spinner : Component {
     void Update() override { GetTransform().Rotate({0, 0, 10}); }
 };
 
-class FreezeTest : public WorldTest {};
+class Freezing : public WorldTest {};
 
-TEST_F(FreezeTest, WorldRotationStaysWhileTheParentTurnsAndLocalRotationTurnsWithIt) {
+TEST_F(Freezing, WorldRotationStaysWhileTheParentTurnsAndLocalRotationTurnsWithIt) {
     auto* parent = GetWorld().CreateGameObject("parent");
     parent->AddComponent<Spinner>();
     auto* held = GetWorld().CreateGameObject("frozen world", parent);
@@ -34,7 +34,7 @@ TEST_F(FreezeTest, WorldRotationStaysWhileTheParentTurnsAndLocalRotationTurnsWit
     EXPECT_NEAR(local->GetTransform().LocalEulerAngles().z, 30, 1e-3);
 }
 
-TEST_F(FreezeTest, ACustomRotationIsHeldFromTheStart) {
+TEST_F(Freezing, ACustomRotationIsHeldFromTheStart) {
     GetWorld().GetResources().Register("Effect/frozen", [](GameObject& root) {
         auto* f = root.AddComponent<FreezeRotation>();
         f->m_useCustomRotation = true;

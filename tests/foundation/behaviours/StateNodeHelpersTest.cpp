@@ -124,9 +124,9 @@ TEST_F(Transitions, StateBeginSetsATriggerAndPlaysASound) {
     EXPECT_TRUE(keep->m_soundController.Alive());    // told to keep playing
 }
 
-class WaitRandomTest : public WorldTest {};
+class RandomWaits : public WorldTest {};
 
-TEST_F(WaitRandomTest, FinishesOnTheFirstTickAfterMoreThanTheDrawnTime) {
+TEST_F(RandomWaits, FinishesOnTheFirstTickAfterMoreThanTheDrawnTime) {
     for (bool realTime : {false, true}) {
         auto* wait = GetWorld().CreateGameObject("wait")->AddComponent<WaitRandom>();
         wait->m_min = wait->m_max = 1;

@@ -5,13 +5,17 @@
 #include "foundation/floatnodes/FloatNode.h"
 #include "foundation/floatnodes/FloatNodeExtension.h"
 #include "platform/core/World.h"
+#include "tests/support/TestNames.h"
 #include "tests/support/TestWorld.h"
 
 using namespace FloatNodes;
 using platform::Time::SetTimeScale;
+using thornvale::test::CaseName;
 using thornvale::test::WorldTest;
 
 namespace {
+
+using thornvale::test::PrintTo;
 
 struct Mod {
     NodeType type;
@@ -19,7 +23,7 @@ struct Mod {
 };
 
 struct Example {
-    const char* what;
+    const char* name;
     std::vector<Mod> nodes;
     float expected;
 };
@@ -30,7 +34,7 @@ TEST_P(FloatNodeFormula, ComputesInTheFixedOrder) {
     FloatNode number;
     for (const Mod& m : GetParam().nodes) number.AddNode(m.type, m.value);
     number.UpdateValue();
-    EXPECT_FLOAT_EQ(number.Value(), GetParam().expected) << GetParam().what;
+    EXPECT_FLOAT_EQ(number.Value(), GetParam().expected) << GetParam().name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -63,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {NodeType::BaseMultiply, 0.5f},
                  {NodeType::BaseValue, 20},
                  {NodeType::BaseValue, 20}},
-                70}));
+                70}),
+    CaseName{});
 
 TEST(FloatNode, ValueIsCachedUntilUpdateValue) {
     FloatNode number;

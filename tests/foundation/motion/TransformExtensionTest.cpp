@@ -2,12 +2,16 @@
 
 #include "foundation/motion/TransformExtension.h"
 #include "platform/core/World.h"
+#include "tests/support/TestNames.h"
 #include "tests/support/TestWorld.h"
 
 using namespace platform;
+using thornvale::test::CaseName;
 using thornvale::test::WorldTest;
 
 namespace {
+
+using thornvale::test::PrintTo;
 
 class Facing : public WorldTest {
 protected:
@@ -19,6 +23,7 @@ protected:
 };
 
 struct FacingCase {
+    const char* name;
     float targetX, targetY;
     bool facingLeft;
     bool faced;
@@ -36,9 +41,13 @@ TEST_P(FacingTable, IsXLookAt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FacingTable,
-                         ::testing::Values(FacingCase{5, 0, false, true}, FacingCase{-5, 0, false, false},
-                                           FacingCase{0, 3, false, true}, FacingCase{5, 0, true, false},
-                                           FacingCase{-5, 0, true, true}, FacingCase{0, -3, true, true}));
+                         ::testing::Values(FacingCase{"facing right, target right", 5, 0, false, true},
+                                           FacingCase{"facing right, target left", -5, 0, false, false},
+                                           FacingCase{"facing right, target above", 0, 3, false, true},
+                                           FacingCase{"facing left, target right", 5, 0, true, false},
+                                           FacingCase{"facing left, target left", -5, 0, true, true},
+                                           FacingCase{"facing left, target below", 0, -3, true, true}),
+                         CaseName{});
 
 TEST_F(Facing, SetXLookAtTurnsTowardTheTargetAndKeepsTheFacingStraightAbove) {
     Transform& self = Make("self", 0);

@@ -3,15 +3,20 @@
 #include <limits>
 
 #include "foundation/utility/StringFormat.h"
+#include "tests/support/TestNames.h"
 
 using DataSystem::Globalization::FormatArg;
 using DataSystem::Globalization::StringFormat;
 using platform::DateTime;
 using DateTimeFormat = StringFormat::DateTimeFormat;
+using thornvale::test::CaseName;
 
 namespace {
 
+using thornvale::test::PrintTo;
+
 struct NumberCase {
+    const char* name;
     const char* format;
     FormatArg value;
     const char* expected;
@@ -28,33 +33,51 @@ INSTANTIATE_TEST_SUITE_P(
     Table, NumberFormats,
     ::testing::Values(
         // "0.##": up to two decimals, halves away from zero on the value's shown digits
-        NumberCase{"{0:0.##}", 1.005, "1.01"}, NumberCase{"{0:0.##}", 1.005f, "1.01"},
-        NumberCase{"{0:0.##}", 2.5f, "2.5"}, NumberCase{"{0:0.##}", 3, "3"},
-        NumberCase{"{0:0.##}", 0.004f, "0"}, NumberCase{"{0:0.##}", -0.004f, "0"},
-        NumberCase{"{0:0.##}", -1.236, "-1.24"}, NumberCase{"{0:0.####}", 0.123456f, "0.1235"},
-        NumberCase{"{0:0.####}", 12.0f, "12"},
+        NumberCase{"two decimals of double 1.005", "{0:0.##}", 1.005, "1.01"},
+        NumberCase{"two decimals of float 1.005", "{0:0.##}", 1.005f, "1.01"},
+        NumberCase{"two decimals of 2.5", "{0:0.##}", 2.5f, "2.5"},
+        NumberCase{"two decimals of an int", "{0:0.##}", 3, "3"},
+        NumberCase{"two decimals of 0.004", "{0:0.##}", 0.004f, "0"},
+        NumberCase{"two decimals of -0.004", "{0:0.##}", -0.004f, "0"},
+        NumberCase{"two decimals of -1.236", "{0:0.##}", -1.236, "-1.24"},
+        NumberCase{"four decimals of 0.123456", "{0:0.####}", 0.123456f, "0.1235"},
+        NumberCase{"four decimals of 12", "{0:0.####}", 12.0f, "12"},
         // "0" and "00"
-        NumberCase{"{0:0}", 2.5f, "3"}, NumberCase{"{0:0}", 0.5, "1"}, NumberCase{"{0:0}", -2.5, "-3"},
-        NumberCase{"{0:0}", 1499.6f, "1500"}, NumberCase{"{0:0}", int64_t{123456789012}, "123456789012"},
-        NumberCase{"{0:00}", 5, "05"}, NumberCase{"{0:00}", 62, "62"}, NumberCase{"{0:00}", 125, "125"},
-        NumberCase{"{0:00}", -3, "-03"}, NumberCase{"{0:00}", 9.6f, "10"},
+        NumberCase{"whole of 2.5", "{0:0}", 2.5f, "3"}, NumberCase{"whole of 0.5", "{0:0}", 0.5, "1"},
+        NumberCase{"whole of -2.5", "{0:0}", -2.5, "-3"},
+        NumberCase{"whole of 1499.6", "{0:0}", 1499.6f, "1500"},
+        NumberCase{"whole of a long", "{0:0}", int64_t{123456789012}, "123456789012"},
+        NumberCase{"two digits of 5", "{0:00}", 5, "05"}, NumberCase{"two digits of 62", "{0:00}", 62, "62"},
+        NumberCase{"two digits of 125", "{0:00}", 125, "125"},
+        NumberCase{"two digits of -3", "{0:00}", -3, "-03"},
+        NumberCase{"two digits of 9.6", "{0:00}", 9.6f, "10"},
         // the general form
-        NumberCase{"{0}", 1500, "1500"}, NumberCase{"{0}", 0.1f, "0.1"}, NumberCase{"{0}", 2.75, "2.75"},
-        NumberCase{"{0}", 1.0 / 3.0, "0.333333333333333"}, NumberCase{"{0}", 1.0f / 3.0f, "0.3333333"},
-        NumberCase{"{0}", 12345678.0f, "1.234568E+07"}, NumberCase{"{0}", 0.00001, "1E-05"},
-        NumberCase{"{0}", 0.0001, "0.0001"}, NumberCase{"{0}", 1e15, "1E+15"},
-        NumberCase{"{0}", 1e14, "100000000000000"}, NumberCase{"{0}", -0.0f, "0"},
-        NumberCase{"{0}", std::numeric_limits<float>::infinity(), "Infinity"},
-        NumberCase{"{0}", true, "True"}, NumberCase{"{0}", "text", "text"},
-        NumberCase{"{0}", uint64_t{18446744073709551615ull}, "18446744073709551615"},
+        NumberCase{"general int", "{0}", 1500, "1500"}, NumberCase{"general float 0.1", "{0}", 0.1f, "0.1"},
+        NumberCase{"general double 2.75", "{0}", 2.75, "2.75"},
+        NumberCase{"general double third", "{0}", 1.0 / 3.0, "0.333333333333333"},
+        NumberCase{"general float third", "{0}", 1.0f / 3.0f, "0.3333333"},
+        NumberCase{"general large float", "{0}", 12345678.0f, "1.234568E+07"},
+        NumberCase{"general double 0.00001", "{0}", 0.00001, "1E-05"},
+        NumberCase{"general double 0.0001", "{0}", 0.0001, "0.0001"},
+        NumberCase{"general double 1e15", "{0}", 1e15, "1E+15"},
+        NumberCase{"general double 1e14", "{0}", 1e14, "100000000000000"},
+        NumberCase{"general negative zero", "{0}", -0.0f, "0"},
+        NumberCase{"general infinity", "{0}", std::numeric_limits<float>::infinity(), "Infinity"},
+        NumberCase{"general bool", "{0}", true, "True"}, NumberCase{"general text", "{0}", "text", "text"},
+        NumberCase{"general largest unsigned long", "{0}", uint64_t{18446744073709551615ull},
+                   "18446744073709551615"},
         // grouping, literals, percent and alignment
-        NumberCase{"{0:#,0}", 1234567, "1,234,567"}, NumberCase{"{0:#,0.00}", 1234.5, "1,234.50"},
-        NumberCase{"{0:#,0}", 999, "999"}, NumberCase{"{0:0,}", 15300, "15"},
-        NumberCase{"{0:0%}", 0.256f, "26%"}, NumberCase{"{0:0 'kg'}", 3, "3 kg"},
-        NumberCase{"{0:#.##}", 0.5, ".5"}, NumberCase{"{0:#}", 0, ""}, NumberCase{"{0,5}", 42, "   42"},
-        NumberCase{"{0,-4}|", "ab", "ab  |"},
-        NumberCase{"<color=yellow>{0}</color>", 25, "<color=yellow>25</color>"},
-        NumberCase{"{{{0}}}", 7, "{7}"}));
+        NumberCase{"grouped millions", "{0:#,0}", 1234567, "1,234,567"},
+        NumberCase{"grouped with two decimals", "{0:#,0.00}", 1234.5, "1,234.50"},
+        NumberCase{"grouped below a thousand", "{0:#,0}", 999, "999"},
+        NumberCase{"scaled down by a thousand", "{0:0,}", 15300, "15"},
+        NumberCase{"percent", "{0:0%}", 0.256f, "26%"}, NumberCase{"quoted literal", "{0:0 'kg'}", 3, "3 kg"},
+        NumberCase{"optional digits of 0.5", "{0:#.##}", 0.5, ".5"},
+        NumberCase{"optional digit of 0", "{0:#}", 0, ""}, NumberCase{"right aligned", "{0,5}", 42, "   42"},
+        NumberCase{"left aligned", "{0,-4}|", "ab", "ab  |"},
+        NumberCase{"inside rich text", "<color=yellow>{0}</color>", 25, "<color=yellow>25</color>"},
+        NumberCase{"escaped braces", "{{{0}}}", 7, "{7}"}),
+    CaseName{});
 
 TEST(StringFormat, SeveralArgumentsAndRichText) {
     EXPECT_EQ(StringFormat::FormatNumber(

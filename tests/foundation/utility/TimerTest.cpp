@@ -4,12 +4,16 @@
 #include "foundation/utility/IEUtility.h"
 #include "foundation/utility/RoutineExtension.h"
 #include "platform/core/World.h"
+#include "tests/support/TestNames.h"
 #include "tests/support/TestWorld.h"
 
 using namespace platform;
+using thornvale::test::CaseName;
 using thornvale::test::WorldTest;
 
 namespace {
+
+using thornvale::test::PrintTo;
 
 struct Host : Component {};
 
@@ -30,6 +34,7 @@ TEST_F(Timers, ATimeOfZeroRunsInsideTheStartCall) {
 }
 
 struct ClockCase {
+    const char* name;
     bool realtime;
     bool firesWhilePaused;
 };
@@ -37,7 +42,7 @@ struct ClockCase {
 class TimerClocks : public Timers, public ::testing::WithParamInterface<ClockCase> {};
 
 TEST_P(TimerClocks, RealTimersRunWhileThePauseHoldsScaledOnes) {
-    auto [realtime, firesWhilePaused] = GetParam();
+    auto [name, realtime, firesWhilePaused] = GetParam();
     IEUtility::StartTimer([&] { ++fired; }, 1.0f, realtime);
     ComponentTimerExtension::StartTimer(
         *host, 1.0f, [&] { ++fired; }, realtime);
@@ -54,7 +59,9 @@ TEST_P(TimerClocks, RealTimersRunWhileThePauseHoldsScaledOnes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Clocks, TimerClocks,
-                         ::testing::Values(ClockCase{true, true}, ClockCase{false, false}));
+                         ::testing::Values(ClockCase{"real time", true, true},
+                                           ClockCase{"scaled time", false, false}),
+                         CaseName{});
 
 TEST_F(Timers, AComponentTimerEndsWithItsObjectAndTheGlobalOneSurvivesASceneLoad) {
     GetWorld().Scenes().Register("Next", [](World&, Scene&) {});

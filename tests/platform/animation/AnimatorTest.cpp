@@ -37,7 +37,7 @@ struct Fader : Component, Animatable {
     }
 };
 
-class AnimatorTest : public WorldTest {
+class Animators : public WorldTest {
 protected:
     Animator* Make(std::shared_ptr<AnimatorController> c, const char* name = "Fighter") {
         go = GetWorld().CreateGameObject(name);
@@ -72,7 +72,7 @@ protected:
     Recorder* recorder = nullptr;
 };
 
-TEST_F(AnimatorTest, SampledAtANormalisedTime) {
+TEST_F(Animators, SampledAtANormalisedTime) {
     auto c = std::make_shared<AnimatorController>();
     auto& open = c->AddState("Open", 0.5f, false);
     open.clip->AddCurve("", "localScale.x", AnimationCurve::Linear(0, 0, 1, 1))
@@ -103,7 +103,7 @@ TEST_F(AnimatorTest, SampledAtANormalisedTime) {
     EXPECT_FLOAT_EQ(fader->alpha, 0.75f);
 }
 
-TEST_F(AnimatorTest, StateInfoOfAOneShotKeepsGrowingPastOne) {
+TEST_F(Animators, StateInfoOfAOneShotKeepsGrowingPastOne) {
     auto c = std::make_shared<AnimatorController>();
     c->AddState("Spawn", 0.5f, false)
         .clip->AddCurve("", "localPosition.y", AnimationCurve::Linear(0, 0, 1, 3));
@@ -122,7 +122,7 @@ TEST_F(AnimatorTest, StateInfoOfAOneShotKeepsGrowingPastOne) {
     EXPECT_FALSE(a->HasState(0, "Open"));
 }
 
-TEST_F(AnimatorTest, ATriggerStaysSetUntilATransitionUsesIt) {
+TEST_F(Animators, ATriggerStaysSetUntilATransitionUsesIt) {
     Animator* a = Make(Fighter());
     GetWorld().RunFrames(1);
     a->Play("Dead");
@@ -146,7 +146,7 @@ TEST_F(AnimatorTest, ATriggerStaysSetUntilATransitionUsesIt) {
     EXPECT_EQ(Current(*a), "Idle");
 }
 
-TEST_F(AnimatorTest, EventsFireOncePerLoop) {
+TEST_F(Animators, EventsFireOncePerLoop) {
     struct Case {
         bool loop;
         float at;
@@ -173,7 +173,7 @@ TEST_F(AnimatorTest, EventsFireOncePerLoop) {
     }
 }
 
-TEST_F(AnimatorTest, ALongFrameStillRaisesEveryLoopsEventsInOrder) {
+TEST_F(Animators, ALongFrameStillRaisesEveryLoopsEventsInOrder) {
     auto c = std::make_shared<AnimatorController>();
     auto& run = c->AddState("Run", 0.1f, true);
     run.clip->AddEvent(0.2f, "Left").AddEvent(0.7f, "Right");
@@ -182,7 +182,7 @@ TEST_F(AnimatorTest, ALongFrameStillRaisesEveryLoopsEventsInOrder) {
     EXPECT_EQ(recorder->names, (std::vector<std::string>{"Left", "Right", "Left", "Right", "Left"}));
 }
 
-TEST_F(AnimatorTest, AnyStateTransitions) {
+TEST_F(Animators, AnyStateTransitions) {
     Animator* a = Make(Fighter());
     a->SetTrigger("Attack");
     GetWorld().RunFrames(2);
@@ -201,7 +201,7 @@ TEST_F(AnimatorTest, AnyStateTransitions) {
     EXPECT_GT(a->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.35f);
 }
 
-TEST_F(AnimatorTest, ExitTimeAndABlendBetweenStates) {
+TEST_F(Animators, ExitTimeAndABlendBetweenStates) {
     auto c = std::make_shared<AnimatorController>();
     c->AddState("Close", 1.0f, false).clip->AddCurve("", "localScale.x", AnimationCurve::Constant(0, 1, 0));
     c->AddState("Open", 1.0f, true).clip->AddCurve("", "localScale.x", AnimationCurve::Constant(0, 1, 2));
@@ -222,7 +222,7 @@ TEST_F(AnimatorTest, ExitTimeAndABlendBetweenStates) {
     EXPECT_FLOAT_EQ(go->GetTransform().LocalScale().x, 2);
 }
 
-TEST_F(AnimatorTest, CrossFadesAndPlayKeepingTheTime) {
+TEST_F(Animators, CrossFadesAndPlayKeepingTheTime) {
     Animator* a = Make(Fighter());
     GetWorld().RunFor(0.5);
     a->Play("Idle");  // already playing: goes on where it is
@@ -247,7 +247,7 @@ TEST_F(AnimatorTest, CrossFadesAndPlayKeepingTheTime) {
     EXPECT_EQ(Current(*a), "Idle");
 }
 
-TEST_F(AnimatorTest, ScaledOrRealTime) {
+TEST_F(Animators, ScaledOrRealTime) {
     for (auto mode : {Animator::UpdateMode::Normal, Animator::UpdateMode::UnscaledTime}) {
         Restart();
         Animator* a = Make(Fighter());
@@ -259,7 +259,7 @@ TEST_F(AnimatorTest, ScaledOrRealTime) {
     }
 }
 
-TEST_F(AnimatorTest, EventsReachEveryComponentOfTheObjectOnly) {
+TEST_F(Animators, EventsReachEveryComponentOfTheObjectOnly) {
     auto c = std::make_shared<AnimatorController>();
     c->AddState("Attack", 0.5f, false).clip->AddEvent(0.5f, "OnAttack");
     Animator* a = Make(c);
@@ -280,7 +280,7 @@ TEST_F(AnimatorTest, EventsReachEveryComponentOfTheObjectOnly) {
     EXPECT_TRUE(log.ContainsSubstring("bad handler"));
 }
 
-TEST_F(AnimatorTest, AHandlerMayDestroyTheObject) {
+TEST_F(Animators, AHandlerMayDestroyTheObject) {
     auto c = std::make_shared<AnimatorController>();
     c->AddState("Die", 0.1f, true).clip->AddEvent(0.5f, "Gone").AddEvent(0.6f, "After");
     Animator* a = Make(c);
@@ -293,7 +293,7 @@ TEST_F(AnimatorTest, AHandlerMayDestroyTheObject) {
     EXPECT_EQ(GetWorld().Find("Fighter"), nullptr);
 }
 
-TEST_F(AnimatorTest, EnablingAgainStartsOver) {
+TEST_F(Animators, EnablingAgainStartsOver) {
     for (bool keep : {false, true}) {
         Restart();
         Animator* a = Make(Fighter());
@@ -308,7 +308,7 @@ TEST_F(AnimatorTest, EnablingAgainStartsOver) {
     }
 }
 
-TEST_F(AnimatorTest, UnknownNamesAreLoggedOnce) {
+TEST_F(Animators, UnknownNamesAreLoggedOnce) {
     Animator* a = Make(Fighter());
     LogCapture log;
     for (int i = 0; i < 5; ++i) {
@@ -321,7 +321,7 @@ TEST_F(AnimatorTest, UnknownNamesAreLoggedOnce) {
     EXPECT_EQ(Current(*a), "Idle");
 }
 
-TEST_F(AnimatorTest, ControllersWithMistakesAreRefused) {
+TEST_F(Animators, ControllersWithMistakesAreRefused) {
     struct Case {
         const char* what;
         void (*build)(AnimatorController&);
@@ -350,7 +350,7 @@ TEST_F(AnimatorTest, ControllersWithMistakesAreRefused) {
     EXPECT_THROW(c.AddFloat("Flag"), std::invalid_argument);
 }
 
-TEST_F(AnimatorTest, SecondLayerBlendsByItsWeight) {
+TEST_F(Animators, SecondLayerBlendsByItsWeight) {
     auto c = std::make_shared<AnimatorController>();
     c->AddState("Base", 1, true).clip->AddCurve("", "localPosition.x", AnimationCurve::Constant(0, 1, 0));
     int upper = c->AddLayer("Upper", 0.5f);

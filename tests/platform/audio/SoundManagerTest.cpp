@@ -19,7 +19,7 @@ namespace {
 
 using thornvale::test::WorldTest;
 
-TEST(AudioMixerTest, ExposedParametersInDecibels) {
+TEST(AudioMixers, ExposedParametersInDecibels) {
     AudioMixer mixer;
     float db = 1;
     for (const char* name : {"Music", "SFX", "UI"}) {
@@ -56,7 +56,7 @@ TEST(AudioMixerTest, ExposedParametersInDecibels) {
     EXPECT_EQ(AudioMixer::ParameterName(AudioGroup::UI), "UI");
 }
 
-class SoundManagerTest : public WorldTest {
+class SoundManagers : public WorldTest {
 protected:
     SoundManager& Sound() { return GetWorld().Service<SoundManager>(); }
     // A clip of a constant level, to read the mix exactly.
@@ -68,7 +68,7 @@ protected:
     }
 };
 
-TEST_F(SoundManagerTest, SoundsEndOrLoopOnRealTime) {
+TEST_F(SoundManagers, SoundsEndOrLoopOnRealTime) {
     SoundHandle click = Sound().Play("click");
     SoundHandle music = Sound().Play("music loop");
     ASSERT_TRUE(click.Alive());
@@ -89,7 +89,7 @@ TEST_F(SoundManagerTest, SoundsEndOrLoopOnRealTime) {
     EXPECT_EQ(Sound().PlayingCount(), 0);
 }
 
-TEST_F(SoundManagerTest, PausingAllAudioHoldsEverySound) {
+TEST_F(SoundManagers, PausingAllAudioHoldsEverySound) {
     SoundHandle click = Sound().Play("click");
     Sound().SetPaused(true);
     GetWorld().RunFor(1);
@@ -104,7 +104,7 @@ TEST_F(SoundManagerTest, PausingAllAudioHoldsEverySound) {
     EXPECT_FALSE(later.Alive());
 }
 
-TEST_F(SoundManagerTest, HandlesChangeTheirSoundUntilItEnds) {
+TEST_F(SoundManagers, HandlesChangeTheirSoundUntilItEnds) {
     SoundHandle h = Sound().Play("music loop");
     EXPECT_FLOAT_EQ(h.Volume(), 0.7f);  // as the entry gives it
     h.SetVolume(2);
@@ -125,7 +125,7 @@ TEST_F(SoundManagerTest, HandlesChangeTheirSoundUntilItEnds) {
     EXPECT_FALSE(empty.Loop());
 }
 
-TEST_F(SoundManagerTest, UnknownSoundsPlayNothingAndWarnOnce) {
+TEST_F(SoundManagers, UnknownSoundsPlayNothingAndWarnOnce) {
     LogCapture log;
     EXPECT_FALSE(Sound().Play("fanfare").Alive());
     EXPECT_FALSE(Sound().Play("fanfare").Alive());
@@ -134,7 +134,7 @@ TEST_F(SoundManagerTest, UnknownSoundsPlayNothingAndWarnOnce) {
     EXPECT_EQ(Sound().PlayingCount(), 0);
 }
 
-TEST_F(SoundManagerTest, TheMixFollowsVolumesAndGroups) {
+TEST_F(SoundManagers, TheMixFollowsVolumesAndGroups) {
     AddTone("tone", 0.5f, 1, AudioGroup::SFX);
     AddTone("voice", 0.4f, 1, AudioGroup::UI);
     std::vector<float> out(64);
@@ -161,7 +161,7 @@ TEST_F(SoundManagerTest, TheMixFollowsVolumesAndGroups) {
     EXPECT_FLOAT_EQ(out[10], 1);
 }
 
-TEST_F(SoundManagerTest, AClipEndsPartWayThroughAMix) {
+TEST_F(SoundManagers, AClipEndsPartWayThroughAMix) {
     AddTone("blip", 1, 10.0 / 44100, AudioGroup::SFX);
     SoundHandle h = Sound().Play("blip");
     std::vector<float> out(20);
@@ -171,7 +171,7 @@ TEST_F(SoundManagerTest, AClipEndsPartWayThroughAMix) {
     EXPECT_FALSE(h.Alive());
 }
 
-TEST_F(SoundManagerTest, TooManySoundsDropTheOldest) {
+TEST_F(SoundManagers, TooManySoundsDropTheOldest) {
     SoundHandle music = Sound().Play("music loop");
     SoundHandle first = Sound().Play("hit");
     SoundHandle second = Sound().Play("hit");
@@ -185,7 +185,7 @@ TEST_F(SoundManagerTest, TooManySoundsDropTheOldest) {
     EXPECT_TRUE(second.Alive());
 }
 
-TEST_F(SoundManagerTest, MusicFadesWithATweenOfItsVolume) {
+TEST_F(SoundManagers, MusicFadesWithATweenOfItsVolume) {
     SoundHandle music = Sound().Play("music loop");
     music.SetVolume(0);
     Tween in = FadeVolume(music, 1, 2).SetEase(Ease::Linear);
@@ -205,7 +205,7 @@ TEST_F(SoundManagerTest, MusicFadesWithATweenOfItsVolume) {
     GetWorld().RunFor(1);
 }
 
-TEST_F(SoundManagerTest, SynthesisedClipsAreUsable) {
+TEST_F(SoundManagers, SynthesisedClipsAreUsable) {
     for (auto clip : {SynthSounds::Click(), SynthSounds::Hit(), SynthSounds::MusicLoop()}) {
         float peak = 0;
         for (float s : clip->Samples()) peak = std::max(peak, std::fabs(s));
@@ -220,7 +220,7 @@ TEST_F(SoundManagerTest, SynthesisedClipsAreUsable) {
     EXPECT_EQ(SynthSounds::Hit(), SynthSounds::Hit());  // built once
 }
 
-TEST_F(SoundManagerTest, ANewWorldStartsWithDefaultVolumesAndNoSounds) {
+TEST_F(SoundManagers, ANewWorldStartsWithDefaultVolumesAndNoSounds) {
     Sound().Mixer().SetFloat("Music", -30);
     Sound().Play("music loop");
     Restart();
@@ -231,7 +231,7 @@ TEST_F(SoundManagerTest, ANewWorldStartsWithDefaultVolumesAndNoSounds) {
     EXPECT_FALSE(Sound().HasOutput());
 }
 
-TEST_F(SoundManagerTest, QueuesMixedSoundOnADevice) {
+TEST_F(SoundManagers, QueuesMixedSoundOnADevice) {
     // SDL's silent driver stands in for a sound card.
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     bool opened = Sound().StartOutput();

@@ -23,9 +23,9 @@ struct Lens : Component, CameraView {
     float Aspect() const override { return aspect; }
 };
 
-class CameraControllerTest : public WorldTest {
+class CameraControl : public WorldTest {
 protected:
-    CameraControllerTest() {
+    CameraControl() {
         camera = GetWorld().CreateGameObject("Main Camera");
         camera->GetTransform().SetPosition({0, 0, -10});
         lens = camera->AddComponent<Lens>();
@@ -42,7 +42,7 @@ protected:
     Transform* hero;
 };
 
-TEST_F(CameraControllerTest, FollowsTargetsWithOffsetsAndInfluence) {
+TEST_F(CameraControl, FollowsTargetsWithOffsetsAndInfluence) {
     controller->AddCameraTarget(hero, 1, 1, {0, 2});
     hero->SetPosition({4, 1, 0});
     GetWorld().RunFrames(1);
@@ -60,7 +60,7 @@ TEST_F(CameraControllerTest, FollowsTargetsWithOffsetsAndInfluence) {
     EXPECT_EQ(At(), Vec3(8, 3, -10));
 }
 
-TEST_F(CameraControllerTest, SmoothingClosesTheGapOverTime) {
+TEST_F(CameraControl, SmoothingClosesTheGapOverTime) {
     controller->horizontalSmoothness = 0.5f;
     controller->AddCameraTarget(hero);
     hero->SetPosition({10, 0, 0});
@@ -76,7 +76,7 @@ TEST_F(CameraControllerTest, SmoothingClosesTheGapOverTime) {
     EXPECT_NEAR(At().x, 10, 1e-3);
 }
 
-TEST_F(CameraControllerTest, BoundsKeepTheViewInside) {
+TEST_F(CameraControl, BoundsKeepTheViewInside) {
     auto* bounds = camera->AddComponent<CameraNumericBounds>();
     bounds->useLeftBoundary = bounds->useRightBoundary = true;
     bounds->leftBoundary = 0;
@@ -117,7 +117,7 @@ TEST_F(CameraControllerTest, BoundsKeepTheViewInside) {
 
 // A suspension leaves the left and right bounds out whatever their switches say (and the vertical
 // ones in); lifting it brings back the switches as their owner left them meanwhile.
-TEST_F(CameraControllerTest, SuspendedHorizontalBoundsComeBackAsTheirOwnerSetThem) {
+TEST_F(CameraControl, SuspendedHorizontalBoundsComeBackAsTheirOwnerSetThem) {
     auto* bounds = camera->AddComponent<CameraNumericBounds>();
     bounds->useLeftBoundary = bounds->useRightBoundary = bounds->useBottomBoundary = true;
     bounds->leftBoundary = 0;
@@ -140,7 +140,7 @@ TEST_F(CameraControllerTest, SuspendedHorizontalBoundsComeBackAsTheirOwnerSetThe
     EXPECT_FLOAT_EQ(At().x, 10);
 }
 
-TEST_F(CameraControllerTest, ZoomEasesInAndOut) {
+TEST_F(CameraControl, ZoomEasesInAndOut) {
     controller->ZoomTo(15, 3);
     EXPECT_TRUE(controller->IsZooming());
     GetWorld().RunFor(0.75);
@@ -165,7 +165,7 @@ TEST_F(CameraControllerTest, ZoomEasesInAndOut) {
     EXPECT_FLOAT_EQ(lens->size, 10);
 }
 
-TEST_F(CameraControllerTest, LooksAheadWhereTheTargetGoesUntilHeldCentred) {
+TEST_F(CameraControl, LooksAheadWhereTheTargetGoesUntilHeldCentred) {
     controller->lookAheadLeft = controller->lookAheadRight = 0.5f;
     controller->lookAheadSmoothness = 0;
     controller->AddCameraTarget(hero);
@@ -189,7 +189,7 @@ TEST_F(CameraControllerTest, LooksAheadWhereTheTargetGoesUntilHeldCentred) {
     EXPECT_NEAR(At().x, hero->Position().x, 1e-3);
 }
 
-TEST_F(CameraControllerTest, ShakesMoveTheViewAndSettle) {
+TEST_F(CameraControl, ShakesMoveTheViewAndSettle) {
     controller->AddCameraTarget(hero);
     CameraShake& shake = controller->Shaker();
     EXPECT_EQ(&shake, &controller->Shaker());
@@ -216,7 +216,7 @@ TEST_F(CameraControllerTest, ShakesMoveTheViewAndSettle) {
     EXPECT_EQ(Vec2(At()), Vec2(0, 0));
 }
 
-TEST_F(CameraControllerTest, UnknownShakePresetsAreLoggedOnce) {
+TEST_F(CameraControl, UnknownShakePresetsAreLoggedOnce) {
     LogCapture log;
     CameraShake& shake = controller->Shaker();
     EXPECT_FALSE(shake.Shake("Shake Huge"));
@@ -229,7 +229,7 @@ TEST_F(CameraControllerTest, UnknownShakePresetsAreLoggedOnce) {
     EXPECT_TRUE(shake.Shake("Shake Huge"));
 }
 
-TEST_F(CameraControllerTest, MainIsTheFirstEnabledController) {
+TEST_F(CameraControl, MainIsTheFirstEnabledController) {
     EXPECT_EQ(CameraController2D::Main(GetWorld()), controller);
     auto* second = GetWorld().CreateGameObject("Other Camera")->AddComponent<CameraController2D>();
     controller->SetEnabled(false);

@@ -216,6 +216,62 @@ TEST_F(FrameLoop, PhysicsStepsAccumulateScaledTime) {
     EXPECT_EQ(f->steps - before, 8);
 }
 
+// The per-frame calls a component is visited for follow from its type: its own overrides and the
+// ones it inherits, also when an override chains to the (empty) call of the class above it.
+struct NoUpdates : Component {};
+struct ChainsToBase : NoUpdates {
+    int updates = 0, fixedUpdates = 0, lateUpdates = 0;
+    void Update() override {
+        NoUpdates::Update();
+        ++updates;
+    }
+    void FixedUpdate() override {
+        NoUpdates::FixedUpdate();
+        ++fixedUpdates;
+    }
+    void LateUpdate() override {
+        NoUpdates::LateUpdate();
+        ++lateUpdates;
+    }
+};
+struct InheritsOverrides : ChainsToBase {};
+struct OwnOverrides : Component {
+    int updates = 0, fixedUpdates = 0, lateUpdates = 0;
+    void Update() override { ++updates; }
+    void FixedUpdate() override { ++fixedUpdates; }
+    void LateUpdate() override { ++lateUpdates; }
+};
+// Hides the virtual Update behind one of another signature, as the animator does.
+struct OtherSignature : Component {
+    int updates = 0;
+    void Update(float) { ++updates; }
+};
+
+static_assert(component_detail::OverridesUpdate<ChainsToBase>);
+static_assert(component_detail::OverridesFixedUpdate<InheritsOverrides>);
+static_assert(component_detail::OverridesLateUpdate<OwnOverrides>);
+static_assert(!component_detail::OverridesUpdate<NoUpdates>);
+static_assert(!component_detail::OverridesFixedUpdate<OtherSignature>);
+static_assert(!component_detail::OverridesUpdate<OtherSignature>);
+
+template <class T>
+void ExpectEveryCallEveryFrame(World& world, const char* what) {
+    SCOPED_TRACE(what);
+    auto* c = world.CreateGameObject(what)->AddComponent<T>();
+    auto* beside = world.CreateGameObject("beside")->AddComponent<OwnOverrides>();
+    world.RunFrames(10, 0.02);  // one physics step a frame
+    EXPECT_EQ(c->updates, 10);
+    EXPECT_EQ(c->fixedUpdates, 10);
+    EXPECT_EQ(c->lateUpdates, 10);
+    EXPECT_EQ(beside->updates, 10);
+}
+
+TEST_F(FrameLoop, EveryOverriddenCallRunsEveryFrameAndStep) {
+    ExpectEveryCallEveryFrame<ChainsToBase>(GetWorld(), "chains to its base");
+    ExpectEveryCallEveryFrame<InheritsOverrides>(GetWorld(), "inherits its base's overrides");
+    ExpectEveryCallEveryFrame<OwnOverrides>(GetWorld(), "overrides on its own");
+}
+
 struct Spawner : Component {
     CallLog log;
     void Update() override {

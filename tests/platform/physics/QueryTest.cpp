@@ -8,11 +8,15 @@
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/PolygonCollider2D.h"
 #include "tests/platform/physics/PhysicsTestSupport.h"
+#include "tests/support/TestNames.h"
 
 using namespace platform;
+using thornvale::test::CaseName;
 using thornvale::test::PhysicsTest;
 
 namespace {
+
+using thornvale::test::PrintTo;
 
 class Queries : public PhysicsTest {
 protected:
@@ -91,6 +95,7 @@ TEST_F(Queries, QueriesStartingInsideHitAtZeroDistance) {
 }
 
 struct MaskCase {
+    const char* name;
     uint32_t mask;
     std::vector<std::string> expected;
 };
@@ -111,12 +116,14 @@ TEST_P(QueryMasks, MaskSelectsLayers) {
               GetParam().expected.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(Layers, QueryMasks,
-                         ::testing::Values(MaskCase{LayerMask::Of(3), {"low"}},
-                                           MaskCase{LayerMask::Of(31), {"high"}},
-                                           MaskCase{LayerMask::Of(3) | LayerMask::Of(31), {"low", "high"}},
-                                           MaskCase{LayerMask::Everything, {"low", "high", "plain"}},
-                                           MaskCase{LayerMask::Of(5), {}}));
+INSTANTIATE_TEST_SUITE_P(
+    Layers, QueryMasks,
+    ::testing::Values(MaskCase{"layer 3", LayerMask::Of(3), {"low"}},
+                      MaskCase{"layer 31", LayerMask::Of(31), {"high"}},
+                      MaskCase{"layers 3 and 31", LayerMask::Of(3) | LayerMask::Of(31), {"low", "high"}},
+                      MaskCase{"everything", LayerMask::Everything, {"low", "high", "plain"}},
+                      MaskCase{"an empty layer", LayerMask::Of(5), {}}),
+    CaseName{});
 
 TEST_F(Queries, LayerNamesGiveMasks) {
     Physics().SetLayerName(8, "Ground");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/TestNames.h"
+
 #include <ostream>
 #include <string>
 
@@ -10,6 +12,8 @@ using namespace platform;
 using thornvale::test::PhysicsTest;
 
 namespace {
+
+using thornvale::test::PrintTo;
 
 class SpringJoints : public PhysicsTest {
 protected:
@@ -32,10 +36,6 @@ struct RestCase {
     float frequency;
 };
 
-void PrintTo(const RestCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
 class SpringRest : public SpringJoints, public ::testing::WithParamInterface<RestCase> {};
 
 // A damped spring settles where its pull carries the weight: the sag below its length is g / w^2,
@@ -56,9 +56,9 @@ TEST_P(SpringRest, SettlesBelowItsPointByItsLengthAndTheSag) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Springs, SpringRest,
-                         ::testing::Values(RestCase{"LightAndSoft", 1, 2}, RestCase{"HeavyAndSoft", 8, 2},
-                                           RestCase{"Stiff", 1, 5}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::Values(RestCase{"light and soft", 1, 2}, RestCase{"heavy and soft", 8, 2},
+                                           RestCase{"stiff", 1, 5}),
+                         thornvale::test::CaseName{});
 
 // Without damping the spring keeps swinging with its own frequency: a stretched spring is back at
 // its most stretched after one period and at its most squeezed after half of it.

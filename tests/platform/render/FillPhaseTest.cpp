@@ -13,12 +13,15 @@
 #include "platform/render/ShaderValueBlock.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/render/TextEngine.h"
+#include "tests/support/TestNames.h"
 #include "tests/support/TestWorld.h"
 
 using namespace platform;
 using thornvale::test::WorldTest;
 
 namespace {
+
+using thornvale::test::PrintTo;
 
 constexpr const char* kBox = "test/plain box";
 
@@ -31,10 +34,6 @@ struct FillCase {
     float phase;
     Color expected;  // the middle pixel
 };
-
-void PrintTo(const FillCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class FillPhase : public WorldTest, public ::testing::WithParamInterface<FillCase> {
 protected:
@@ -92,14 +91,14 @@ TEST_P(FillPhase, DrawsThePictureBlendedTowardWhite) {
 
 INSTANTIATE_TEST_SUITE_P(
     Renderers, FillPhase,
-    ::testing::Values(FillCase{"SpriteWithoutFlash", Kind::Sprite, 0, {1, 0, 0, 1}},
-                      FillCase{"SpriteHalfFlash", Kind::Sprite, 0.5f, {1, 0.5f, 0.5f, 1}},
-                      FillCase{"SpriteFullFlash", Kind::Sprite, 1, {1, 1, 1, 1}},
-                      FillCase{"SpriteAboveOneIsWhite", Kind::Sprite, 3, {1, 1, 1, 1}},
-                      FillCase{"SkeletonHalfFlash", Kind::Skeleton, 0.5f, {1, 0.5f, 0.5f, 1}},
-                      FillCase{"SkeletonFullFlash", Kind::Skeleton, 1, {1, 1, 1, 1}},
-                      FillCase{"SeparatedPartFullFlash", Kind::SeparatedPart, 1, {1, 1, 1, 1}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Values(FillCase{"sprite without flash", Kind::Sprite, 0, {1, 0, 0, 1}},
+                      FillCase{"sprite half flash", Kind::Sprite, 0.5f, {1, 0.5f, 0.5f, 1}},
+                      FillCase{"sprite full flash", Kind::Sprite, 1, {1, 1, 1, 1}},
+                      FillCase{"sprite above one is white", Kind::Sprite, 3, {1, 1, 1, 1}},
+                      FillCase{"skeleton half flash", Kind::Skeleton, 0.5f, {1, 0.5f, 0.5f, 1}},
+                      FillCase{"skeleton full flash", Kind::Skeleton, 1, {1, 1, 1, 1}},
+                      FillCase{"separated part full flash", Kind::SeparatedPart, 1, {1, 1, 1, 1}}),
+    thornvale::test::CaseName{});
 
 // The renderer keeps its own copy: what the caller does with its block afterwards shows only once
 // it is set again, and other renderers of the same picture are untouched.

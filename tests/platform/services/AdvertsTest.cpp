@@ -35,9 +35,9 @@ struct FakeOverlay : Component, AdvertOverlay {
     }
 };
 
-class AdvertsTest : public WorldTest {
+class RewardedAdverts : public WorldTest {
 protected:
-    AdvertsTest() {
+    RewardedAdverts() {
         listener = GetWorld().CreateGameObject("Ads Manager")->AddComponent<AdsLog>();
         Ads().AddListener(listener);
     }
@@ -46,7 +46,7 @@ protected:
     AdsLog* listener;
 };
 
-TEST_F(AdvertsTest, NotInitialisedMeansNotReady) {
+TEST_F(RewardedAdverts, NotInitialisedMeansNotReady) {
     EXPECT_FALSE(Ads().IsInitialized());
     EXPECT_FALSE(Ads().IsReady("rewardedVideo"));
     Ads().Initialize("1234567", true);
@@ -58,7 +58,7 @@ TEST_F(AdvertsTest, NotInitialisedMeansNotReady) {
     EXPECT_FALSE(Ads().IsReady("video"));
 }
 
-TEST_F(AdvertsTest, ScriptedResultsArriveInALaterFrameInOrder) {
+TEST_F(RewardedAdverts, ScriptedResultsArriveInALaterFrameInOrder) {
     Ads().Initialize("id", false);
     Store().ScriptResult(AdvertResult::Skipped);
     Store().ScriptResult(AdvertResult::Finished, 1.0f);
@@ -83,7 +83,7 @@ TEST_F(AdvertsTest, ScriptedResultsArriveInALaterFrameInOrder) {
                                         "start rewardedVideo", "finish rewardedVideo Finished"}));
 }
 
-TEST_F(AdvertsTest, ShowingWhatCannotBeShownFails) {
+TEST_F(RewardedAdverts, ShowingWhatCannotBeShownFails) {
     std::vector<AdvertResult> results;
     auto note = [&](AdvertResult r) { results.push_back(r); };
     Ads().Show("video", note);  // not initialised
@@ -100,7 +100,7 @@ TEST_F(AdvertsTest, ShowingWhatCannotBeShownFails) {
     EXPECT_EQ(results.back(), AdvertResult::Failed);
 }
 
-TEST_F(AdvertsTest, TheOverlayDecidesAndAnswersOnce) {
+TEST_F(RewardedAdverts, TheOverlayDecidesAndAnswersOnce) {
     auto* overlay = GetWorld().CreateGameObject("Test Advert")->AddComponent<FakeOverlay>();
     Store().SetOverlay(overlay);
     Store().countdownSeconds = 3;
@@ -124,7 +124,7 @@ TEST_F(AdvertsTest, TheOverlayDecidesAndAnswersOnce) {
     EXPECT_FALSE(Ads().IsShowing());
 }
 
-TEST_F(AdvertsTest, ACallbackThatFailsIsLoggedAndTheListenersStillHear) {
+TEST_F(RewardedAdverts, ACallbackThatFailsIsLoggedAndTheListenersStillHear) {
     Ads().Initialize("id", false);
     Store().ScriptResult(AdvertResult::Finished);
     Ads().Show("rewardedVideo", [](AdvertResult) { throw std::runtime_error("reward failed"); });
@@ -137,7 +137,7 @@ TEST_F(AdvertsTest, ACallbackThatFailsIsLoggedAndTheListenersStillHear) {
     EXPECT_TRUE(heard);
 }
 
-TEST_F(AdvertsTest, DestroyedListenersAreSkipped) {
+TEST_F(RewardedAdverts, DestroyedListenersAreSkipped) {
     Ads().Initialize("id", false);
     GetWorld().Destroy(listener->GetGameObject());
     GetWorld().RunFrames(1);

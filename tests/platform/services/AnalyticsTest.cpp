@@ -17,7 +17,7 @@ namespace {
 
 using thornvale::test::WorldTest;
 
-class AnalyticsTest : public WorldTest {
+class AnalyticsEvents : public WorldTest {
 protected:
     Analytics& GetAnalytics() { return GetWorld().Service<Analytics>(); }
     std::vector<nlohmann::ordered_json> Lines() {
@@ -28,7 +28,7 @@ protected:
     }
 };
 
-TEST_F(AnalyticsTest, EventsAreAppendedAsJsonLinesInTheDataFolder) {
+TEST_F(AnalyticsEvents, EventsAreAppendedAsJsonLinesInTheDataFolder) {
     GetWorld().GetClock().Set(DateTime::FromParts(2026, 3, 14, 9, 26, 53));
     EXPECT_EQ(
         GetAnalytics().CustomEvent("adventure level win", {{"chapter", 1}, {"level", 4}, {"do kho", 2}}),
@@ -50,7 +50,7 @@ TEST_F(AnalyticsTest, EventsAreAppendedAsJsonLinesInTheDataFolder) {
     EXPECT_EQ(Lines().size(), 3u);
 }
 
-TEST_F(AnalyticsTest, BadEventsAreRefusedAndNothingIsWritten) {
+TEST_F(AnalyticsEvents, BadEventsAreRefusedAndNothingIsWritten) {
     AnalyticsValues many;
     for (int i = 0; i <= Analytics::kMaxValues; ++i)
         many.push_back({std::string(1, static_cast<char>('a' + i)), i});
@@ -74,7 +74,7 @@ TEST_F(AnalyticsTest, BadEventsAreRefusedAndNothingIsWritten) {
     EXPECT_STREQ(ToString(AnalyticsResult::Ok), "Ok");
 }
 
-TEST_F(AnalyticsTest, QuotesAndNewlinesStayInsideTheirLine) {
+TEST_F(AnalyticsEvents, QuotesAndNewlinesStayInsideTheirLine) {
     EXPECT_EQ(GetAnalytics().CustomEvent("say \"hi\"\nthere", {{"k\n", std::string("a\"b")}}),
               AnalyticsResult::Ok);
     auto lines = Lines();

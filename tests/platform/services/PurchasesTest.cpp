@@ -23,7 +23,7 @@ struct FakeConfirm : Component, PurchaseOverlay {
     }
 };
 
-class PurchasesTest : public WorldTest {
+class CashPurchases : public WorldTest {
 protected:
     Purchases& Shop() { return GetWorld().Service<Purchases>(); }
     TestStoreProvider& Store() { return dynamic_cast<TestStoreProvider&>(Shop().Provider()); }
@@ -34,7 +34,7 @@ protected:
     Product ruby{"ruby_pack_1", "100 Ruby", "$0.99"};
 };
 
-TEST_F(PurchasesTest, OnlyAPurchasedAnswerSucceeds) {
+TEST_F(CashPurchases, OnlyAPurchasedAnswerSucceeds) {
     for (auto outcome : {PurchaseOutcome::Purchased, PurchaseOutcome::Cancelled, PurchaseOutcome::Failed}) {
         replies.clear();
         Store().ScriptOutcome(outcome);
@@ -49,7 +49,7 @@ TEST_F(PurchasesTest, OnlyAPurchasedAnswerSucceeds) {
     }
 }
 
-TEST_F(PurchasesTest, WithoutAnyoneToConfirmNothingIsPurchased) {
+TEST_F(CashPurchases, WithoutAnyoneToConfirmNothingIsPurchased) {
     Buy(ruby);
     GetWorld().RunFrames(1);
     ASSERT_EQ(replies.size(), 1u);
@@ -57,7 +57,7 @@ TEST_F(PurchasesTest, WithoutAnyoneToConfirmNothingIsPurchased) {
     EXPECT_FALSE(replies[0].message.empty());
 }
 
-TEST_F(PurchasesTest, ThePlayerConfirmsOrDeclinesTheTestPurchase) {
+TEST_F(CashPurchases, ThePlayerConfirmsOrDeclinesTheTestPurchase) {
     auto* confirm = GetWorld().CreateGameObject("Test Purchase")->AddComponent<FakeConfirm>();
     Store().SetOverlay(confirm);
     Buy(ruby);
@@ -87,7 +87,7 @@ TEST_F(PurchasesTest, ThePlayerConfirmsOrDeclinesTheTestPurchase) {
     EXPECT_FALSE(Shop().Busy());
 }
 
-TEST_F(PurchasesTest, AProductNeedsAnId) {
+TEST_F(CashPurchases, AProductNeedsAnId) {
     Store().ScriptOutcome(PurchaseOutcome::Purchased);
     Buy(Product{"", "Nameless", "$1"});
     GetWorld().RunFrames(1);

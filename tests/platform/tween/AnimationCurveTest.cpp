@@ -11,7 +11,7 @@
 namespace platform {
 namespace {
 
-TEST(AnimationCurveTest, HermiteSegmentsFollowValuesAndSlopes) {
+TEST(AnimationCurves, HermiteSegmentsFollowValuesAndSlopes) {
     // Flat ends: the classic smoothstep between the keys.
     AnimationCurve s = AnimationCurve::EaseInOut(0, 0, 2, 10);
     EXPECT_FLOAT_EQ(s.Evaluate(0), 0);
@@ -31,7 +31,7 @@ TEST(AnimationCurveTest, HermiteSegmentsFollowValuesAndSlopes) {
     EXPECT_NEAR(up.Evaluate(1.5f), 0.75f, 1e-5);  // both slopes lift the middle of the way down
 }
 
-TEST(AnimationCurveTest, OutsideTheKeysHoldsTheEndValues) {
+TEST(AnimationCurves, OutsideTheKeysHoldsTheEndValues) {
     AnimationCurve c = AnimationCurve::Linear(0.5f, 3, 1, 7);
     EXPECT_FLOAT_EQ(c.Evaluate(-10), 3);
     EXPECT_FLOAT_EQ(c.Evaluate(0.5f), 3);
@@ -41,14 +41,14 @@ TEST(AnimationCurveTest, OutsideTheKeysHoldsTheEndValues) {
     EXPECT_FLOAT_EQ(single.Evaluate(0.3f), 9);
 }
 
-TEST(AnimationCurveTest, InfiniteSlopeHoldsAStep) {
+TEST(AnimationCurves, InfiniteSlopeHoldsAStep) {
     float inf = std::numeric_limits<float>::infinity();
     AnimationCurve step{{0, 1, 0, inf}, {1, 5, inf, 0}};
     EXPECT_FLOAT_EQ(step.Evaluate(0.99f), 1);
     EXPECT_FLOAT_EQ(step.Evaluate(1), 5);
 }
 
-TEST(AnimationCurveTest, KeyAtAnExistingTimeReplacesIt) {
+TEST(AnimationCurves, KeyAtAnExistingTimeReplacesIt) {
     AnimationCurve c = AnimationCurve::Linear(0, 0, 1, 1);
     EXPECT_EQ(c.AddKey(1, 4), 1);
     EXPECT_EQ(c.Length(), 2);
@@ -58,7 +58,7 @@ TEST(AnimationCurveTest, KeyAtAnExistingTimeReplacesIt) {
     EXPECT_THROW(c.RemoveKey(3), std::out_of_range);
 }
 
-TEST(AnimationCurveTest, RejectsKeysThatAreNotNumbers) {
+TEST(AnimationCurves, RejectsKeysThatAreNotNumbers) {
     AnimationCurve c;
     EXPECT_THROW(c.AddKey(std::nanf(""), 1), std::invalid_argument);
     EXPECT_THROW(c.AddKey(0, std::numeric_limits<float>::infinity()), std::invalid_argument);
@@ -66,7 +66,7 @@ TEST(AnimationCurveTest, RejectsKeysThatAreNotNumbers) {
     EXPECT_EQ(c.Length(), 0);
 }
 
-TEST(EaseTest, EveryEaseStartsAtZeroAndEndsAtOne) {
+TEST(Eases, EveryEaseStartsAtZeroAndEndsAtOne) {
     for (int e = static_cast<int>(Ease::Linear); e <= static_cast<int>(Ease::InOutBounce); ++e) {
         Ease ease = static_cast<Ease>(e);
         EXPECT_FLOAT_EQ(EaseValue(ease, 0), 0) << e;
@@ -76,7 +76,7 @@ TEST(EaseTest, EveryEaseStartsAtZeroAndEndsAtOne) {
     }
 }
 
-TEST(EaseTest, KnownMidpoints) {
+TEST(Eases, KnownMidpoints) {
     struct Case {
         Ease ease;
         float t, expected;

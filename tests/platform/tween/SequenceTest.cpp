@@ -13,7 +13,7 @@ namespace {
 
 using thornvale::test::WorldTest;
 
-class SequenceTest : public WorldTest {
+class Sequences : public WorldTest {
 protected:
     // A linear tween of one of the values that notes when it completes.
     Tween Step(float& v, float end, float duration, std::string name) {
@@ -32,7 +32,7 @@ protected:
     float a = 0, b = 0, c = 0;
 };
 
-TEST_F(SequenceTest, ItemsRunInTimelineOrder) {
+TEST_F(Sequences, ItemsRunInTimelineOrder) {
     Sequence s = Tweens::NewSequence();
     s.AppendCallback(Mark("start"))
         .Append(Step(a, 1, 0.5f, "a"))  // 0 .. 0.5
@@ -51,7 +51,7 @@ TEST_F(SequenceTest, ItemsRunInTimelineOrder) {
     EXPECT_FALSE(s.IsActive());
 }
 
-TEST_F(SequenceTest, AnAppendedTweenStartsFromWhereThePreviousLeftIt) {
+TEST_F(Sequences, AnAppendedTweenStartsFromWhereThePreviousLeftIt) {
     Sequence s = Tweens::NewSequence();
     s.Append(Step(a, 10, 0.5f, "up")).Append(Step(a, 4, 0.5f, "down"));
     GetWorld().RunFrames(45);
@@ -60,7 +60,7 @@ TEST_F(SequenceTest, AnAppendedTweenStartsFromWhereThePreviousLeftIt) {
     EXPECT_FLOAT_EQ(a, 4);
 }
 
-TEST_F(SequenceTest, InsertPrependAndTheChildsOwnDelay) {
+TEST_F(Sequences, InsertPrependAndTheChildsOwnDelay) {
     Sequence s = Tweens::NewSequence();
     s.Insert(1.0f, Step(a, 1, 0.5f, "a"))              // 1 .. 1.5, then shifted to 1.5 .. 2
         .Append(Step(b, 1, 0.5f, "b").SetDelay(0.5f))  // 2 .. 3 with its delay
@@ -75,7 +75,7 @@ TEST_F(SequenceTest, InsertPrependAndTheChildsOwnDelay) {
     EXPECT_NEAR(b, 0.5f, 1e-3);
 }
 
-TEST_F(SequenceTest, AFrameThatSkipsSeveralItemsStillRunsThemInOrder) {
+TEST_F(Sequences, AFrameThatSkipsSeveralItemsStillRunsThemInOrder) {
     Sequence s = Tweens::NewSequence();
     s.Append(Step(a, 1, 0.1f, "a")).AppendCallback(Mark("between")).Append(Step(a, 5, 0.1f, "a2"));
     GetWorld().Step(0.3);  // one long frame: the whole sequence at once
@@ -83,7 +83,7 @@ TEST_F(SequenceTest, AFrameThatSkipsSeveralItemsStillRunsThemInOrder) {
     EXPECT_FLOAT_EQ(a, 5);
 }
 
-TEST_F(SequenceTest, LoopingRestartsItemsAndCallbacks) {
+TEST_F(Sequences, LoopingRestartsItemsAndCallbacks) {
     Sequence s = Tweens::NewSequence();
     s.AppendCallback(Mark("go")).Append(Step(a, 2, 0.5f, "a"));
     s.SetLoops(3);
@@ -95,7 +95,7 @@ TEST_F(SequenceTest, LoopingRestartsItemsAndCallbacks) {
     EXPECT_EQ(events, (std::vector<std::string>{"go@1", "a@30", "go@30", "a@60", "go@60", "a@90"}));
 }
 
-TEST_F(SequenceTest, YoyoPlaysTheTimelineBackwards) {
+TEST_F(Sequences, YoyoPlaysTheTimelineBackwards) {
     Sequence s = Tweens::NewSequence();
     s.Append(Step(a, 1, 0.5f, "a")).Append(Step(b, 1, 0.5f, "b"));
     s.SetLoops(2, LoopType::Yoyo);
@@ -107,7 +107,7 @@ TEST_F(SequenceTest, YoyoPlaysTheTimelineBackwards) {
     EXPECT_FLOAT_EQ(b, 0);
 }
 
-TEST_F(SequenceTest, KillAndCompleteReachEveryItem) {
+TEST_F(Sequences, KillAndCompleteReachEveryItem) {
     for (bool callbacks : {true, false}) {
         events.clear();
         a = b = 0;
@@ -129,7 +129,7 @@ TEST_F(SequenceTest, KillAndCompleteReachEveryItem) {
     EXPECT_FLOAT_EQ(b, 0);
 }
 
-TEST_F(SequenceTest, ACallbackThatCompletesItsSequenceRunsOnceAndTheRestFollowInOrder) {
+TEST_F(Sequences, ACallbackThatCompletesItsSequenceRunsOnceAndTheRestFollowInOrder) {
     // A callback halfway that skips the rest of its sequence (or of the sequence holding it): the
     // callback itself runs once, then everything after it, a callback at the same time included,
     // and the sequence ends once.
@@ -170,7 +170,7 @@ TEST_F(SequenceTest, ACallbackThatCompletesItsSequenceRunsOnceAndTheRestFollowIn
     }
 }
 
-TEST_F(SequenceTest, ANestedTweenNoLongerRunsOnItsOwn) {
+TEST_F(Sequences, ANestedTweenNoLongerRunsOnItsOwn) {
     Tween t = Step(a, 1, 0.5f, "a");
     Sequence s = Tweens::NewSequence();
     s.AppendInterval(1).Append(t);
@@ -180,7 +180,7 @@ TEST_F(SequenceTest, ANestedTweenNoLongerRunsOnItsOwn) {
     EXPECT_FLOAT_EQ(a, 1);
 }
 
-TEST_F(SequenceTest, BadAdditionsAreRefusedWithALogLine) {
+TEST_F(Sequences, BadAdditionsAreRefusedWithALogLine) {
     LogCapture log;
     Sequence outer = Tweens::NewSequence();
     Sequence inner = Tweens::NewSequence();
@@ -198,7 +198,7 @@ TEST_F(SequenceTest, BadAdditionsAreRefusedWithALogLine) {
     EXPECT_FALSE(outer.IsActive());
 }
 
-TEST_F(SequenceTest, ASequenceDiesWithItsTarget) {
+TEST_F(Sequences, ASequenceDiesWithItsTarget) {
     GameObject* go = GetWorld().CreateGameObject("Slash");
     Sequence s = Tweens::NewSequence(go);
     s.Append(Tweens::Scale(go->GetTransform(), 3.0f, 1.0f)).AppendCallback(Mark("end"));

@@ -15,7 +15,7 @@ namespace {
 
 using thornvale::test::WorldTest;
 
-class TweenTest : public WorldTest {
+class Tweening : public WorldTest {
 protected:
     Tween Value(float end, float duration) {
         return Tweens::To([this] { return value; }, [this](float v) { value = v; }, end, duration);
@@ -28,7 +28,7 @@ protected:
     int completions = 0;
 };
 
-TEST_F(TweenTest, ReachesItsEndAfterItsDurationAndCompletesOnce) {
+TEST_F(Tweening, ReachesItsEndAfterItsDurationAndCompletesOnce) {
     Tween t = Value(10, 1.0f).SetEase(Ease::Linear).OnComplete([this] { ++completions; });
     GetWorld().RunFrames(30);
     EXPECT_NEAR(value, 5, 1e-3);
@@ -48,13 +48,13 @@ TEST_F(TweenTest, ReachesItsEndAfterItsDurationAndCompletesOnce) {
     EXPECT_EQ(completions, 1);
 }
 
-TEST_F(TweenTest, DefaultEaseIsOutQuad) {
+TEST_F(Tweening, DefaultEaseIsOutQuad) {
     Value(1, 1.0f);
     GetWorld().RunFrames(30);
     EXPECT_NEAR(value, 0.75f, 1e-3);
 }
 
-TEST_F(TweenTest, ScaledAndRealTimeWithTimeScaleZero) {
+TEST_F(Tweening, ScaledAndRealTimeWithTimeScaleZero) {
     struct Case {
         bool realTime;
         float timeScale;
@@ -72,7 +72,7 @@ TEST_F(TweenTest, ScaledAndRealTimeWithTimeScaleZero) {
     }
 }
 
-TEST_F(TweenTest, DelayWaitsAndTheStartValueIsReadWhenTheTweenBegins) {
+TEST_F(Tweening, DelayWaitsAndTheStartValueIsReadWhenTheTweenBegins) {
     Tween t = Value(10, 1.0f).SetEase(Ease::Linear).SetDelay(0.5f);
     GetWorld().RunFrames(15);
     EXPECT_FALSE(t.IsStarted());
@@ -83,7 +83,7 @@ TEST_F(TweenTest, DelayWaitsAndTheStartValueIsReadWhenTheTweenBegins) {
     EXPECT_NEAR(value, 7, 1e-3);
 }
 
-TEST_F(TweenTest, ATweenMadeDuringAFrameFirstMovesInTheNextFrame) {
+TEST_F(Tweening, ATweenMadeDuringAFrameFirstMovesInTheNextFrame) {
     struct Starter : Component {
         Tween* out = nullptr;
         float* v = nullptr;
@@ -105,7 +105,7 @@ TEST_F(TweenTest, ATweenMadeDuringAFrameFirstMovesInTheNextFrame) {
     EXPECT_FLOAT_EQ(value, 1);
 }
 
-TEST_F(TweenTest, KillAndCompleteWithAndWithoutCallbacks) {
+TEST_F(Tweening, KillAndCompleteWithAndWithoutCallbacks) {
     struct Case {
         const char* name;
         void (*act)(Tween&);
@@ -130,7 +130,7 @@ TEST_F(TweenTest, KillAndCompleteWithAndWithoutCallbacks) {
     }
 }
 
-TEST_F(TweenTest, ATweenCompletedFromItsOwnCallbacksEndsOnce) {
+TEST_F(Tweening, ATweenCompletedFromItsOwnCallbacksEndsOnce) {
     // Handing the tween to its own callback: by handle or through its target, from OnUpdate (a
     // tween cut short once it has gone far enough) or from OnComplete.
     struct Case {
@@ -169,14 +169,14 @@ TEST_F(TweenTest, ATweenCompletedFromItsOwnCallbacksEndsOnce) {
     }
 }
 
-TEST_F(TweenTest, CompleteBeforeTheStartStillEndsAtTheEnd) {
+TEST_F(Tweening, CompleteBeforeTheStartStillEndsAtTheEnd) {
     value = 2;
     Tween t = Value(8, 1.0f).SetDelay(5);
     t.Complete();
     EXPECT_FLOAT_EQ(value, 8);
 }
 
-TEST_F(TweenTest, KillAndCompleteByTarget) {
+TEST_F(Tweening, KillAndCompleteByTarget) {
     Transform& card = NewTransform();
     Transform& other = NewTransform("Other");
     int done = 0;
@@ -209,7 +209,7 @@ TEST_F(TweenTest, KillAndCompleteByTarget) {
     EXPECT_EQ(Tweens::Kill(card), 0);
 }
 
-TEST_F(TweenTest, ATweenDiesWithItsTarget) {
+TEST_F(Tweening, ATweenDiesWithItsTarget) {
     GameObject* go = GetWorld().CreateGameObject("Doomed");
     int updates = 0;
     Tween t = Tweens::Move(go->GetTransform(), {10, 0, 0}, 1.0f).OnUpdate([&] { ++updates; }).OnComplete([&] {
@@ -228,7 +228,7 @@ TEST_F(TweenTest, ATweenDiesWithItsTarget) {
     EXPECT_EQ(completions, 0);
 }
 
-TEST_F(TweenTest, LoopsRestartYoyoAndIncremental) {
+TEST_F(Tweening, LoopsRestartYoyoAndIncremental) {
     struct Case {
         LoopType type;
         float atOneAndAHalf;  // seconds into two loops of 1 s, linear 0 -> 1
@@ -246,7 +246,7 @@ TEST_F(TweenTest, LoopsRestartYoyoAndIncremental) {
     }
 }
 
-TEST_F(TweenTest, EndlessLoopsRunUntilKilled) {
+TEST_F(Tweening, EndlessLoopsRunUntilKilled) {
     Tween t = Value(1, 0.5f).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo);
     GetWorld().RunFor(10);
     EXPECT_TRUE(t.IsActive());
@@ -254,7 +254,7 @@ TEST_F(TweenTest, EndlessLoopsRunUntilKilled) {
     EXPECT_FALSE(t.IsActive());
 }
 
-TEST_F(TweenTest, EaseCurveShapesTheProgress) {
+TEST_F(Tweening, EaseCurveShapesTheProgress) {
     // A curve that jumps to the end at once and comes back halfway.
     AnimationCurve curve{{0, 0, 0, 0}, {0.5f, 1, 0, 0}, {1, 1, 0, 0}};
     Value(4, 2.0f).SetEase(curve);
@@ -262,7 +262,7 @@ TEST_F(TweenTest, EaseCurveShapesTheProgress) {
     EXPECT_NEAR(value, 4, 1e-3);
 }
 
-TEST_F(TweenTest, RotationTakesTheShortWayOrEveryDegree) {
+TEST_F(Tweening, RotationTakesTheShortWayOrEveryDegree) {
     Transform& fast = NewTransform("Fast");
     Transform& wheel = NewTransform("Wheel");
     Tweens::LocalRotate(fast, {0, 0, 720}, 1.0f).SetEase(Ease::Linear);
@@ -274,7 +274,7 @@ TEST_F(TweenTest, RotationTakesTheShortWayOrEveryDegree) {
     EXPECT_NEAR(Quat::Angle(wheel.LocalRotation(), Quat::Identity()), 0, 0.1);
 }
 
-TEST_F(TweenTest, JumpArcsOverTheStraightPath) {
+TEST_F(Tweening, JumpArcsOverTheStraightPath) {
     Transform& t = NewTransform("Frog");
     Tweens::Jump(t, {4, 0, 0}, 2, 1, 1.0f).SetEase(Ease::Linear);
     GetWorld().RunFrames(30);
@@ -284,7 +284,7 @@ TEST_F(TweenTest, JumpArcsOverTheStraightPath) {
     EXPECT_EQ(t.Position(), Vec3(4, 0, 0));
 }
 
-TEST_F(TweenTest, AFailingCallbackIsLoggedAndOnlyItsTweenStops) {
+TEST_F(Tweening, AFailingCallbackIsLoggedAndOnlyItsTweenStops) {
     LogCapture log;
     float other = 0;
     Tween bad = Value(1, 1.0f).OnUpdate([] { throw std::runtime_error("boom"); });
@@ -298,13 +298,13 @@ TEST_F(TweenTest, AFailingCallbackIsLoggedAndOnlyItsTweenStops) {
     EXPECT_FLOAT_EQ(other, 1);
 }
 
-TEST_F(TweenTest, GenericTweensNeedAGetterAndASetter) {
+TEST_F(Tweening, GenericTweensNeedAGetterAndASetter) {
     EXPECT_THROW(Tweens::To(
                      nullptr, [](float) {}, 1.0f, 1.0f),
                  std::invalid_argument);
 }
 
-TEST_F(TweenTest, ANewWorldStartsWithoutTweens) {
+TEST_F(Tweening, ANewWorldStartsWithoutTweens) {
     Value(1, 10.0f);
     EXPECT_EQ(GetWorld().Service<TweenSystem>().ActiveCount(), 1);
     Restart();

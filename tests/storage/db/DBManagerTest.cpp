@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class DBManagerTest : public StorageTest {
+class DBManagers : public StorageTest {
 protected:
     void SetUp() override {
         PackResource("Database/Items",
@@ -31,13 +31,13 @@ protected:
     }
 };
 
-TEST_F(DBManagerTest, LocationsAreNormalised) {
+TEST_F(DBManagers, LocationsAreNormalised) {
     EXPECT_EQ(DBManager::GetDBLocation("GameData"), dataDir_.Str() + "/Database/GameData.db");
     EXPECT_EQ(DBManager::GetDBLocation("Sub\\Name"), dataDir_.Str() + "/Database/Sub/Name.db");
     EXPECT_EQ(DBManager::GetDBResourceLocation("Language"), "Database/Language");
 }
 
-TEST_F(DBManagerTest, AMissingFileIsSetUpFromThePackagedCopyAndKeyedWithThePassword) {
+TEST_F(DBManagers, AMissingFileIsSetUpFromThePackagedCopyAndKeyedWithThePassword) {
     auto db = DBManager::CreateDBManager("Items", "install-pw");
     ASSERT_NE(db, nullptr);
     EXPECT_TRUE(db->IsConnection());
@@ -51,7 +51,7 @@ TEST_F(DBManagerTest, AMissingFileIsSetUpFromThePackagedCopyAndKeyedWithThePassw
     EXPECT_FALSE(fs::exists(DBManager::GetDBLocation("Items") + ".setup"));
 }
 
-TEST_F(DBManagerTest, AWrongPasswordFailsAtTheVersionRead) {
+TEST_F(DBManagers, AWrongPasswordFailsAtTheVersionRead) {
     ASSERT_NE(DBManager::CreateDBManager("Items", "right"), nullptr);
     EXPECT_THROW(DBManager("Items", "wrong"), SqliteError);
     logs_.Clear();
@@ -64,7 +64,7 @@ TEST_F(DBManagerTest, AWrongPasswordFailsAtTheVersionRead) {
     EXPECT_THROW(DBManager::SetupDB("Nowhere", "pw"), std::runtime_error);
 }
 
-TEST_F(DBManagerTest, ASetUpWhileAnotherManagerIsOpenLeavesItOnTheFreshCopy) {
+TEST_F(DBManagers, ASetUpWhileAnotherManagerIsOpenLeavesItOnTheFreshCopy) {
     auto a = DBManager::CreateDBManager("Items", "pw");
     auto b = DBManager::CreateDBManager("Items", "pw");
     ASSERT_TRUE(a && b);
@@ -80,7 +80,7 @@ TEST_F(DBManagerTest, ASetUpWhileAnotherManagerIsOpenLeavesItOnTheFreshCopy) {
     EXPECT_EQ(DBManager::CreateDBManager("Items", "pw"), nullptr);
 }
 
-TEST_F(DBManagerTest, AFailedRekeyRaisesAndLeavesTheKeptManagersClosed) {
+TEST_F(DBManagers, AFailedRekeyRaisesAndLeavesTheKeptManagersClosed) {
     auto a = DBManager::CreateDBManager("Items", "pw");
     ASSERT_NE(a, nullptr);
     // Bytes that the template password does not open.
@@ -102,7 +102,7 @@ TEST_F(DBManagerTest, AFailedRekeyRaisesAndLeavesTheKeptManagersClosed) {
     EXPECT_EQ(FirstItem(*a), "packaged");
 }
 
-TEST_F(DBManagerTest, OpenCloseAndReopenKeepTheRegistryInStep) {
+TEST_F(DBManagers, OpenCloseAndReopenKeepTheRegistryInStep) {
     auto db = DBManager::CreateDBManager("Items", "pw");
     ASSERT_NE(db, nullptr);
     logs_.Clear();
@@ -128,7 +128,7 @@ TEST_F(DBManagerTest, OpenCloseAndReopenKeepTheRegistryInStep) {
     EXPECT_THROW(FirstItem(*db), SqliteError);
 }
 
-TEST_F(DBManagerTest, TemporaryCloseAndReopenOfAFile) {
+TEST_F(DBManagers, TemporaryCloseAndReopenOfAFile) {
     auto a = DBManager::CreateDBManager("Items", "pw");
     auto b = DBManager::CreateDBManager("Items", "pw");
     EXPECT_EQ(DBManager::CloseConnectionTemporarily("Other"), std::nullopt);
@@ -144,7 +144,7 @@ TEST_F(DBManagerTest, TemporaryCloseAndReopenOfAFile) {
     EXPECT_EQ(Registered("Items"), 2u);
 }
 
-TEST_F(DBManagerTest, CloseAllAndDelete) {
+TEST_F(DBManagers, CloseAllAndDelete) {
     PackResource("Database/More", "CREATE TABLE m (x);");
     auto a = DBManager::CreateDBManager("Items", "pw");
     auto m = DBManager::CreateDBManager("More", "pw");
@@ -166,7 +166,7 @@ TEST_F(DBManagerTest, CloseAllAndDelete) {
     EXPECT_TRUE(fs::exists(DBManager::GetDBLocation("Items")));
 }
 
-TEST_F(DBManagerTest, ANewWorldStartsWithAnEmptyRegistry) {
+TEST_F(DBManagers, ANewWorldStartsWithAnEmptyRegistry) {
     auto db = DBManager::CreateDBManager("Items", "pw");
     RestartWorld();
     // The old world's registry closed its managers when it went.

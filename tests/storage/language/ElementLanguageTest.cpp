@@ -18,7 +18,7 @@ namespace {
 using namespace Kovalt::Language;
 using thornvale::test::StorageTest;
 
-class ElementLanguageTest : public StorageTest {
+class ElementLanguages : public StorageTest {
 protected:
     void SetUp() override {
         std::string sql;
@@ -50,7 +50,7 @@ protected:
     void Frame() { GetWorld().RunFrames(1); }
 };
 
-TEST_F(ElementLanguageTest, ShowsTheTextOfItsKeyWhenItStartsAndAfterEveryLanguageChange) {
+TEST_F(ElementLanguages, ShowsTheTextOfItsKeyWhenItStartsAndAfterEveryLanguageChange) {
     auto* label = Label("ban khong du coin");
     EXPECT_EQ(label->Text(), "old");  // nothing before it starts
     Frame();
@@ -63,7 +63,7 @@ TEST_F(ElementLanguageTest, ShowsTheTextOfItsKeyWhenItStartsAndAfterEveryLanguag
     EXPECT_EQ(quiet->LabelAttached(), quiet->GetGameObject().GetComponent<platform::Label>());
 }
 
-TEST_F(ElementLanguageTest, CapitalisesWordsOrTheFirstLetterInEveryLanguage) {
+TEST_F(ElementLanguages, CapitalisesWordsOrTheFirstLetterInEveryLanguage) {
     auto* camel = Label("ban khong du coin", [](ElementLanguage& e) { e.m_camel = true; });
     auto* first = Label("ban khong du coin", [](ElementLanguage& e) { e.m_upperCaseFirstChar = true; });
     auto* both = Label("ban khong du coin", [](ElementLanguage& e) {
@@ -79,7 +79,7 @@ TEST_F(ElementLanguageTest, CapitalisesWordsOrTheFirstLetterInEveryLanguage) {
     EXPECT_EQ(first->Text(), "Bạn không đủ vàng");
 }
 
-TEST_F(ElementLanguageTest, FormatsWithItsParametersAndKeepsTheTextWhenItCannot) {
+TEST_F(ElementLanguages, FormatsWithItsParametersAndKeepsTheTextWhenItCannot) {
     auto* label = Label("tieu diet x quai: y/z", [](ElementLanguage& e) {
         e.m_paramters = TextArguments{12, 0, 12};
     });
@@ -100,7 +100,7 @@ TEST_F(ElementLanguageTest, FormatsWithItsParametersAndKeepsTheTextWhenItCannot)
     EXPECT_EQ(label->Text(), "defeat ba monsters: hai/một");
 }
 
-TEST_F(ElementLanguageTest, AMissingOrEmptyTextLeavesTheLabelAsItWas) {
+TEST_F(ElementLanguages, AMissingOrEmptyTextLeavesTheLabelAsItWas) {
     auto* missing = Label("no such key", nullptr, "shown before");
     auto* empty = Label("empty", nullptr, "shown before");
     auto* unkeyed = Label("", nullptr, "shown before");
@@ -116,7 +116,7 @@ TEST_F(ElementLanguageTest, AMissingOrEmptyTextLeavesTheLabelAsItWas) {
     EXPECT_EQ(logs_.Count(platform::LogLevel::Error), 1);
 }
 
-TEST_F(ElementLanguageTest, SettersRefreshOnlyWhenAutomaticUpdatesAreOn) {
+TEST_F(ElementLanguages, SettersRefreshOnlyWhenAutomaticUpdatesAreOn) {
     auto* label = Label("ban khong du coin");
     Frame();
     label->SetAutoUpdateTextAfterChangeProperties(false);
@@ -130,7 +130,7 @@ TEST_F(ElementLanguageTest, SettersRefreshOnlyWhenAutomaticUpdatesAreOn) {
     EXPECT_EQ(label->Text(), "charge dash");
 }
 
-TEST_F(ElementLanguageTest, StartParametersBecomeTheFormatArguments) {
+TEST_F(ElementLanguages, StartParametersBecomeTheFormatArguments) {
     auto* label =
         Label<ElementLanguageStartParameter>("tieu diet x quai: y/z", [](ElementLanguageStartParameter& e) {
             e.m_startParameter = {"7", "1", "7"};
@@ -149,7 +149,7 @@ TEST_F(ElementLanguageTest, StartParametersBecomeTheFormatArguments) {
     EXPECT_EQ(quiet->Text(), "tiêu diệt {0} quái: {1}/{2}");
 }
 
-TEST_F(ElementLanguageTest, ADestroyedLabelLeavesTheListeners) {
+TEST_F(ElementLanguages, ADestroyedLabelLeavesTheListeners) {
     auto* label = Label("ban khong du coin");
     auto* other = Label("ban khong du coin");
     Frame();
@@ -161,7 +161,7 @@ TEST_F(ElementLanguageTest, ADestroyedLabelLeavesTheListeners) {
     EXPECT_FALSE(logs_.ContainsSubstring("Element Language này đã bị destroy"));
 }
 
-TEST_F(ElementLanguageTest, ALabelThatStartsBeforeAnyManagerIsShownButDoesNotFollowChanges) {
+TEST_F(ElementLanguages, ALabelThatStartsBeforeAnyManagerIsShownButDoesNotFollowChanges) {
     RestartWorld();
     ASSERT_FALSE(LanguageManager::HasInstance());
     auto* early = Label("ban khong du coin");

@@ -37,7 +37,7 @@ LanguageAction Action(std::function<void()> f) {
     return std::make_shared<const std::function<void()>>(std::move(f));
 }
 
-class LanguageManagerTest : public StorageTest {
+class LanguageManagers : public StorageTest {
 protected:
     void SetUp() override { PackResource("Database/Language", LanguageSql()); }
     static std::string UI(const std::string& key) {
@@ -45,7 +45,7 @@ protected:
     }
 };
 
-TEST_F(LanguageManagerTest, LooksTextsUpByGroupAndKeyInTheDefaultLanguage) {
+TEST_F(LanguageManagers, LooksTextsUpByGroupAndKeyInTheDefaultLanguage) {
     EXPECT_FALSE(LanguageManager::HasInstance());
     EXPECT_EQ(UI("hello"), "ui en");  // the first lookup makes the manager
     EXPECT_TRUE(LanguageManager::HasInstance());
@@ -64,7 +64,7 @@ TEST_F(LanguageManagerTest, LooksTextsUpByGroupAndKeyInTheDefaultLanguage) {
     EXPECT_TRUE(logs_.Contains("Init Language"));
 }
 
-TEST_F(LanguageManagerTest, GetTextUIFormatsAndAnswersTheKeyOnAnyFailure) {
+TEST_F(LanguageManagers, GetTextUIFormatsAndAnswersTheKeyOnAnyFailure) {
     EXPECT_EQ(LanguageManager::GetTextUI("kill x of y", {3, 10}), "Defeat 3 of 10");
     logs_.Clear();
     EXPECT_EQ(LanguageManager::GetTextUI("kill x of y", {3}), "kill x of y");  // {1} has no argument
@@ -73,7 +73,7 @@ TEST_F(LanguageManagerTest, GetTextUIFormatsAndAnswersTheKeyOnAnyFailure) {
     EXPECT_EQ(logs_.Count(platform::LogLevel::Error), 2);
 }
 
-TEST_F(LanguageManagerTest, AChangeReloadsTheTextsAndTellsTheListenersInRegistrationOrder) {
+TEST_F(LanguageManagers, AChangeReloadsTheTextsAndTellsTheListenersInRegistrationOrder) {
     LanguageManager& manager = LanguageManager::Instance();
     std::vector<std::string> calls;
     auto first = Action([&] { calls.push_back("first " + UI("hello")); });
@@ -94,7 +94,7 @@ TEST_F(LanguageManagerTest, AChangeReloadsTheTextsAndTellsTheListenersInRegistra
     EXPECT_EQ(calls, (std::vector<std::string>{"first ui en", "second"}));
 }
 
-TEST_F(LanguageManagerTest, ARefusedCodeKeepsThePreviousLanguageAndItsTexts) {
+TEST_F(LanguageManagers, ARefusedCodeKeepsThePreviousLanguageAndItsTexts) {
     LanguageManager& manager = LanguageManager::Instance();
     ASSERT_TRUE(manager.ChangeLanguage("vi"));
     int told = 0;
@@ -110,7 +110,7 @@ TEST_F(LanguageManagerTest, ARefusedCodeKeepsThePreviousLanguageAndItsTexts) {
     EXPECT_EQ(manager.AvailableLanguages(), (std::vector<std::string>{"en", "vi"}));
 }
 
-TEST_F(LanguageManagerTest, OnlyCodesOfEveryTableAreOffered) {
+TEST_F(LanguageManagers, OnlyCodesOfEveryTableAreOffered) {
     // "fr" exists in one table only: choosing it would leave the other groups without texts.
     PackResource("Database/Language", LanguageSql("ALTER TABLE ui ADD COLUMN fr TEXT;"));
     LanguageManager& manager = LanguageManager::Instance();
@@ -119,7 +119,7 @@ TEST_F(LanguageManagerTest, OnlyCodesOfEveryTableAreOffered) {
     EXPECT_EQ(UI("hello"), "ui en");
 }
 
-TEST_F(LanguageManagerTest, ATableWithAKeyTwiceFailsTheChangeAndLosesNothing) {
+TEST_F(LanguageManagers, ATableWithAKeyTwiceFailsTheChangeAndLosesNothing) {
     PackResource("Database/Language", LanguageSql("INSERT INTO name VALUES ('hello', 'again', 'lần nữa');"));
     LanguageManager& manager = LanguageManager::Instance();
     // The first load failed as a whole: every group answers no text, and the error was logged.
@@ -129,7 +129,7 @@ TEST_F(LanguageManagerTest, ATableWithAKeyTwiceFailsTheChangeAndLosesNothing) {
     EXPECT_EQ(manager.CurrentLanguage(), "en");
 }
 
-TEST_F(LanguageManagerTest, NoListenerIsAddedWhileNoManagerExists) {
+TEST_F(LanguageManagers, NoListenerIsAddedWhileNoManagerExists) {
     int told = 0;
     EXPECT_EQ(LanguageManager::RegisterListener(Action([&] { ++told; })), nullptr);
     EXPECT_FALSE(LanguageManager::HasInstance());
@@ -138,7 +138,7 @@ TEST_F(LanguageManagerTest, NoListenerIsAddedWhileNoManagerExists) {
     EXPECT_EQ(told, 0);
 }
 
-TEST_F(LanguageManagerTest, ListenersDieWithTheSceneTheyRegisteredIn) {
+TEST_F(LanguageManagers, ListenersDieWithTheSceneTheyRegisteredIn) {
     GetWorld().Scenes().Register("A", [](platform::World&, platform::Scene&) {});
     GetWorld().Scenes().Register("B", [](platform::World&, platform::Scene&) {});
     GetWorld().Scenes().LoadScene("A");
@@ -158,7 +158,7 @@ TEST_F(LanguageManagerTest, ListenersDieWithTheSceneTheyRegisteredIn) {
     EXPECT_EQ(told, 1);
 }
 
-TEST_F(LanguageManagerTest, AFailingListenerIsLoggedAndTheOthersStillRun) {
+TEST_F(LanguageManagers, AFailingListenerIsLoggedAndTheOthersStillRun) {
     LanguageManager& manager = LanguageManager::Instance();
     int after = 0;
     LanguageManager::RegisterListener(Action([] { throw std::runtime_error("broken label"); }));
@@ -168,7 +168,7 @@ TEST_F(LanguageManagerTest, AFailingListenerIsLoggedAndTheOthersStillRun) {
     EXPECT_TRUE(logs_.ContainsSubstring("broken label"));
 }
 
-TEST_F(LanguageManagerTest, TheDatabaseIsSetUpOncePerRun) {
+TEST_F(LanguageManagers, TheDatabaseIsSetUpOncePerRun) {
     LanguageManager::Instance();
     EXPECT_TRUE(logs_.Contains("Setup Language DB"));
     // A changed file stays for the rest of the run: a new manager opens it without copying.
@@ -188,7 +188,7 @@ TEST_F(LanguageManagerTest, TheDatabaseIsSetUpOncePerRun) {
     EXPECT_TRUE(logs_.Contains("Setup Language DB"));
 }
 
-TEST_F(LanguageManagerTest, AnUnreadableFileIsSetUpAgainOnce) {
+TEST_F(LanguageManagers, AnUnreadableFileIsSetUpAgainOnce) {
     WriteDatabase(Kovalt::DBManager::GetDBLocation("Language"), "another key", "CREATE TABLE ui (key, en);");
     auto* holder = GetWorld().CreateGameObject("Intro language holder");
     GetWorld().BeginConstruction();  // scene values are set before the component awakes
@@ -202,7 +202,7 @@ TEST_F(LanguageManagerTest, AnUnreadableFileIsSetUpAgainOnce) {
     EXPECT_EQ(UI("hello"), "ui en");
 }
 
-TEST_F(LanguageManagerTest, ASecondManagerDestroysItself) {
+TEST_F(LanguageManagers, ASecondManagerDestroysItself) {
     LanguageManager& first = LanguageManager::Instance();
     auto* other = GetWorld().CreateGameObject("Another Language Manager");
     other->AddComponent<LanguageManager>();
@@ -212,7 +212,7 @@ TEST_F(LanguageManagerTest, ASecondManagerDestroysItself) {
     EXPECT_EQ(&LanguageManager::Instance(), &first);
 }
 
-TEST_F(LanguageManagerTest, AManagerSetUpInTheSceneStartsInItsLanguage) {
+TEST_F(LanguageManagers, AManagerSetUpInTheSceneStartsInItsLanguage) {
     auto* holder = GetWorld().CreateGameObject(LanguageManager::kObjectName);
     GetWorld().BeginConstruction();
     auto* manager = holder->AddComponent<LanguageManager>();

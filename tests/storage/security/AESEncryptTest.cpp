@@ -15,7 +15,7 @@ std::string Encrypt(const std::string& plain, const std::string& key, const std:
     return AESEncrypt::ToBase64(AESEncrypt::EncryptBytes(B(plain), key, AESEncrypt::IVBytes(iv)));
 }
 
-TEST(AESEncryptTest, KnownAnswers) {
+TEST(AESEncryption, KnownAnswers) {
     // Reference values from an independent AES-256-CBC implementation with the padded key and vector.
     struct Case {
         const char* plain;
@@ -45,7 +45,7 @@ TEST(AESEncryptTest, KnownAnswers) {
     }
 }
 
-TEST(AESEncryptTest, TextsWithTheDefaultVector) {
+TEST(AESEncryption, TextsWithTheDefaultVector) {
     std::string cipher = AESEncrypt::EncryptText("GameData Password", "key");
     EXPECT_EQ(AESEncrypt::EncryptText("GameData Password", "key"), cipher);  // the vector is fixed
     EXPECT_EQ(AESEncrypt::EncryptText("GameData Password", "key" + std::string(29, ' ')), cipher);
@@ -56,7 +56,7 @@ TEST(AESEncryptTest, TextsWithTheDefaultVector) {
     EXPECT_EQ(AESEncrypt::GetIV().size(), 16u);
 }
 
-TEST(AESEncryptTest, BadInputFailsWithItsMessage) {
+TEST(AESEncryption, BadInputFailsWithItsMessage) {
     auto message = [](auto&& f) {
         try {
             f();
@@ -78,7 +78,7 @@ TEST(AESEncryptTest, BadInputFailsWithItsMessage) {
     EXPECT_THROW(AESEncrypt::DecryptText(cipher, "wrong"), std::runtime_error);
 }
 
-TEST(AESEncryptTest, Base64RoundTrips) {
+TEST(AESEncryption, Base64RoundTrips) {
     for (std::string s : {"", "a", "ab", "abc", "abcd", "\xff\x00\x10"}) {
         auto bytes = B(s);
         EXPECT_EQ(AESEncrypt::FromBase64(AESEncrypt::ToBase64(bytes)), bytes);

@@ -5,8 +5,10 @@
 #include <string>
 
 namespace platform {
-
 class World;
+}
+
+namespace thornvale {
 
 struct RunOptions {
     bool headless = false;
@@ -20,6 +22,6 @@ struct RunOptions {
 };
 
 // Returns the process exit code.
-int RunGame(World& world, const RunOptions& options);
+int RunGame(platform::World& world, const RunOptions& options);
 
-}  // namespace platform
+}  // namespace thornvale
