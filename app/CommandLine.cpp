@@ -38,7 +38,8 @@ std::string Usage(bool developer) {
             "Developer options (--scene only with --developer):\n"
             "  --scene NAME         start in that scene instead of Intro (foundation-demo: popups,\n"
             "                       a yes/no question, toasts and a scene transition; battle-sandbox:\n"
-            "                       monsters of the first turn against a turret and a thorn patch)\n"
+            "                       monsters of the first turn against a turret and a thorn patch;\n"
+            "                       monster-gallery: every monster in its lane against a dummy hero)\n"
             "  --input FILE         play an input script into a headless run, one command a line:\n"
             "                       wait SECONDS, frames N, click X Y (1920x1080 screen, origin top\n"
             "                       left), press \"PATH\" (a button's object path), key NAME,\n"
@@ -81,10 +82,18 @@ std::optional<AppOptions> ParseCommandLine(const std::vector<std::string>& args,
             o.debugPhysics = true;
         else if (a == "--data-dir") {
             if (!value(o.dataDir)) return std::nullopt;
+            if (o.dataDir.empty()) {
+                error = "--data-dir needs a folder, not an empty name";
+                return std::nullopt;
+            }
         } else if (a == "--resources") {
             if (!value(o.resourcesDir)) return std::nullopt;
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) return std::nullopt;
+            if (o.screenshot.empty()) {
+                error = "--screenshot needs a file name, not an empty one";
+                return std::nullopt;
+            }
         } else if (a == "--scene") {
             if (!value(o.scene)) return std::nullopt;
             if (o.scene.empty()) {

@@ -13,6 +13,7 @@
 #include "progress/character/CharacterDI.h"
 #include "progress/energy/EnergyManager.h"
 #include "progress/settings/SettingDI.h"
+#include "progress/timeonline/TimeOnlineManager.h"
 #include "storage/language/ElementLanguage.h"
 #include "storage/language/LanguageManager.h"
 #include "storage/savegame/SaveGame.h"
@@ -26,7 +27,8 @@ namespace {
 constexpr const char* kFirstCharacter = "vuro";
 
 // The player's progress as every later scene expects it: the save game logged in, the first character
-// owned and selected, the stored language, volumes and frame rate applied, and the energy clock running.
+// owned and selected, the stored language, volumes and frame rate applied, and the energy clock and the
+// clock of the time online (with the daily rollover) running.
 void StartPlayerProgress(platform::World& world) {
     using Kovalt::SaveGame::SaveGame;
     try {
@@ -41,6 +43,8 @@ void StartPlayerProgress(platform::World& world) {
         SettingDI::LoadSettingFPS();
         // It makes up for the time the game was closed and logs the energy once it wakes up.
         world.CreateGameObject("Energy Manager")->AddComponent<EnergyManager>();
+        // A first start on a new day starts the day's missions, wheel spins and shop records at once.
+        world.CreateGameObject("Time Online Manager")->AddComponent<TimeOnlineManager>();
     } catch (const std::exception& e) {
         platform::Log::Error(std::string("The player's progress could not be started: ") + e.what());
     }

@@ -57,6 +57,7 @@ int RunHeadless(World& world, const RunOptions& o) {
         Log::Error("The screenshot frame " + std::to_string(shotFrame) + " is after the last frame");
         return 1;
     }
+    if (render.FailedScreenshots() > 0) return 1;
     Log::Info("Headless run ended after " + std::to_string(world.GetTime().FrameCount()) + " frames (" +
               std::to_string(world.GetTime().RealtimeSinceStartup()) + " s of game time)");
     return 0;
@@ -106,7 +107,7 @@ int RunWindow(World& world, const RunOptions& o) {
     }
     render.SetBackend(nullptr);
     SDL_Quit();
-    return 0;
+    return render.FailedScreenshots() > 0 ? 1 : 0;
 }
 
 }  // namespace

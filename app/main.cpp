@@ -14,6 +14,8 @@
 #include "app/IntroScene.h"
 #include "app/Runner.h"
 #include "battle/sandbox/BattleSandboxScene.h"
+#include "enemies/gallery/MonsterGalleryScene.h"
+#include "enemies/templates/EnemyTemplates.h"
 #include "platform/core/World.h"
 #include "platform/physics/PhysicsDebugView.h"
 #include "platform/services/Application.h"
@@ -46,11 +48,12 @@ int main(int argc, char** argv) {
     worldOptions.resourcesFolder = options->resourcesDir;
     if (options->seed) worldOptions.seed = *options->seed;
     platform::World world(worldOptions);
-    std::error_code ec;
-    std::filesystem::create_directories(world.DataFolder(), ec);
-    if (ec) {
-        std::fprintf(stderr, "thornvale: the data folder %s cannot be created: %s\n",
-                     world.DataFolder().c_str(), ec.message().c_str());
+    // The folder is taken for the whole run before anything reads or writes in it: a second game on
+    // the same folder, or a folder where nothing can be stored, stops here.
+    try {
+        world.DataFolder();
+    } catch (const platform::DataFolderError& e) {
+        std::fprintf(stderr, "thornvale: %s\n", e.what());
         return 1;
     }
     world.Service<platform::Application>().SetDeveloperMode(options->developer);
@@ -60,14 +63,18 @@ int main(int argc, char** argv) {
     if (!options->headless) platform::InstallTestServiceOverlays(world);
 
     thornvale::RegisterIntroScene(world, {options->language});
+    // The monsters' templates come first: developer scenes fill in stand-ins only where none is.
+    EnemyTemplates::Register(world);
     if (options->developer) {
         thornvale::RegisterFoundationDemoScenes(world);
         BattleSandbox::Register(world);
+        MonsterGallery::Register(world);
     }
     const std::string start = options->scene.empty() ? std::string("Intro") : options->scene;
     if (!world.Scenes().IsRegistered(start)) {
-        std::fprintf(stderr, "thornvale: there is no scene '%s' (developer scenes: %s, %s)\n", start.c_str(),
-                     thornvale::kFoundationDemoScene, BattleSandbox::kSceneName);
+        std::fprintf(stderr, "thornvale: there is no scene '%s' (developer scenes: %s, %s, %s)\n",
+                     start.c_str(), thornvale::kFoundationDemoScene, BattleSandbox::kSceneName,
+                     MonsterGallery::kSceneName);
         return 2;
     }
     world.Scenes().LoadScene(start);

@@ -9,6 +9,11 @@
 //
 // Arguments travel untyped (std::any; an empty one is null). A text literal is carried as a
 // std::string so that listeners can read every text argument the same way.
+//
+// Components register with an owner: a member function of theirs (`RegisterListener(id, this,
+// &Menu::OnMoney)`), or a callable with the component as its owner (`RegisterListener(id, *this,
+// [this] { ... })`). Either is skipped once the owner has been destroyed, so a forgotten removal never
+// calls into a dead component. The plain callable forms are for listeners that are no scene objects.
 
 #include <any>
 #include <functional>
@@ -48,6 +53,11 @@ public:
     ListenerKey RegisterListener(EventKey eventID, CallbackZero callBack);
     ListenerKey RegisterListener(EventKey eventID, CallbackOne callBack);
     ListenerKey RegisterListener(EventKey eventID, CallbackTwo callBack);
+    // A callable owned by a scene object or component (a lambda that captures it), taking no, one, two
+    // or three `const std::any&`: skipped once the owner has been destroyed. The key is fresh, as for a
+    // plain callable.
+    template <class F>
+    ListenerKey RegisterListener(EventKey eventID, const platform::Object& owner, F callBack);
     // An object's member function taking no, one, two or three `const std::any&`. A listener that is
     // a scene object or component is skipped once it has been destroyed.
     template <class T, class M>
@@ -87,6 +97,14 @@ private:
 
     template <class T, class Call>
     static CallbackFull Bind(T* target, Call call);
+    // The callable, run only while the owner lives.
+    template <class F>
+    static auto Owned(const platform::Object& owner, F fn) {
+        platform::Ref<platform::Object> ref(const_cast<platform::Object*>(&owner));
+        return [ref, fn = std::move(fn)](const auto&... args) {
+            if (ref) fn(args...);
+        };
+    }
 
     std::unordered_map<EventKey, List> m_listeners;
     WrapperTable m_dictCallBack_Zero;
@@ -108,6 +126,21 @@ EventDispatcher::CallbackFull EventDispatcher::Bind(T* target, Call call) {
         return [target, call](const std::any& a, const std::any& b, const std::any& c) {
             call(*target, a, b, c);
         };
+    }
+}
+
+template <class F>
+ListenerKey EventDispatcher::RegisterListener(EventKey eventID, const platform::Object& owner, F callBack) {
+    using A = const std::any&;
+    if constexpr (std::is_invocable_v<F&, A, A, A>)
+        return RegisterListener(eventID, CallbackFull(Owned(owner, std::move(callBack))));
+    else if constexpr (std::is_invocable_v<F&, A, A>)
+        return RegisterListener(eventID, CallbackTwo(Owned(owner, std::move(callBack))));
+    else if constexpr (std::is_invocable_v<F&, A>)
+        return RegisterListener(eventID, CallbackOne(Owned(owner, std::move(callBack))));
+    else {
+        static_assert(std::is_invocable_v<F&>, "a listener takes at most three const std::any& arguments");
+        return RegisterListener(eventID, CallbackZero(Owned(owner, std::move(callBack))));
     }
 }
 

@@ -33,7 +33,6 @@ void Popup::Raise(PopupCallbackEvent& list, platform::OneShot<Popup&>& once) {
     list.Invoke(*this);
     // The one-shot callbacks follow the editor lists; what is added while they run goes with them.
     once.Invoke(*this);
-    once.Clear();
 }
 
 }  // namespace Kovalt::PopupSystem

@@ -53,6 +53,7 @@ void PopupAnimator::CloseWithOption(float delay, bool instant, bool fireEvent) {
 Routine PopupAnimator::IEOpen(float delay, bool fireEvent) {
     const uint64_t op = ++m_nextOperation;
     if (delay > 0) {
+        HoldForDelayedOpen(op);
         // The pose where the popup is now shows, frozen, for the delay.
         if (!HasState(m_config.m_stateNameOpen)) LogMissingOpenState();
         platform::Animator* animator = m_config.m_animator.Get();
@@ -143,6 +144,7 @@ Routine PopupAnimator::RunAnimationToClose() {
 
 Routine PopupAnimator::IEOpenInstant(float delay, bool fireEvent) {
     const uint64_t op = ++m_nextOperation;
+    if (delay > 0) HoldForDelayedOpen(op);
     co_await Wait(delay);
     StopIfRunning(m_routineOpen);
     StopIfRunning(m_routineRunAnimationToOpen);
@@ -182,6 +184,19 @@ Routine PopupAnimator::IECloseInstant(float delay, bool fireEvent) {
 }
 
 // ---------------------------------------------------------------- helpers
+
+void PopupAnimator::HoldForDelayedOpen(uint64_t op) {
+    // A close under way stops at once, where it is: left running it would hide the popup, which
+    // stops the waiting open too, and the open asked for would never come.
+    if (!m_routineClose.Running() && !m_routineCloseInstant.Running() &&
+        !m_routineRunAnimationToClose.Running())
+        return;
+    StopIfRunning(m_routineClose);
+    StopIfRunning(m_routineCloseInstant);
+    StopIfRunning(m_routineRunAnimationToClose);
+    m_activeOperation = op;
+    m_normalizedIncreasing = true;
+}
 
 Routine PopupAnimator::Wait(float seconds) {
     if (seconds <= 0) co_return;

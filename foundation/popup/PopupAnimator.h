@@ -3,7 +3,8 @@
 // normalised time frame by frame over the open or close duration (0 shows the closed look, 1 the
 // open one), on real time unless told otherwise, so popups move while the game is paused. An open
 // that interrupts a close (or the other way round) carries on from where the other one was, and the
-// interrupted one never raises its final notification.
+// interrupted one never raises its final notification; a delayed open stops a close at once and holds
+// the pose for its delay.
 //
 // The instant operations set the direction too, so a popup left active after an instant close
 // opens again on the next Open.
@@ -54,6 +55,9 @@ private:
     platform::Routine RunAnimationToOpen();
     platform::Routine RunAnimationToClose();
 
+    // Before the wait of a delayed open: stops a close under way, so the popup holds its pose for the
+    // delay and then opens from there.
+    void HoldForDelayedOpen(uint64_t op);
     // Waits real or game seconds as the popup asks; nothing for 0 or less.
     platform::Routine Wait(float seconds);
     float FrameTime() const;

@@ -1,6 +1,7 @@
 #include "foundation/scene/SceneTransitioner.h"
 
 #include <exception>
+#include <utility>
 
 #include "foundation/popup/PopupTemplate.h"
 #include "foundation/ui/skin/Skin.h"
@@ -83,8 +84,12 @@ void SceneTransitioner::StartUp() {
 
 void SceneTransitioner::Load(const std::string& sceneName, bool allowSceneActivation, bool logOpened) {
     if (m_transitioning) {
-        Log::Warning("Đang chuyển sang scene " + m_sceneToLoad + ", bỏ qua yêu cầu load " + sceneName,
-                     GetGameObject().Name());
+        Log::Info(
+            "The transition to " + m_sceneToLoad + " is under way; " + sceneName + " loads once it ends",
+            GetGameObject().Name());
+        m_pendingScene = sceneName;
+        m_pendingAllowSceneActivation = allowSceneActivation;
+        m_pendingLogOpened = logOpened;
         return;
     }
     m_transitioning = true;
@@ -171,6 +176,11 @@ void SceneTransitioner::OnPopupClosed() {
     m_event.m_OnTransitionEnd.Invoke(scene);
     m_event.m_OnTransitionEnd.RemoveAllListeners();
     eventStatic().m_OnTransitionEnd.Invoke(scene);
+    // A load refused meanwhile starts now (kept again if a listener already began another one).
+    if (auto pending = std::exchange(m_pendingScene, std::nullopt)) {
+        Load(*pending, m_pendingAllowSceneActivation, m_pendingLogOpened);
+        return;
+    }
     if (!m_isInstance) GetWorld().Destroy(GetGameObject());
 }
 

@@ -13,7 +13,8 @@
 //   SceneTransitioner::eventStatic().m_OnTransitionEnd += [](const std::string& scene) { ... };
 // clang-format on
 //
-// A load asked for while a transition is under way is ignored (logged). A failing listener is
+// A load asked for while a transition is under way (a new scene's Start that redirects at once, say)
+// is kept, the last one asked for winning, and starts once the transition ends. A failing listener is
 // logged; the others, the emptying of the lists and the transition go on.
 
 #include <memory>
@@ -89,8 +90,10 @@ public:
     void SetAllowSceneActivation();
     void SetActiveListDeactiveWaitSceneActivation(bool value);
 
-    // From LoadSceneAsync to the transition end.
+    // From LoadSceneAsync to the transition end (of the last load kept meanwhile).
     bool IsTransitioning() const { return m_transitioning; }
+    // The load kept for after the current transition, if any.
+    const std::optional<std::string>& PendingScene() const { return m_pendingScene; }
     const std::string& SceneToLoad() const { return m_sceneToLoad; }
     float MinDuration() const { return m_minDuration; }
 
@@ -118,4 +121,8 @@ private:
     bool m_hasExecuteActionOnStart = true;
     bool m_transitioning = false;
     bool m_loadStarted = false;
+    // The last load refused during a transition: its scene and whether it may become active.
+    std::optional<std::string> m_pendingScene;
+    bool m_pendingAllowSceneActivation = true;
+    bool m_pendingLogOpened = false;
 };

@@ -16,6 +16,112 @@ void SkeletonAnimation::OnEnable() {
 void SkeletonAnimation::SetSkeleton(std::shared_ptr<const SkeletonData> data) {
     ClearTracks();
     data_ = std::move(data);
+    poseProperties_.clear();
+    ResetPose();
+}
+
+// ---------------------------------------------------------------- poses
+
+bool SkeletonAnimation::SetPartPose(std::string_view part, const SkeletonPartPose& pose) {
+    int index = data_ ? data_->FindPart(part) : -1;
+    if (index < 0) return false;
+    pose_[index] = pose;
+    return true;
+}
+
+SkeletonPartPose SkeletonAnimation::PartPose(std::string_view part) const {
+    int index = data_ ? data_->FindPart(part) : -1;
+    return index < 0 ? SkeletonPartPose{} : pose_[index];
+}
+
+void SkeletonAnimation::ResetPose() {
+    pose_.assign(data_ ? data_->Parts().size() : 0, SkeletonPartPose{});
+}
+
+bool SkeletonAnimation::SetAnimatedProperty(std::string_view property, float value) {
+    auto it = poseProperties_.find(property);
+    if (it == poseProperties_.end()) {
+        if (!data_ || !property.starts_with("pose:")) return false;
+        const size_t split = property.rfind(':');
+        if (split < 5) return false;
+        const int part = data_->FindPart(property.substr(5, split - 5));
+        if (part < 0) return false;
+        static constexpr SkeletonPoseChannel kAll[] = {
+            SkeletonPoseChannel::OffsetX, SkeletonPoseChannel::OffsetY, SkeletonPoseChannel::Rotation,
+            SkeletonPoseChannel::ScaleX,  SkeletonPoseChannel::ScaleY,  SkeletonPoseChannel::Alpha};
+        const SkeletonPoseChannel* channel = nullptr;
+        for (const SkeletonPoseChannel& c : kAll)
+            if (SkeletonPoseProperty(data_->Parts()[part].name, c) == property) channel = &c;
+        if (!channel) return false;
+        it = poseProperties_.emplace(std::string(property), std::make_pair(part, *channel)).first;
+    }
+    SkeletonPartPose& pose = pose_[it->second.first];
+    switch (it->second.second) {
+        case SkeletonPoseChannel::OffsetX:
+            pose.offset.x = value;
+            break;
+        case SkeletonPoseChannel::OffsetY:
+            pose.offset.y = value;
+            break;
+        case SkeletonPoseChannel::Rotation:
+            pose.rotation = value;
+            break;
+        case SkeletonPoseChannel::ScaleX:
+            pose.scale.x = value;
+            break;
+        case SkeletonPoseChannel::ScaleY:
+            pose.scale.y = value;
+            break;
+        case SkeletonPoseChannel::Alpha:
+            pose.alpha = value;
+            break;
+    }
+    return true;
+}
+
+namespace {
+Vec2 Turned(Vec2 v, float degrees) {
+    const float r = degrees * Mathf::Deg2Rad;
+    const float c = std::cos(r), s = std::sin(r);
+    return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+}  // namespace
+
+std::vector<SkeletonAnimation::PosedPart> SkeletonAnimation::PosedParts() const {
+    std::vector<PosedPart> out;
+    if (!data_) return out;
+    const auto& parts = data_->Parts();
+    // The move and turn each part's pose gives everything hanging from it: X -> turn(X) + shift.
+    struct Carry {
+        float turn = 0;
+        Vec2 shift;
+    };
+    std::vector<Carry> carry(parts.size());
+    out.reserve(parts.size());
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const SkeletonPart& rest = parts[i];
+        const SkeletonPartPose& pose = pose_[i];
+        const int parent = data_->ParentIndex(static_cast<int>(i));
+        const Carry up = parent >= 0 ? carry[parent] : Carry{};
+
+        // The pose about the pivot: scale along the part's own axes, then turn, then move.
+        const Vec2 pivot = rest.position + rest.pivot;
+        Vec2 fromPivot = Turned(rest.pivot * -1.0f, -rest.rotation);
+        fromPivot = {fromPivot.x * pose.scale.x, fromPivot.y * pose.scale.y};
+        fromPivot = Turned(Turned(fromPivot, rest.rotation), pose.rotation);
+        const Vec2 centre = pivot + fromPivot + pose.offset;
+        const Vec2 ownShift = pivot - Turned(pivot, pose.rotation) + pose.offset;
+        carry[i] = {up.turn + pose.rotation, Turned(ownShift, up.turn) + up.shift};
+
+        PosedPart posed;
+        posed.position = Turned(centre, up.turn) + up.shift;
+        posed.rotation = rest.rotation + pose.rotation + up.turn;
+        posed.size = {rest.size.x * pose.scale.x, rest.size.y * pose.scale.y};
+        posed.color = rest.color;
+        posed.color.a *= pose.alpha;
+        out.push_back(posed);
+    }
+    return out;
 }
 
 const SkeletonClip* SkeletonAnimation::Clip(std::string_view name) const {
@@ -178,8 +284,11 @@ std::vector<SpriteQuad> SkeletonAnimation::PartQuads() const {
     std::vector<SpriteQuad> out;
     if (!data_) return out;
     Matrix4x4 m = GetTransform().LocalToWorldMatrix();
-    for (const SkeletonPart& p : data_->Parts()) {
-        SpriteQuad local = MakeSpriteQuad(p.sprite, p.position, p.size, p.rotation, p.color * color);
+    const auto& parts = data_->Parts();
+    const std::vector<PosedPart> posed = PosedParts();
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const PosedPart& p = posed[i];
+        SpriteQuad local = MakeSpriteQuad(parts[i].sprite, p.position, p.size, p.rotation, p.color * color);
         for (auto& c : local.corners) c = m.MultiplyPoint({c.x, c.y, 0});
         out.push_back(std::move(local));
     }

@@ -3,15 +3,21 @@
 // replaces, AddAnimation queues after the current one), a time scale, events (sent to the listeners
 // and to every component of the object through OnAnimationEvent) and start, complete and end
 // callbacks. It advances in the frame's animation step, on scaled time unless told otherwise, and
-// draws its parts as one picture unless a render separator draws them one by one.
+// draws its parts as one picture unless a render separator draws them one by one. Each part stands
+// in a pose of this copy (SkeletonPose.h), set in code or by animator curves.
 
 #include <deque>
+#include <map>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "platform/animation/Animatable.h"
 #include "platform/animation/AnimationEvent.h"
 #include "platform/animation/SkeletonData.h"
+#include "platform/animation/SkeletonPose.h"
 #include "platform/animation/SpriteQuad.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
@@ -52,8 +58,9 @@ private:
     bool ended_ = false;
 };
 
-class SkeletonAnimation : public Renderer {
+class SkeletonAnimation : public Renderer, public Animatable {
 public:
+    // Every part goes back to rest.
     void SetSkeleton(std::shared_ptr<const SkeletonData> data);
     const SkeletonData* Skeleton() const { return data_.get(); }
 
@@ -79,7 +86,26 @@ public:
     // with the frame's time; callers may also step it directly, for instance to skip ahead).
     void Update(float deltaTime);
 
-    // The parts in drawing order, in world coordinates.
+    // ---- poses ----
+    // False, changing nothing, for a part the skeleton does not have.
+    bool SetPartPose(std::string_view part, const SkeletonPartPose& pose);
+    // The rest pose for a part the skeleton does not have.
+    SkeletonPartPose PartPose(std::string_view part) const;
+    void ResetPose();
+    // The pose channels, by the names SkeletonPoseProperty gives.
+    bool SetAnimatedProperty(std::string_view property, float value) override;
+
+    // A part as posed, in the skeleton object's local space.
+    struct PosedPart {
+        Vec2 position;
+        float rotation = 0;
+        Vec2 size;
+        Color color;
+    };
+    // Every part in drawing order.
+    std::vector<PosedPart> PosedParts() const;
+
+    // The parts in drawing order, as posed, in world coordinates.
     std::vector<SpriteQuad> PartQuads() const;
     // What the skeleton draws itself: nothing while its parts are drawn separately.
     void AppendDrawQuads(std::vector<SpriteQuad>& out) const;
@@ -105,6 +131,9 @@ private:
 
     std::shared_ptr<const SkeletonData> data_;
     std::vector<Track> tracks_;
+    std::vector<SkeletonPartPose> pose_;  // per part
+    // Animated property name to (part, channel), filled as curves first name them.
+    std::map<std::string, std::pair<int, SkeletonPoseChannel>, std::less<>> poseProperties_;
     bool separated_ = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "platform/animation/SpriteQuad.h"
 #include "platform/render/RenderService.h"
@@ -23,6 +24,14 @@ SkeletonClip& SkeletonClip::AddEvent(float normalizedTime, std::string functionN
 }
 
 SkeletonPart& SkeletonData::AddPart(SkeletonPart part) {
+    int parent = -1;
+    if (!part.parent.empty()) {
+        parent = FindPart(part.parent);
+        if (parent < 0)
+            throw std::invalid_argument("Skeleton part '" + part.name + "' hangs from '" + part.parent +
+                                        "', which is not an earlier part");
+    }
+    parents_.push_back(parent);
     parts_.push_back(std::move(part));
     return parts_.back();
 }
@@ -35,6 +44,16 @@ SkeletonClip& SkeletonData::AddAnimation(std::string name, float duration) {
         }
     clips_.push_back(std::make_unique<SkeletonClip>(std::move(name), duration));
     return *clips_.back();
+}
+
+int SkeletonData::FindPart(std::string_view name) const {
+    for (size_t i = 0; i < parts_.size(); ++i)
+        if (parts_[i].name == name) return static_cast<int>(i);
+    return -1;
+}
+
+int SkeletonData::ParentIndex(int part) const {
+    return part >= 0 && part < static_cast<int>(parents_.size()) ? parents_[part] : -1;
 }
 
 const SkeletonClip* SkeletonData::FindAnimation(std::string_view name) const {

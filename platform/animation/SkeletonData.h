@@ -1,7 +1,8 @@
 #pragma once
 // The shared definition of a skeleton, built in code by the template that uses it: its parts (the
 // separately drawable pieces, in drawing order, laid out relative to the skeleton's object) and its
-// animations (a duration in seconds and events at normalised times).
+// animations (a duration in seconds and events at normalised times). A part may hang from an earlier
+// part (its parent), whose pose then carries it along; see SkeletonPose.h for posing parts.
 
 #include <memory>
 #include <string>
@@ -20,6 +21,11 @@ struct SkeletonPart {
     float rotation = 0;  // degrees
     Vec2 size{1, 1};
     Color color = Color::White();
+    // The point the part turns and scales about when posed, from its centre in the skeleton's axes
+    // (a shoulder for an arm: {0, half the arm's length}).
+    Vec2 pivot{};
+    // The name of an earlier part whose pose moves and turns this one with it; empty: none.
+    std::string parent{};
 };
 
 struct SkeletonEvent {
@@ -48,15 +54,21 @@ private:
 
 class SkeletonData {
 public:
+    // Throws std::invalid_argument when the part names a parent that is not an earlier part.
     SkeletonPart& AddPart(SkeletonPart part);
     // A clip of that name is replaced.
     SkeletonClip& AddAnimation(std::string name, float duration);
 
     const std::vector<SkeletonPart>& Parts() const { return parts_; }
+    // The index of the part of that name, -1 when there is none.
+    int FindPart(std::string_view name) const;
+    // The index of the part's parent, -1 for a part that hangs from none.
+    int ParentIndex(int part) const;
     const SkeletonClip* FindAnimation(std::string_view name) const;
 
 private:
     std::vector<SkeletonPart> parts_;
+    std::vector<int> parents_;  // per part
     std::vector<std::unique_ptr<SkeletonClip>> clips_;
 };
 

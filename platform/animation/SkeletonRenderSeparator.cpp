@@ -32,16 +32,19 @@ void SkeletonRenderSeparator::OnEnable() {
     if (!made_) {
         made_ = true;
         const auto& parts = skeleton->Skeleton()->Parts();
+        // The parts come apart where the pose holds them.
+        const auto posed = skeleton->PosedParts();
         for (size_t i = 0; i < parts.size(); ++i) {
             const SkeletonPart& part = parts[i];
+            const SkeletonAnimation::PosedPart& at = posed[i];
             GameObject* go = GetWorld().CreateGameObject(part.name.empty() ? "part" : part.name, &owner);
             go->SetLayer(owner.Layer());
-            go->GetTransform().SetLocalPosition({part.position.x, part.position.y, 0});
-            go->GetTransform().SetLocalEulerAngles({0, 0, part.rotation});
+            go->GetTransform().SetLocalPosition({at.position.x, at.position.y, 0});
+            go->GetTransform().SetLocalEulerAngles({0, 0, at.rotation});
             auto* r = go->AddComponent<SkeletonPartRenderer>();
             r->sprite = part.sprite;
-            r->size = part.size;
-            r->color = part.color * skeleton->color;
+            r->size = at.size;
+            r->color = at.color * skeleton->color;
             r->partIndex = static_cast<int>(i);
             parts_.emplace_back(r);
         }

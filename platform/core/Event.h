@@ -81,7 +81,9 @@ private:
     std::vector<Runtime> runtime_;
 };
 
-// Callbacks that run once, in the order added, and are then emptied (also when one fails).
+// Callbacks that run once, in the order added, and are then emptied (also when one fails), together
+// with whatever a callback added while they ran: a callback meant for the next time is added after the
+// call, never from inside it.
 template <class... Args>
 class OneShot {
 public:
@@ -93,10 +95,11 @@ public:
         Add(std::move(c));
         return *this;
     }
-    // Runs every callback and empties the chain; what is added meanwhile waits for the next call.
+    // Runs every callback and empties the chain, what was added meanwhile included.
     void Invoke(Args... args) {
         auto run = std::exchange(callbacks_, {});
         for (auto& c : run) RunGuarded("One-shot callback", {}, [&] { c(args...); });
+        callbacks_.clear();
     }
     // Runs every callback and keeps them for the emptying Invoke that ends the chain's use (progress
     // reports before the final one).

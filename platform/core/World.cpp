@@ -20,7 +20,7 @@ World::World(WorldOptions options)
     : previous_(g_current),
       clock_(time_),
       random_(options.seed),
-      dataFolder_(options.dataFolder.empty() ? Paths::DefaultDataFolder() : options.dataFolder),
+      dataFolder_(platform::DataFolder::Choose(options.dataFolder)),
       routines_(*this),
       resources_(*this),
       scenes_(*this) {

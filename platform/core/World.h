@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "platform/core/Clock.h"
+#include "platform/core/DataFolder.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/GameTime.h"
 #include "platform/core/Guarded.h"
@@ -41,7 +42,7 @@ enum class FramePhase { PhysicsStep, Input, Routines, Animate, Draw, EndOfFrame 
 
 struct WorldOptions {
     uint64_t seed = 0x7468'6f72'6e76'616cull;
-    std::string dataFolder;       // persistent data folder; empty: resolved from the environment
+    std::string dataFolder;       // persistent data folder; empty: chosen from the environment
     std::string resourcesFolder;  // packaged resources; empty: beside the executable
 };
 
@@ -84,8 +85,12 @@ public:
     const GameTime& GetTime() const { return time_; }
     Clock& GetClock() { return clock_; }
     Random& GetRandom() { return random_; }
-    const std::string& DataFolder() const { return dataFolder_; }
-    void SetDataFolder(std::string folder) { dataFolder_ = std::move(folder); }
+    // The persistent data folder, opened (created and locked for this world) on first use; fails with
+    // DataFolderError when it cannot be used, for instance while another world holds it.
+    const std::string& DataFolder() {
+        dataFolder_.Open();
+        return dataFolder_.Path();
+    }
 
     // Templates (shortcut of GetResources()).
     GameObject* Instantiate(Template& t, GameObject* parent = nullptr) {
@@ -172,7 +177,9 @@ private:
     GameTime time_;
     Clock clock_;
     Random random_;
-    std::string dataFolder_;
+    // Declared before everything it outlives: the lock is given back only after the services (the
+    // preferences' last write among them) are gone.
+    platform::DataFolder dataFolder_;
     RoutineScheduler routines_;
     Resources resources_;
     SceneManager scenes_;

@@ -101,7 +101,10 @@ void RenderService::DrawNow() {
     backend_->Draw(list_);
     if (!screenshotPath_.empty()) {  // before presenting: a presented back buffer has no defined content
         std::string path = std::exchange(screenshotPath_, {});
-        if (backend_->SaveScreenshot(path)) Log::Info("Screenshot saved: " + path);
+        if (backend_->SaveScreenshot(path))
+            Log::Info("Screenshot saved: " + path);
+        else
+            ++failedScreenshots_;  // the backend logged why
     }
     backend_->EndFrame();
 }

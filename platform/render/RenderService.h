@@ -69,6 +69,8 @@ public:
     // Saves the next drawn frame (drawing it even in a headless run).
     void RequestScreenshot(std::string path);
     bool ScreenshotPending() const { return !screenshotPath_.empty(); }
+    // Screenshots that could not be saved (each logged with its reason).
+    int FailedScreenshots() const { return failedScreenshots_; }
     // Builds and submits a frame now.
     void DrawNow();
     const DrawList& LastDrawList() const { return list_; }
@@ -100,6 +102,7 @@ private:
     std::vector<Source> sources_;
     SourceId nextSource_ = 1;
     std::string screenshotPath_;
+    int failedScreenshots_ = 0;
     DrawList list_;
     std::map<std::string, int> sortingLayers_;
     std::vector<Ref<Renderer>> renderers_;

@@ -3,11 +3,20 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <random>
 
 namespace platform::AtomicFile {
+
+std::string UniqueSibling(const std::string& path, const std::string& tag) {
+    static std::atomic<unsigned> counter{0};
+    std::random_device device;
+    return path + "." + tag + "-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
+           std::to_string(device());
+}
 
 bool Write(const std::string& path, std::string_view contents, std::string* error) {
     auto fail = [&](const std::string& what) {
@@ -17,8 +26,8 @@ bool Write(const std::string& path, std::string_view contents, std::string* erro
     std::error_code ec;
     auto parent = std::filesystem::path(path).parent_path();
     if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-    std::string tmp = path + ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    std::string tmp = UniqueSibling(path, "tmp");
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) return fail("cannot create " + tmp);
     const char* p = contents.data();
     size_t left = contents.size();

@@ -3,16 +3,9 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 
 namespace platform::Paths {
-
-std::string DefaultDataFolder() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return Join(xdg, "thornvale");
-    if (const char* home = std::getenv("HOME"); home && *home) return Join(home, ".local/share/thornvale");
-    return Join(std::filesystem::temp_directory_path().string(), "thornvale");
-}
 
 std::string ExecutableFolder() {
     std::error_code ec;

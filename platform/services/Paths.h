@@ -1,13 +1,11 @@
 #pragma once
-// Where the game keeps its files: the persistent data folder (saves, preferences, logs) and the
-// packaged resources folder (databases).
+// Where the game finds its files: the packaged resources folder (databases) and path joining. The
+// persistent data folder is the world's own (platform/core/DataFolder.h).
 
 #include <string>
 
 namespace platform::Paths {
 
-// $XDG_DATA_HOME/thornvale, else ~/.local/share/thornvale.
-std::string DefaultDataFolder();
 // The folder of the running executable.
 std::string ExecutableFolder();
 // Joins with '/' and turns every backslash into a slash.

@@ -11,8 +11,8 @@ void DotNotify::Start() {
     m_bus = &EventDispatcher::Instance();
     platform::Ref<DotNotify> self(this);
     for (EventKey key : Events()) {
-        EventDispatcher::CallbackZero refresh = [self] {
-            if (auto* dot = self.Get()) dot->Refresh();
+        EventDispatcher::CallbackZero refresh = [self, key] {
+            if (auto* dot = self.Get()) dot->OnNotified(key);
         };
         m_actions.emplace_back(key, EventDispatcherExtention::RegisterListener(*this, key, refresh));
     }

@@ -28,6 +28,8 @@ protected:
     virtual bool IsDotShown() const = 0;
     // The events after which the dot is computed again.
     virtual std::vector<EventKey> Events() const = 0;
+    // Runs when one of those events is heard; by default the dot is computed again.
+    virtual void OnNotified(EventKey) { Refresh(); }
 
 private:
     platform::Ref<EventDispatcher> m_bus;

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Stat id (or parameter name) to value, in the order the entries were added.
 using AttributeDict = nlohmann::ordered_map<std::string, float>;
@@ -31,5 +32,8 @@ namespace ProgressJson {
 // A JSON object of numbers ({"p_dmg": 2, "hp": 10}) in its own order. Text that is not such an object
 // fails with std::runtime_error naming `what`.
 AttributeDict ParseNumberObject(std::string_view json, std::string_view what);
+// A JSON array of texts (["giet/monster", "giet/boss"]) in its order. Anything else fails with
+// std::runtime_error naming `what`.
+std::vector<std::string> ParseStringArray(std::string_view json, std::string_view what);
 
 }  // namespace ProgressJson

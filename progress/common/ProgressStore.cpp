@@ -58,6 +58,16 @@ std::vector<RowUR> GetRows(const std::string& package) {
         "SELECT * FROM UserResource WHERE package = ? AND flags != 'deleted' ORDER BY id", {package}));
 }
 
+std::vector<RowUR> GetRowsWithPrefix(const std::string& prefix, const std::optional<std::string>& flag) {
+    if (!SaveGame::CheckLogin()) return {};
+    const std::string prefixed =
+        "SELECT * FROM UserResource WHERE substr(package, 1, length(?)) = ? AND flags != 'deleted'";
+    if (flag)
+        return ToRows(
+            DatabaseAPI::GetsItemUR(prefixed + " AND flags = ? ORDER BY id", {prefix, prefix, *flag}));
+    return ToRows(DatabaseAPI::GetsItemUR(prefixed + " ORDER BY id", {prefix, prefix}));
+}
+
 bool InsertRow(const RowUR& row) {
     return SaveGame::UR::Insert(row);
 }

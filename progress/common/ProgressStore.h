@@ -47,6 +47,10 @@ std::optional<RowUR> GetRow(const std::string& package, const std::string& resou
 std::optional<RowUR> GetRowWithFlag(const std::string& package, const std::string& flag);
 // The rows of exactly this package, in the store's order.
 std::vector<RowUR> GetRows(const std::string& package);
+// The rows whose package begins with the prefix (compared as text, never as a pattern), in the store's
+// order; with a flag, only those whose flags equal it.
+std::vector<RowUR> GetRowsWithPrefix(const std::string& prefix,
+                                     const std::optional<std::string>& flag = std::nullopt);
 // Inserts a new row (its own id stays -1); false while logged out.
 bool InsertRow(const RowUR& row);
 

@@ -1,6 +1,7 @@
 #include "storage/db/DBManager.h"
 
 #include <algorithm>
+#include <exception>
 #include <filesystem>
 
 #include "platform/core/Log.h"
@@ -103,7 +104,13 @@ void DBManager::ReOpenConnection(const std::string& password) {
             Log::Error(e.what());
         }
     }
-    Connect(password);
+    // Listed exactly while open: a reopen that fails leaves the manager closed and unlisted.
+    try {
+        Connect(password);
+    } catch (...) {
+        Unregister();
+        throw;
+    }
     Registry& reg = GetRegistry();
     auto& list = reg.m_dictDBManager[GetDBLocation()];
     if (std::find(list.begin(), list.end(), this) == list.end()) {
@@ -131,12 +138,21 @@ void DBManager::ReopenClosedConnectionsTemporarily(const std::string& dbName,
                                                    const std::string& password) {
     if (!managers) return;
     Registry& reg = GetRegistry();
-    for (DBManager* m : *managers) m->Connect(password);
     auto& list = reg.m_dictDBManager[GetDBLocation(dbName)];
+    // Each manager is listed once it is open again; one that fails stays closed and unlisted, and the
+    // first failure is reported after the others had their turn.
+    std::exception_ptr failure;
     for (DBManager* m : *managers) {
+        try {
+            m->Connect(password);
+        } catch (...) {
+            if (!failure) failure = std::current_exception();
+            continue;
+        }
         if (std::find(list.begin(), list.end(), m) == list.end()) list.push_back(m);
         m->registeredIn_ = &reg;
     }
+    if (failure) std::rethrow_exception(failure);
 }
 
 void DBManager::CloseAllConnection(const std::string& dbName) {

@@ -34,18 +34,19 @@ const std::vector<std::string>& CompanionSuffixes() {
 
 void Install(const std::string& path, const std::vector<uint8_t>& bytes, const std::string& templatePassword,
              const std::string& password) {
+    if (bytes.empty()) throw std::runtime_error("The packaged copy of " + path + " is empty");
     fs::path target(path);
     if (target.has_parent_path()) fs::create_directories(target.parent_path());
-    std::string staging = path + ".setup";
-    fs::remove(staging);
-    RemoveCompanions(staging);
+    // A name no other install uses, opened without create: if the copy vanished meanwhile the install
+    // fails, instead of keying an empty file that would then replace the target.
+    std::string staging = platform::AtomicFile::UniqueSibling(path, "setup");
     std::string error;
     if (!platform::AtomicFile::Write(
             staging, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), &error))
         throw std::runtime_error("Could not write database file: " + staging + " (" + error + ")");
     try {
         SQLiteConnection con;
-        con.Open(staging, templatePassword);
+        con.Open(staging, templatePassword, SQLiteConnection::OpenMode::ReadWrite);
         con.Rekey(password);
         con.Close();
     } catch (...) {
@@ -67,10 +68,15 @@ bool Remove(const std::string& path) {
     return existed;
 }
 
-std::string MoveAside(const std::string& path, const std::string& suffix) {
+std::string MoveFileAside(const std::string& path, const std::string& suffix) {
     std::string aside = path + suffix;
     for (int n = 2; fs::exists(aside); ++n) aside = path + suffix + "-" + std::to_string(n);
     fs::rename(path, aside);
+    return aside;
+}
+
+std::string MoveAside(const std::string& path, const std::string& suffix) {
+    std::string aside = MoveFileAside(path, suffix);
     for (auto& companion : CompanionSuffixes())
         if (fs::exists(path + companion)) fs::rename(path + companion, aside + companion);
     return aside;

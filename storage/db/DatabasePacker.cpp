@@ -1,12 +1,11 @@
 #include "storage/db/DatabasePacker.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include "storage/db/DatabaseFile.h"
 #include "storage/db/SQLiteConnection.h"
+#include "storage/db/SourceFile.h"
 #include "storage/security/BuildSecrets.h"
 
 namespace fs = std::filesystem;
@@ -14,19 +13,11 @@ namespace fs = std::filesystem;
 namespace Kovalt {
 namespace {
 
-std::string ReadText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error(path + ": cannot be read");
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    return buffer.str();
-}
-
 // Each kind of source turns its file into SQL. The language texts join here as ".tsv": a table of
 // `key` and one column per language code, loaded into the table named after the file.
 const std::vector<std::pair<std::string, std::string (*)(const std::string&)>>& SourceKinds() {
     static const std::vector<std::pair<std::string, std::string (*)(const std::string&)>> kinds{
-        {".sql", &ReadText},
+        {".sql", &SourceFile::Read},
     };
     return kinds;
 }

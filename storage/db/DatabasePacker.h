@@ -10,7 +10,9 @@ namespace Kovalt {
 
 class DatabasePacker {
 public:
-    // Adds a source file; its kind follows its extension. ".sql": SQL statements, run as written.
+    // Adds a source file; its kind follows its extension. ".sql": SQL statements, run as written. A file
+    // that cannot be a source (not a regular file, empty, holding a NUL byte or text that is not valid
+    // UTF-8) is refused, naming the file and line.
     void AddSource(const std::string& path);
     // Adds SQL text; `name` names it in failures.
     void AddSql(std::string name, std::string sql);

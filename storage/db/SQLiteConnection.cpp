@@ -76,10 +76,13 @@ SQLiteConnection& SQLiteConnection::operator=(SQLiteConnection&& other) noexcept
     return *this;
 }
 
-void SQLiteConnection::Open(const std::string& path, const std::string& password) {
+void SQLiteConnection::Open(const std::string& path, const std::string& password, OpenMode mode) {
     Close();
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int flags = mode == OpenMode::ReadOnly ? SQLITE_OPEN_READONLY
+                : mode == OpenMode::Create ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
+                                           : SQLITE_OPEN_READWRITE;
+    int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
     auto failOpen = [&](int code) {
         std::string reason = sqlite3_errstr(code);
         sqlite3_close(db);

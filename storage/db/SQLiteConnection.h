@@ -20,6 +20,14 @@ class SQLiteConnection {
 public:
     static constexpr int kBusyTimeoutMilliseconds = 100;
 
+    enum class OpenMode {
+        Create,     // reading and writing, making the file when it is missing
+        ReadWrite,  // reading and writing a file that must exist
+        // Reading a file that must exist. Closing such a connection never checkpoints a write-ahead
+        // log into the file, and it refuses to roll a journal back into it.
+        ReadOnly,
+    };
+
     SQLiteConnection() = default;
     ~SQLiteConnection();
     SQLiteConnection(const SQLiteConnection&) = delete;
@@ -27,10 +35,11 @@ public:
     SQLiteConnection(SQLiteConnection&& other) noexcept;
     SQLiteConnection& operator=(SQLiteConnection&& other) noexcept;
 
-    // Opens the file for reading and writing (creating it when missing), keys it with the password when
-    // the password is not empty and sets the busy timeout. Keying does not test the password: the first
-    // read fails when it is wrong. Fails with "Could not open database file: {0} ({1})".
-    void Open(const std::string& path, const std::string& password);
+    // Opens the file in the mode (by default for reading and writing, creating it when missing), keys it
+    // with the password when the password is not empty and sets the busy timeout. Keying does not test
+    // the password: the first read fails when it is wrong. Fails with
+    // "Could not open database file: {0} ({1})".
+    void Open(const std::string& path, const std::string& password, OpenMode mode = OpenMode::Create);
     bool IsOpen() const { return db_ != nullptr; }
     // Closes the connection; nothing when it is not open.
     void Close();

@@ -8,4 +8,8 @@ bool SqliteError::IsNotADatabase() const {
     return (code_ & 0xff) == SQLITE_NOTADB;
 }
 
+bool SqliteError::IsUnreadableFile() const {
+    return IsNotADatabase() || (code_ & 0xff) == SQLITE_CORRUPT;
+}
+
 }  // namespace Kovalt

@@ -15,6 +15,9 @@ public:
     int Code() const { return code_; }
     // True when SQLite answered "file is encrypted or is not a database".
     bool IsNotADatabase() const;
+    // True for a definite answer that the file cannot be read as a database: not a database (or another
+    // key), or "database disk image is malformed". Busy, locked and I/O errors are not.
+    bool IsUnreadableFile() const;
 
 private:
     int code_;

@@ -6,10 +6,16 @@
 namespace Kovalt::Language {
 namespace {
 
+// The shortest text that reads back as the same number, in plain digits over the range where they
+// stay short (100000 reads "100000", not "1e+05"); only numbers beyond it take an exponent.
 template <class F>
 std::string ShortestText(F value) {
+    constexpr F kPlainBelow = static_cast<F>(1e15), kPlainFrom = static_cast<F>(1e-5);
+    F magnitude = value < 0 ? -value : value;
+    bool plain = magnitude == 0 || (magnitude >= kPlainFrom && magnitude < kPlainBelow);
     char buffer[64];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    auto [end, ec] = plain ? std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed)
+                           : std::to_chars(buffer, buffer + sizeof buffer, value);
     if (ec != std::errc()) return std::to_string(value);
     return std::string(buffer, end);
 }

@@ -11,7 +11,8 @@
 
 namespace Kovalt::Language {
 
-// One format argument, kept as its text form (numbers in their shortest round-trip form: 1.5, 150).
+// One format argument, kept as its text form (numbers in their shortest round-trip form in plain
+// digits: 1.5, 150, 100000; an exponent only below 0.00001 or from 10^15 on).
 class TextArgument {
 public:
     TextArgument(std::string text) : text_(std::move(text)) {}   // NOLINT: arguments are given as values

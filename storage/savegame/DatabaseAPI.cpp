@@ -26,6 +26,11 @@ bool NamesAFile(const std::string& userID) {
            userID.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
 }
 
+// The moment a file is set aside, in its name.
+std::string Stamp() {
+    return platform::World::Current().GetClock().Now().Format("yyyyMMdd-HHmmss");
+}
+
 std::string CellToText(const CellValue& cell) {
     switch (cell.Type()) {
         case CellType::Text:
@@ -86,10 +91,33 @@ void DatabaseAPI::SetupDB(const std::string& path, const std::string& password) 
     DatabaseFile::Install(path, *bytes, m_passwordToSetup(), password);
 }
 
-void DatabaseAPI::OpenSave(SQLiteConnection& c, const std::string& path, const std::string& password) {
-    c.Open(path, password);
+std::optional<std::string> DatabaseAPI::OpenSave(SQLiteConnection& c, const std::string& path,
+                                                 const std::string& password) {
+    // Saves use write-ahead logging and the game never leaves a rollback journal beside one, so a
+    // journal there belongs to another file (or to a crash before the first switch): rolled back, it
+    // would write pages that are not the save's into it.
+    if (std::filesystem::exists(path + "-journal")) {
+        std::string aside = DatabaseFile::MoveFileAside(path + "-journal", ".stale-" + Stamp());
+        Log::Warning("<color=red>A journal beside the save " + path + " was kept aside as " + aside +
+                     " before the save was opened</color>");
+    }
+    // With a log beside the save (a crash, or a file that does not belong to it), the first read runs
+    // on a read-only connection: closing that one never checkpoints the log into the file, so a log
+    // that is not the save's cannot reach it before the save reads well. Without a log a failed read
+    // has nothing to write back.
+    const bool withLog = std::filesystem::exists(path + "-wal");
+    if (withLog) {
+        SQLiteConnection first;
+        first.Open(path, password, SQLiteConnection::OpenMode::ReadOnly);
+        if (auto why = FirstRead(first)) return why;
+    }
+    c.Open(path, password, SQLiteConnection::OpenMode::ReadWrite);
     try {
-        c.GetVersion();  // a wrong password fails here
+        if (!withLog)
+            if (auto why = FirstRead(c)) {
+                c.Close();
+                return why;
+            }
         // Write-ahead logging with normal synchronisation: a save is one append to the log, and a
         // killed process still leaves every document at its old or its new value.
         c.SetData("PRAGMA journal_mode=WAL");
@@ -98,6 +126,21 @@ void DatabaseAPI::OpenSave(SQLiteConnection& c, const std::string& path, const s
         c.Close();
         throw;
     }
+    return std::nullopt;
+}
+
+std::optional<std::string> DatabaseAPI::FirstRead(SQLiteConnection& c) {
+    try {
+        c.GetVersion();  // a wrong password fails here
+        int64_t tables = c.GetInt64(
+            "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN ('UserData', "
+            "'UserResource')");
+        if (tables != 2) return "the file holds no UserData and UserResource tables";
+    } catch (const SqliteError& e) {
+        if (e.IsUnreadableFile()) return e.what();
+        throw;
+    }
+    return std::nullopt;
 }
 
 bool DatabaseAPI::Login(const std::string& userID, const std::string& password) {
@@ -121,20 +164,26 @@ bool DatabaseAPI::Login(const std::string& userID, const std::string& password) 
     }
     try {
         std::string path = GetDBLocation(id);
-        bool existed = std::filesystem::exists(path);
-        if (!existed) SetupDB(path, password);
-        try {
-            OpenSave(s.m_sqlCon, path, password);
-        } catch (const SqliteError& e) {
-            // Only a definite "not a database" means the password cannot read this save. It is kept
-            // aside, never deleted, and a fresh save is started; busy or I/O errors fail the login.
-            if (!existed || !e.IsNotADatabase()) throw;
-            std::string stamp = platform::World::Current().GetClock().Now().Format("yyyyMMdd-HHmmss");
-            std::string aside = DatabaseFile::MoveAside(path, ".unreadable-" + stamp);
-            Log::Error("<color=red>The save of \"" + id + "\" cannot be read with its password (" + e.what() +
-                       "); it was kept as " + aside + " and a new save was started</color>");
+        // A fresh copy of the template that cannot be read as a save is removed (it holds nothing) and
+        // the login fails: the packaged template is broken.
+        auto setUp = [&] {
             SetupDB(path, password);
-            OpenSave(s.m_sqlCon, path, password);
+            if (auto why = OpenSave(s.m_sqlCon, path, password)) {
+                DatabaseFile::Remove(path);
+                throw std::runtime_error("The save-game template " + m_resourceDB +
+                                         " cannot be read as a save (" + *why + ")");
+            }
+        };
+        if (!std::filesystem::exists(path)) {
+            setUp();
+        } else if (auto why = OpenSave(s.m_sqlCon, path, password)) {
+            // A definite "cannot be read" (another key, a damaged or foreign file, a save without its
+            // tables): the save is kept aside with its companions, never deleted, and a fresh one
+            // starts. Busy or I/O errors are thrown above and fail the login with the file left alone.
+            std::string aside = DatabaseFile::MoveAside(path, ".unreadable-" + Stamp());
+            Log::Error("<color=red>The save of \"" + id + "\" cannot be read (" + *why +
+                       "); it was kept as " + aside + " and a new save was started</color>");
+            setUp();
         }
         s.m_userID = id;
         s.m_isLogged = true;

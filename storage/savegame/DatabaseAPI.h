@@ -25,8 +25,9 @@ public:
     static std::string GetDBLocation(const std::string& userID);
 
     // Logs the lower-cased id in with the password, setting its file up from the template when it is
-    // missing. A file that the password cannot read is moved aside and a fresh save is started; busy and
-    // other errors fail the login and leave the file alone.
+    // missing. A file that definitely cannot be read (another password, damaged, foreign, or without
+    // its two tables) is moved aside with its companions and a fresh save is started; busy and I/O
+    // errors fail the login and leave the file alone.
     static bool Login(const std::string& userID, const std::string& password);
     static void Logout();
     // Deletes the save of the id exactly as written (not lower-cased).
@@ -83,7 +84,13 @@ private:
     static SQLiteConnection& Con();
     static const std::string& m_passwordToSetup();
     static void SetupDB(const std::string& path, const std::string& password);
-    static void OpenSave(SQLiteConnection& con, const std::string& path, const std::string& password);
+    // Opens the save on the connection; the reason when the file definitely cannot be read as a save
+    // (nothing is open then). Busy and I/O errors throw.
+    static std::optional<std::string> OpenSave(SQLiteConnection& con, const std::string& path,
+                                               const std::string& password);
+    // The save's first read (version and tables): the reason when the file definitely cannot be read
+    // as a save; busy and I/O errors throw.
+    static std::optional<std::string> FirstRead(SQLiteConnection& con);
     // Runs the statements inside one transaction, rolled back when any of them fails.
     template <class F>
     static int InTransaction(F&& statements);

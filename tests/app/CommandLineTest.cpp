@@ -45,6 +45,8 @@ TEST(CommandLine, RejectsMistakesWithAReason) {
                                            {{"--size", "1920x"}, "width and height"},
                                            {{"--size", "100x100"}, "from 320x180"},
                                            {{"--size", "-1920x1080"}, "width and height"},
+                                           {{"--screenshot", ""}, "--screenshot needs a file name"},
+                                           {{"--data-dir", ""}, "--data-dir needs a folder"},
                                            {{"--fly"}, "unknown option"}}) {
         std::string error;
         EXPECT_FALSE(ParseCommandLine(c.args, error));

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/IntroScene.h"
+#include "foundation/utility/DateTimeExtension.h"
 #include "platform/audio/SoundManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -17,6 +18,8 @@
 #include "progress/common/ProgressStore.h"
 #include "progress/energy/EnergyManager.h"
 #include "progress/settings/SettingDI.h"
+#include "progress/timeonline/TimeOnlineDI.h"
+#include "progress/timeonline/TimeOnlineManager.h"
 #include "storage/language/LanguageManager.h"
 #include "storage/savegame/SaveGame.h"
 #include "tests/support/TestWorld.h"
@@ -60,6 +63,9 @@ TEST_F(IntroScene, StartsThePlayersProgressAndAppliesTheStoredSettings) {
     EXPECT_EQ(ProgressStore::GetRows("Characters").size(), 1u);
     ASSERT_NE(EnergyManager::Instance(), nullptr);
     EXPECT_TRUE(logs_.Contains("Energy 30/30"));  // a first start finds the energy long due
+    // The time-online clock runs, and a first start began the day.
+    ASSERT_NE(TimeOnlineManager::Instance(), nullptr);
+    EXPECT_TRUE(DateTimeExtension::IsToday(TimeOnlineDI::Load().dayOfRecord));
     EXPECT_EQ(GetWorld().Service<platform::Application>().TargetFrameRate(), 60);
 
     SettingDI::Save(SettingDM{0, 0.5f, 1, "vi"});

@@ -2,9 +2,12 @@
 
 #include <fstream>
 #include <iterator>
+#include <nlohmann/json.hpp>
 
+#include "platform/services/Preferences.h"
 #include "storage/db/DatabasePacker.h"
 #include "storage/db/SQLiteConnection.h"
+#include "storage/security/PasswordManager.h"
 
 namespace fs = std::filesystem;
 
@@ -45,6 +48,18 @@ void StorageTest::WriteDatabase(const std::string& path, const std::string& pass
     Kovalt::SQLiteConnection con;
     con.Open(path, password);
     con.ExecuteScript(sql);
+}
+
+void StorageTest::DamagePasswordEntries() {
+    for (const char* file :
+         {platform::Preferences::kFileName, Code::DataSystem::PasswordManager::m_fileCopy}) {
+        std::ifstream in(DataPath(file));
+        auto entries = nlohmann::json::parse(in);
+        in.close();
+        ASSERT_FALSE(entries.empty()) << file;
+        for (auto& [key, value] : entries.items()) value = "garbage";
+        std::ofstream(DataPath(file), std::ios::trunc) << entries.dump();
+    }
 }
 
 std::vector<std::string> StorageTest::FilesStartingWith(const std::string& folder,

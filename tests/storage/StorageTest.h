@@ -24,6 +24,9 @@ protected:
     // A database file keyed with a password of our own.
     void WriteDatabase(const std::string& path, const std::string& password, const std::string& sql);
     std::string DataPath(const std::string& relative) const { return dataDir_.Str() + "/" + relative; }
+    // Replaces the value of every stored password entry, in the preferences and in their copy, by text
+    // that no longer decrypts (as damage to both files would).
+    void DamagePasswordEntries();
     // Files of the folder whose names start with the prefix.
     std::vector<std::string> FilesStartingWith(const std::string& folder, const std::string& prefix) const;
 

@@ -2,7 +2,8 @@
 // then one text per line) into the SQL of the language database, one table per sheet named after
 // it, for the database packer. Every sheet must carry the same language columns, keys must be unique
 // and non-empty, texts valid UTF-8; "\n", "\t" and "\\" in a text stand for a line break, a tab and a
-// backslash. A mistake stops the build with the file, line and column it is in.
+// backslash. A mistake stops the build with the file, line and column it is in; the output is never
+// one of the sheets.
 
 #include <cstdio>
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "storage/db/SourceFile.h"
 #include "storage/db/SqlText.h"
 
 namespace {
@@ -32,22 +34,6 @@ std::vector<std::string> SplitTabs(const std::string& line) {
         start = tab + 1;
     }
     return fields;
-}
-
-bool ValidUtf8(const std::string& s) {
-    for (size_t i = 0; i < s.size();) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        size_t n = c < 0x80             ? 1
-                   : (c & 0xE0) == 0xC0 ? 2
-                   : (c & 0xF0) == 0xE0 ? 3
-                   : (c & 0xF8) == 0xF0 ? 4
-                                        : 0;
-        if (n == 0 || i + n > s.size() || (n == 2 && c < 0xC2)) return false;
-        for (size_t k = 1; k < n; ++k)
-            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
-        i += n;
-    }
-    return true;
 }
 
 std::string Unescape(const std::string& text, const std::string& where) {
@@ -87,8 +73,8 @@ std::string ConvertSheet(const std::filesystem::path& file, std::vector<std::str
     std::string table = file.stem().string();
     if (!PlainName(table))
         throw SheetError(file.string() + ": the sheet name must be a plain lower-case table name");
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw SheetError(file.string() + ": cannot be read");
+    // The whole sheet is checked first: a regular file, not empty, no NUL byte, valid UTF-8 throughout.
+    std::istringstream in(Kovalt::SourceFile::Read(file.string()));
     std::string line;
     int lineNumber = 0;
     if (!std::getline(in, line))
@@ -125,7 +111,6 @@ std::string ConvertSheet(const std::filesystem::path& file, std::vector<std::str
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.empty()) continue;
         std::string where = file.string() + ":" + std::to_string(lineNumber);
-        if (!ValidUtf8(line)) throw SheetError(where + ": the line is not valid UTF-8");
         std::vector<std::string> fields = SplitTabs(line);
         if (fields.size() != header.size())
             throw SheetError(where + ": " + std::to_string(fields.size()) + " fields where the header has " +
@@ -154,6 +139,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
+        Kovalt::SourceFile::CheckOutputIsNotAnInput(argv[1], std::vector<std::string>(argv + 2, argv + argc),
+                                                    "sheet");
         std::vector<std::string> columns;
         std::string sql = "-- Generated from the language sheets by langsql; edit the sheets instead.\n";
         std::set<std::string> tables;

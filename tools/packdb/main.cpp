@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "storage/db/DatabasePacker.h"
+#include "storage/db/SourceFile.h"
 
 namespace {
 
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
         return Usage(std::cerr, 2);
     }
     try {
+        Kovalt::SourceFile::CheckOutputIsNotAnInput(output, sources, "source");
         Kovalt::DatabasePacker packer;
         for (auto& source : sources) packer.AddSource(source);
         packer.Pack(output);

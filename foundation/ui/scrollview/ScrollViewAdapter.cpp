@@ -169,40 +169,80 @@ Vec2 ScrollViewAdapter::GetAnchoredPositionInViewportSpace(const RectTransform& 
 }
 
 void ScrollViewAdapter::ScrollView_OnValueChanged(Vec2) {
-    if (m_Rows.size() < 2 || !m_scrollView) return;
+    if (m_Rows.size() < 2 || !m_scrollView || m_rowSize.y <= 0) return;
+    // A jump over more rows than there are row objects (scrolling to a cell far down the list): the
+    // rows go straight to the grid rows under the view instead of stepping there one by one.
+    if (auto first = FirstRowAfterFarJump()) LayRowsFrom(*first);
+    // Each direction repeats while its condition holds: one change of the scroll position may pass
+    // several rows.
+    while (MoveFirstRowToBottom()) {
+    }
+    while (MoveLastRowToTop()) {
+    }
+}
+
+float ScrollViewAdapter::ViewportBottom() {
+    // Positions are measured from the viewport's top edge, so its bottom edge lies its height below,
+    // whatever the viewport's pivot.
+    return -m_scrollView->ViewRect().Size().y;
+}
+
+std::optional<int> ScrollViewAdapter::FirstRowAfterFarJump() {
+    RectTransform* first = m_Rows.front().Get();
+    if (!first) return std::nullopt;
+    const float height = m_rowSize.y;
+    const float rows = static_cast<float>(m_Rows.size());
+    const float top = GetAnchoredPositionInViewportSpace(*first).y;
+    // How many rows each direction below would move, from the first row's place.
+    const float down = std::ceil(top / height - 2);
+    const float up = std::ceil(rows - 2 - (top - ViewportBottom()) / height);
+    if (down > rows) return GetRowIndex(*first) + static_cast<int>(down);
+    if (up > rows) return GetRowIndex(*first) - static_cast<int>(up);
+    return std::nullopt;
+}
+
+void ScrollViewAdapter::LayRowsFrom(int gridRow) {
+    int g = gridRow;
+    for (auto& ref : m_Rows) {
+        RectTransform* row = ref.Get();
+        if (!row) continue;
+        row->SetAnchoredPosition(
+            {row->AnchoredPosition().x, -static_cast<float>(g) * m_rowSize.y - m_padding.top});
+        UpdateCellValueAtRow(*row);
+        ++g;
+    }
+}
+
+bool ScrollViewAdapter::MoveFirstRowToBottom() {
     // Top to bottom: the first row goes under the last once the second has left the top.
-    {
-        auto second = std::next(m_Rows.begin());
-        RectTransform* secondRow = second->Get();
-        if (secondRow && GetAnchoredPositionInViewportSpace(*secondRow).y - m_rowSize.y > 0) {
-            Ref<RectTransform> first = m_Rows.front();
-            m_Rows.pop_front();
-            RectTransform* last = m_Rows.back().Get();
-            if (first && last) {
-                Vec2 p = last->AnchoredPosition();
-                first->SetAnchoredPosition({p.x, p.y - m_rowSize.y});
-                m_Rows.push_back(first);
-                UpdateCellValueAtRow(*first);
-            }
-        }
+    if (m_Rows.size() < 2) return false;
+    RectTransform* secondRow = std::next(m_Rows.begin())->Get();
+    if (!secondRow || GetAnchoredPositionInViewportSpace(*secondRow).y - m_rowSize.y <= 0) return false;
+    Ref<RectTransform> first = m_Rows.front();
+    m_Rows.pop_front();
+    RectTransform* last = m_Rows.back().Get();
+    if (first && last) {
+        Vec2 p = last->AnchoredPosition();
+        first->SetAnchoredPosition({p.x, p.y - m_rowSize.y});
+        m_Rows.push_back(first);
+        UpdateCellValueAtRow(*first);
     }
+    return true;
+}
+
+bool ScrollViewAdapter::MoveLastRowToTop() {
     // Bottom to top: the last row goes over the first once the second-to-last has left the bottom.
-    {
-        auto secondToLast = std::prev(m_Rows.end(), 2);
-        RectTransform* row = secondToLast->Get();
-        // Positions are measured from the viewport's top edge, so its bottom edge lies its height below,
-        // whatever the viewport's pivot.
-        float bottom = -m_scrollView->ViewRect().Size().y;
-        if (row && GetAnchoredPositionInViewportSpace(*row).y < bottom) {
-            Ref<RectTransform> last = m_Rows.back();
-            m_Rows.pop_back();
-            RectTransform* first = m_Rows.front().Get();
-            if (last && first) {
-                Vec2 p = first->AnchoredPosition();
-                last->SetAnchoredPosition({p.x, p.y + m_rowSize.y});
-                m_Rows.push_front(last);
-                UpdateCellValueAtRow(*last);
-            }
-        }
+    if (m_Rows.size() < 2) return false;
+    RectTransform* row = std::prev(m_Rows.end(), 2)->Get();
+    if (!row || GetAnchoredPositionInViewportSpace(*row).y >= ViewportBottom()) return false;
+    Ref<RectTransform> last = m_Rows.back();
+    m_Rows.pop_back();
+    RectTransform* first = m_Rows.front().Get();
+    if (last && first) {
+        Vec2 p = first->AnchoredPosition();
+        last->SetAnchoredPosition({p.x, p.y + m_rowSize.y});
+        m_Rows.push_front(last);
+        UpdateCellValueAtRow(*last);
     }
+    return true;
 }

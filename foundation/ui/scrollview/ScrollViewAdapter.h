@@ -1,8 +1,10 @@
 #pragma once
 // A vertical scroll view that shows a grid of any number of cells with a fixed number of cell
 // objects: as many rows as fit in the view plus two, each with one cell per column. While the view
-// scrolls, the row that left it at one end moves to the other end and its cells are filled anew
-// through m_SetCellValue (cell object, cell index), which the owner binds its fill method to.
+// scrolls, every row that left it at one end moves to the other end and its cells are filled anew
+// through m_SetCellValue (cell object, cell index), which the owner binds its fill method to; after a
+// jump over more rows than there are row objects, the rows are laid straight onto the grid rows under
+// the view and refilled.
 //
 // clang-format off
 //   adapter->m_SetCellValue.AddListener([this](GameObject& cell, int index) { Fill(cell, items[index]); });
@@ -11,6 +13,7 @@
 // clang-format on
 
 #include <list>
+#include <optional>
 #include <string>
 
 #include "platform/core/Component.h"
@@ -66,6 +69,14 @@ private:
     void ComputeRowSize();
     void UpdateCellValueAtRow(platform::RectTransform& row);
     platform::Vec2 GetAnchoredPositionInViewportSpace(const platform::RectTransform& row);
+    float ViewportBottom();
+    // The grid row the first row takes after a jump farther than the rows reach, or none.
+    std::optional<int> FirstRowAfterFarJump();
+    // Places the rows on consecutive grid rows from `gridRow` and refills them.
+    void LayRowsFrom(int gridRow);
+    // One step of each direction; false when its condition does not hold.
+    bool MoveFirstRowToBottom();
+    bool MoveLastRowToTop();
 
     std::list<platform::Ref<platform::RectTransform>> m_Rows;
     platform::Vec2 m_rowSize{0, 0};

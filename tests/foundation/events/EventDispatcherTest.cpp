@@ -243,6 +243,35 @@ TEST_F(EventBus, ADestroyedMemberListenerIsSkipped) {
     EXPECT_EQ(calls, (std::vector<std::string>{"b"}));
 }
 
+TEST_F(EventBus, ACallableWithADestroyedOwnerIsSkipped) {
+    // Lambdas that read their component: called after it is gone they would read freed memory.
+    auto* a = MakeListener("a");
+    auto* b = MakeListener("b");
+    const auto id = EventID::Inventory::OnMoneyChanged;
+    for (Listener* l : {a, b}) {
+        Bus().RegisterListener(id, *l, [l] { l->log->push_back(l->tag + "0"); });
+        Bus().RegisterListener(id, *l, [l](const std::any&) { l->log->push_back(l->tag + "1"); });
+        Bus().RegisterListener(id, *l,
+                               [l](const std::any&, const std::any&) { l->log->push_back(l->tag + "2"); });
+        Bus().RegisterListener(id, *l, [l](const std::any&, const std::any&, const std::any&) {
+            l->log->push_back(l->tag + "3");
+        });
+    }
+    Bus().PostEvent(id);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a0", "a1", "a2", "a3", "b0", "b1", "b2", "b3"}));
+    calls.clear();
+    GetWorld().Destroy(a->GetGameObject());
+    GetWorld().RunFrames(1);
+    Bus().PostEvent(id);
+    EXPECT_EQ(calls, (std::vector<std::string>{"b0", "b1", "b2", "b3"}));
+    // The key of an owned callable removes it like any other.
+    calls.clear();
+    auto key = Bus().RegisterListener(id, *b, [&] { calls.push_back("removed"); });
+    Bus().RemoveListener(id, key);
+    Bus().PostEvent(id);
+    EXPECT_EQ(calls, (std::vector<std::string>{"b0", "b1", "b2", "b3"}));
+}
+
 TEST_F(EventBus, ExtensionUsesTheSceneBusAndTheCallersMembers) {
     auto* a = MakeListener("a");
     EventDispatcherExtention::RegisterListener(*a, EventID::Inventory::OnTrangBiChanged, &Listener::OnOne);

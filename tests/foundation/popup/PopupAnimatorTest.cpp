@@ -238,6 +238,30 @@ TEST_F(Popups, ADelayedOpenHoldsTheClosedLookOnRealTimeEvenWhilePaused) {
     EXPECT_TRUE(popup->IsClosed());
 }
 
+TEST_F(Popups, ADelayedOpenDuringACloseHoldsThePoseAndThenOpens) {
+    for (bool instant : {false, true}) {
+        SCOPED_TRACE(instant ? "instant open" : "animated open");
+        Restart();
+        log.clear();
+        popup = Make();
+        OpenFully();
+        popup->Close();
+        GetWorld().RunFor(0.2);
+        const float pose = popup->Normalized();
+        ASSERT_GT(pose, 0.2f);
+        ASSERT_LT(pose, 0.8f);
+        popup->OpenWithOption(0.5f, instant, true);
+        // The close stopped where it was and the popup waits there, shown.
+        GetWorld().RunFor(0.4);
+        EXPECT_FLOAT_EQ(popup->Normalized(), pose);
+        EXPECT_TRUE(popup->GetGameObject().ActiveSelf());
+        EXPECT_EQ(log, std::vector<std::string>{"close"});
+        GetWorld().RunFor(0.8);
+        EXPECT_TRUE(popup->IsOpened());
+        EXPECT_EQ(log, (std::vector<std::string>{"close", "open", "opened"}));
+    }
+}
+
 TEST_F(Popups, OnGameTimeThePauseHoldsTheAnimation) {
     PopupValues v = Defaults();
     v.ignoreTimeScale = false;

@@ -135,15 +135,47 @@ TEST_F(LoadingPanel, WithoutPermissionThePanelWaitsWithTheListedObjectsHidden) {
     EXPECT_EQ(log.back(), "static end Adventure [active]");
 }
 
-TEST_F(LoadingPanel, ASecondLoadDuringATransitionIsIgnoredWithALogLine) {
+TEST_F(LoadingPanel, ALoadAskedForDuringATransitionStartsOnceItEnds) {
+    Listen();
     Panel().LoadSceneAsync("Adventure");
     GetWorld().RunFor(1);
-    Panel().LoadSceneAsync("Main Menu");
-    EXPECT_TRUE(logs_.ContainsSubstring("bỏ qua yêu cầu load Main Menu"));
-    ASSERT_TRUE(GetWorld().RunUntil([&] { return !Panel().IsTransitioning(); }, 10));
-    GetWorld().RunFor(1);
-    EXPECT_EQ(lastActive, "Adventure");
-    EXPECT_EQ(Panel().SceneToLoad(), "Adventure");
+    Panel().LoadSceneAsync("Nowhere");
+    Panel().LoadSceneAsync("Main Menu");  // the last request is the one kept
+    EXPECT_EQ(Panel().PendingScene(), "Main Menu");
+    ASSERT_TRUE(GetWorld().RunUntil([&] { return !Panel().IsTransitioning(); }, 20));
+    EXPECT_EQ(lastActive, "Main Menu");
+    EXPECT_EQ(Panel().SceneToLoad(), "Main Menu");
+    EXPECT_EQ(Panel().PendingScene(), std::nullopt);
+    EXPECT_FALSE(logs_.ContainsSubstring("Scene 'Nowhere' cannot be loaded"));  // replaced before it ran
+    EXPECT_EQ(log, (std::vector<std::string>{"start Adventure [shown]", "static start Adventure [shown]",
+                                             "done Adventure [active] [shown]", "end Adventure [active]",
+                                             "static end Adventure [active]"}));
+    EXPECT_TRUE(Panel().m_popupOfThis->IsClosed());
+}
+
+TEST_F(LoadingPanel, ASceneThatRedirectsAtStartWhileThePanelClosesIsFollowed) {
+    // The redirect comes from the new scene's first frame, while the panel still shows.
+    struct Redirect : Component {
+        void Start() override { SceneTransitioner::Instance().LoadSceneAsync("Main Menu"); }
+    };
+    GetWorld().Scenes().Register("Adventure", [this](World& w, Scene& s) {
+        lastActive = s.Name();
+        w.CreateGameObject("Redirect")->AddComponent<Redirect>();
+    });
+    std::vector<std::string> ends;
+    Panel().LoadSceneAsync("Adventure");
+    SceneTransitioner::eventStatic().m_OnTransitionEnd += [&](const std::string& scene) {
+        ends.push_back(scene);
+        // Added while the chain runs: emptied with it, never heard at the next end.
+        SceneTransitioner::eventStatic().m_OnTransitionEnd +=
+            [&](const std::string& next) { ends.push_back("stale " + next); };
+    };
+    ASSERT_TRUE(GetWorld().RunUntil([&] { return lastActive == "Adventure"; }, 10));
+    ASSERT_TRUE(GetWorld().RunUntil([&] { return !Panel().IsTransitioning(); }, 20));
+    EXPECT_EQ(lastActive, "Main Menu");
+    EXPECT_EQ(ends, std::vector<std::string>{"Adventure"});
+    EXPECT_TRUE(SceneTransitioner::eventStatic().m_OnTransitionEnd.Empty());
+    EXPECT_TRUE(Panel().m_popupOfThis->IsClosed());
 }
 
 TEST_F(LoadingPanel, AFailingListenerIsLoggedAndTheListsAreStillEmptiedAndTheTransitionEnds) {

@@ -59,3 +59,16 @@ TEST(OneShotChain, RunsOnceInOrderAndEmptiesEvenWhenOneFails) {
     EXPECT_EQ(order, (std::vector<int>{1, 3}));
     EXPECT_TRUE(chain.Empty());
 }
+
+TEST(OneShotChain, WhatACallbackAddsWhileItRunsIsEmptiedWithIt) {
+    OneShot<int> chain;
+    std::vector<int> heard;
+    chain += [&](int n) {
+        heard.push_back(n);
+        chain += [&](int m) { heard.push_back(100 + m); };
+    };
+    chain.Invoke(1);
+    EXPECT_TRUE(chain.Empty());
+    chain.Invoke(2);
+    EXPECT_EQ(heard, std::vector<int>{1});
+}

@@ -23,7 +23,19 @@ TEST_F(PreferenceStore, ValuesSurviveARestart) {
     auto& again = GetWorld().Service<Preferences>();
     EXPECT_EQ(again.GetString("k", ""), "v\"'!~");
     EXPECT_EQ(again.GetInt("n"), 42);
-    EXPECT_FALSE(std::filesystem::exists(again.FilePath() + ".tmp"));
+    for (auto& e : std::filesystem::directory_iterator(dataDir_.Path()))
+        EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
+}
+
+TEST_F(PreferenceStore, TheTemporaryFileHasANameOfItsOwn) {
+    // Another writer's temporary file under the name every writer used to share.
+    auto& prefs = GetWorld().Service<Preferences>();
+    std::filesystem::create_directories(prefs.FilePath() + ".tmp/held");
+    prefs.SetString("k", "v");
+    EXPECT_TRUE(prefs.Save());
+    Restart();
+    EXPECT_EQ(GetWorld().Service<Preferences>().GetString("k", ""), "v");
+    EXPECT_TRUE(std::filesystem::exists(GetWorld().Service<Preferences>().FilePath() + ".tmp/held"));
 }
 
 TEST_F(PreferenceStore, DamagedFileIsKeptAsideAndReplacedByAnEmptyStore) {

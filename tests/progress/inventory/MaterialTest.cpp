@@ -100,6 +100,13 @@ INSTANTIATE_TEST_SUITE_P(
         SpecialCase{"VipPoints", "diem danh vong", 99.9f, [] { return float(VipDI::Load().vipPoint); }, 99}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(Materials, AnIdWithoutARouteIsOnlyLogged) {
+    EXPECT_TRUE(InventoryDI::PlusNguyenLieuSpecial("vuro", "ve quay", 3));
+    EXPECT_TRUE(logs_.Contains("<color=red>Chưa code thêm: ve quay</color>"));
+    EXPECT_EQ(InventoryDI::GetNguyenLieuAmount("ve quay"), 0);
+    EXPECT_TRUE(events_.empty());
+}
+
 TEST_F(Materials, ListsGrantEverythingThenAnnounceOnce) {
     InventoryDI::PlusNguyenLieu(std::vector<StringIntPair>{{"ruby", 5}, {"ve quay", 2}, {"ve quay", 1}});
     EXPECT_EQ(MoneyDI::Ruby(), 5);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -82,6 +83,60 @@ TEST(LangSql, RefusesMistakesWithTheirPlace) {
         EXPECT_NE(run.output.find(c.reported), std::string::npos)
             << "expected: " << c.reported << "\ngot: " << run.output;
         EXPECT_TRUE(run.sql.empty()) << "a failed conversion writes nothing";
+    }
+}
+
+TEST(LangSql, RefusesSheetsThatCannotBeSourcesAndWritesNothing) {
+    const std::string header = "key\ten\n";
+    struct Case {
+        const char* name;
+        std::string sheet;  // the text of ui.tsv
+        std::string reported;
+    };
+    const Case cases[] = {
+        {"an empty sheet", "", "ui.tsv: is empty"},
+        {"a NUL byte", header + std::string("a\tA\0B\nb\tB\n", 10), "ui.tsv:2: holds a NUL byte"},
+        {"a surrogate", header + "a\t\xED\xB0\x80\n", "ui.tsv:2: the line is not valid UTF-8"},
+        {"an overlong form", header + "a\t\xE0\x81\x81\n", "ui.tsv:2: the line is not valid UTF-8"},
+        {"above U+10FFFF", header + "a\tA\nb\t\xF5\x80\x80\x80\n", "ui.tsv:3: the line is not valid UTF-8"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        auto run = LangSql(dir, {{"ui.tsv", c.sheet}});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.output.find(c.reported), std::string::npos) << run.output;
+        EXPECT_TRUE(run.sql.empty());
+    }
+    // The output is one of the sheets (under any name), or a sheet is a folder.
+    TempDir dir;
+    const auto sheet = dir.Path() / "ui.tsv";
+    const std::string text = header + "a\tA\n";
+    std::ofstream(sheet, std::ios::binary) << text;
+    std::filesystem::create_directories(dir.Path() / "name.tsv");
+    std::filesystem::create_directories(dir.Path() / "sub");
+    const std::string tool = std::string(THORNVALE_BIN_DIR) + "/langsql ";
+    const std::string log = (dir.Path() / "log.txt").string();
+    struct Command {
+        std::string args;
+        std::string reported;
+    };
+    const Command commands[] = {
+        {sheet.string() + " " + sheet.string(), "the output is also a sheet"},
+        {(dir.Path() / "sub/../ui.tsv").string() + " " + sheet.string(), "the output is also a sheet"},
+        {(dir.Path() / "out.sql").string() + " " + (dir.Path() / "name.tsv").string(),
+         "is not a regular file"},
+    };
+    for (const auto& c : commands) {
+        SCOPED_TRACE(c.args);
+        int status = std::system((tool + c.args + " > " + log + " 2>&1").c_str());
+        EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1);
+        std::ifstream out(log);
+        std::string output(std::istreambuf_iterator<char>(out), {});
+        EXPECT_NE(output.find(c.reported), std::string::npos) << output;
+        std::ifstream in(sheet, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), text) << "the sheet was replaced";
+        EXPECT_FALSE(std::filesystem::exists(dir.Path() / "out.sql"));
     }
 }
 

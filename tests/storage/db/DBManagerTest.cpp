@@ -48,7 +48,47 @@ TEST_F(DBManagers, AMissingFileIsSetUpFromThePackagedCopyAndKeyedWithThePassword
     // The copy is re-keyed: the template password no longer opens it, the install password does.
     EXPECT_EQ(DBManager::CreateDBManager("Items", "another-password"), nullptr);
     EXPECT_NE(DBManager::CreateDBManager("Items", "install-pw"), nullptr);
-    EXPECT_FALSE(fs::exists(DBManager::GetDBLocation("Items") + ".setup"));
+    EXPECT_TRUE(FilesStartingWith(DBManager::m_rootFolder(), "Items.db.").empty());  // no staging copy left
+}
+
+TEST_F(DBManagers, TheInstallStagesUnderANameOfItsOwn) {
+    // Another install's staging copy under the name every install used to share.
+    fs::create_directories(DBManager::GetDBLocation("Items") + ".setup/held");
+    DBManager::SetupDB("Items", "pw");
+    auto db = DBManager::CreateDBManager("Items", "pw");
+    ASSERT_NE(db, nullptr);
+    EXPECT_EQ(FirstItem(*db), "packaged");
+    EXPECT_TRUE(fs::exists(DBManager::GetDBLocation("Items") + ".setup/held"));
+    // An empty packaged copy is refused and the installed file stays.
+    db.reset();
+    std::ofstream(resourcesDir_.Path() / "Database/Items", std::ios::trunc);
+    EXPECT_THROW(DBManager::SetupDB("Items", "pw"), std::runtime_error);
+    db = DBManager::CreateDBManager("Items", "pw");
+    ASSERT_NE(db, nullptr);
+    EXPECT_EQ(FirstItem(*db), "packaged");
+}
+
+TEST_F(DBManagers, AReopenThatFailsLeavesTheManagerClosedAndUnlisted) {
+    auto db = DBManager::CreateDBManager("Items", "pw");
+    ASSERT_NE(db, nullptr);
+    ASSERT_EQ(Registered("Items"), 1u);
+    // The file's folder turned into a file: the connection cannot open.
+    fs::rename(DBManager::m_rootFolder(), DBManager::m_rootFolder() + "-away");
+    std::ofstream(DBManager::m_rootFolder()) << "x";
+    EXPECT_THROW(db->ReOpenConnection("pw"), SqliteError);
+    EXPECT_FALSE(db->IsConnection());
+    EXPECT_EQ(Registered("Items"), 0u);
+    // The same for managers closed for a set-up and reopened after it.
+    fs::remove(DBManager::m_rootFolder());
+    fs::rename(DBManager::m_rootFolder() + "-away", DBManager::m_rootFolder());
+    db->ReOpenConnection("pw");
+    ASSERT_EQ(Registered("Items"), 1u);
+    auto kept = DBManager::CloseConnectionTemporarily("Items");
+    fs::rename(DBManager::m_rootFolder(), DBManager::m_rootFolder() + "-away");
+    std::ofstream(DBManager::m_rootFolder()) << "x";
+    EXPECT_THROW(DBManager::ReopenClosedConnectionsTemporarily("Items", kept, "pw"), SqliteError);
+    EXPECT_FALSE(db->IsConnection());
+    EXPECT_EQ(Registered("Items"), 0u);
 }
 
 TEST_F(DBManagers, AWrongPasswordFailsAtTheVersionRead) {

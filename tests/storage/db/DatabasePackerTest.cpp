@@ -87,4 +87,50 @@ TEST_F(Packer, TheCommandLine) {
     EXPECT_NE(Output().find("bad.sql"), std::string::npos);
 }
 
+TEST_F(Packer, TheCommandLineRefusesWhatCannotBeASourceAndWritesNothing) {
+    const std::string good = "CREATE TABLE t (x);\n";
+    fs::create_directories(scratchDir_.Path() / "folder.sql");
+    fs::create_directories(scratchDir_.Path() / "sub");
+    struct Case {
+        const char* name;
+        std::string sources;  // the command's sources; "s.sql" holds `text`
+        std::string text;
+        std::string reported;
+        std::string output = "out.db";
+    };
+    const Case cases[] = {
+        {"the output is the source", "s.sql", good, "the output is also a source", "s.sql"},
+        {"the output is the source by another name", "sub/../s.sql", good, "the output is also a source",
+         "s.sql"},
+        {"an empty source", "s.sql", "", "s.sql: is empty"},
+        {"a folder", "folder.sql", good, "folder.sql: is not a regular file"},
+        {"a NUL byte", "s.sql", good + std::string("INSERT INTO t VALUES (1);\0DROP TABLE t;\n", 40),
+         "s.sql:2: holds a NUL byte"},
+        {"a surrogate", "s.sql", good + "INSERT INTO t VALUES ('\xED\xA0\x80');\n",
+         "s.sql:2: the line is not valid UTF-8"},
+        {"an overlong slash", "s.sql", good + "-- \xC0\xAF\n", "s.sql:2: the line is not valid UTF-8"},
+        {"an overlong three-byte form", "s.sql", good + "-- \xE0\x80\xAF\n",
+         "s.sql:2: the line is not valid UTF-8"},
+        {"an overlong four-byte form", "s.sql", good + "-- \xF0\x80\x80\xAF\n",
+         "s.sql:2: the line is not valid UTF-8"},
+        {"above U+10FFFF", "s.sql", good + "-- \xF4\x90\x80\x80\n", "s.sql:2: the line is not valid UTF-8"},
+        {"a sequence cut short", "s.sql", good + "-- \xE1\x80", "s.sql:2: the line is not valid UTF-8"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string source = Write("s.sql", c.text);
+        fs::remove(scratchDir_.Path() / "out.db");
+        EXPECT_EQ(
+            Run("--output " + scratchDir_.Str() + "/" + c.output + " " + scratchDir_.Str() + "/" + c.sources),
+            1);
+        EXPECT_NE(Output().find(c.reported), std::string::npos) << Output();
+        EXPECT_FALSE(fs::exists(scratchDir_.Path() / "out.db"));
+        std::ifstream in(source, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), c.text) << "the source was changed";
+    }
+    // Valid text in every script packs.
+    std::string texts = Write("t.sql", good + "INSERT INTO t VALUES ('Kiếm Gỗ ⚔ 𝄞');\n");
+    EXPECT_EQ(Run("--output " + scratchDir_.Str() + "/out.db " + texts), 0) << Output();
+}
+
 }  // namespace

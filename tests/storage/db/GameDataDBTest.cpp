@@ -64,6 +64,24 @@ TEST_F(GameDataHolder, AFileThePasswordCannotReadIsReplacedByThePackagedCopy) {
     EXPECT_EQ(holder->Manager(), GameDataDB::DBManager());
 }
 
+TEST_F(GameDataHolder, ADamagedPasswordEntryGivesANewPasswordAndAFreshCopy) {
+    // Both stores of the entry damaged: the password that keyed the copy on disk is gone for good.
+    GameDataDB::DBManager();
+    RestartWorld();
+    DamagePasswordEntries();
+    auto* holder = GetWorld().CreateGameObject("Intro holder")->AddComponent<GameDataDB>();
+    holder->m_setupDBEveryTimeOpenGame = false;
+    EXPECT_EQ(Origin(), "packaged");
+    EXPECT_TRUE(logs_.ContainsSubstring("\"GameData Password\" could not be decrypted"));
+    // The new password holds for the next run.
+    RestartWorld();
+    holder = GetWorld().CreateGameObject("Intro holder")->AddComponent<GameDataDB>();
+    holder->m_setupDBEveryTimeOpenGame = false;
+    logs_.Clear();
+    EXPECT_EQ(Origin(), "packaged");
+    EXPECT_FALSE(logs_.ContainsSubstring("Trying setup"));
+}
+
 TEST_F(GameDataHolder, WithTheCopyOffAReadableFileIsOpenedUnchanged) {
     GameDataDB::DBManager();
     ChangeOrigin();

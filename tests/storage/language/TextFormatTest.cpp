@@ -17,6 +17,23 @@ TEST(TextFormat, FillsNumberedPlaceholdersWithTheArgumentsTextForms) {
     EXPECT_EQ(TextFormat::Format("no placeholder", {}), "no placeholder");
 }
 
+TEST(TextFormat, NumbersShowInPlainDigitsNeverInExponentForm) {
+    using Kovalt::Language::TextArgument;
+    struct Row {
+        TextArgument argument;
+        const char* text;
+    };
+    const Row rows[] = {
+        {100000.0f, "100000"}, {100000.0, "100000"},    {1234567.0f, "1234567"},
+        {2.5e9, "2500000000"}, {-250000.0f, "-250000"}, {0.1f, "0.1"},
+        {2.5, "2.5"},          {0.0001f, "0.0001"},     {0.0, "0"},
+        {1.5f, "1.5"},         {150.0, "150"},          {1e20, "1e+20"},
+        {0.000001, "1e-06"},  // beyond the plain range the shortest form stays
+    };
+    for (const auto& row : rows) EXPECT_EQ(row.argument.Text(), row.text);
+    EXPECT_EQ(TextFormat::Format("{0} gold", {100000.0f}), "100000 gold");
+}
+
 TEST(TextFormat, RefusesPlaceholdersThatDoNotFitTheArguments) {
     for (const char* text : {"{1}", "{0", "a } b", "{x}", "{}", "{-1}"}) {
         EXPECT_ANY_THROW(TextFormat::Format(text, {"only one"})) << text;

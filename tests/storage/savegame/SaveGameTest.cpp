@@ -1,13 +1,18 @@
 // The save-game store: login, documents with their defaults, resource rows and their finders.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <set>
 
+#include "platform/services/Preferences.h"
 #include "storage/db/DatabaseFile.h"
 #include "storage/db/SQLiteConnection.h"
 #include "storage/savegame/SaveGame.h"
+#include "storage/security/PasswordManager.h"
 #include "tests/storage/StorageTest.h"
 #include "tests/storage/savegame/SaveGameTestSupport.h"
 
@@ -135,6 +140,159 @@ TEST_F(SaveStore, AFileThatIsNoDatabaseCountsAsUnreadable) {
     EXPECT_EQ(FilesStartingWith(SaveFolder(), "guest.db.unreadable-").size(), 1u);
 }
 
+// A save with that many documents, left logged in.
+std::string WriteProgress(const std::string& id, int documents, const std::string& password = "pw-1") {
+    EXPECT_TRUE(SG::Login(id, password));
+    DatabaseAPI::Connection()->ExecuteScript("PRAGMA wal_autocheckpoint=0");
+    for (int i = 0; i < documents; ++i)
+        SG::UD::Save("Doc" + std::to_string(i), Doc{i, std::string(400, 'p')});
+    return DatabaseAPI::GetDBLocation(id);
+}
+
+std::string Bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST_F(SaveStore, ACompanionFileOfAnotherDatabaseNeverReachesTheSave) {
+    // The log of another save (another install's): the first read fails, and the save goes aside with
+    // its bytes untouched.
+    // A journal: the game never makes one beside a save, so it goes aside before the save opens.
+    struct Case {
+        const char* suffix;
+        bool progressKept;  // the save logs in with its progress, else a fresh save starts
+    };
+    for (const Case& c : {Case{"-wal", false}, Case{"-journal", true}}) {
+        SCOPED_TRACE(c.suffix);
+        std::string save = WriteProgress("guest", 500);
+        SG::Logout();
+        const std::string before = Bytes(save);
+        ASSERT_GT(before.size(), 200000u);
+        std::string foreign;
+        if (std::string(c.suffix) == "-wal") {
+            std::string other = WriteProgress("other", 50, "another install's password");
+            fs::copy_file(other + "-wal", save + "-wal");
+            SG::Logout();
+        } else {
+            // A hot journal of another database, taken while its transaction was half written.
+            std::string other = SaveFolder() + "/other.sqlite";
+            WriteDatabase(other, "pw-1",
+                          "CREATE TABLE t (x); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
+                          "SELECT i + 1 FROM n WHERE i < 400) INSERT INTO t SELECT randomblob(500) FROM n;");
+            SQLiteConnection writer;
+            writer.Open(other, "pw-1");
+            writer.ExecuteScript("PRAGMA cache_size=5; BEGIN; UPDATE t SET x = randomblob(300);");
+            fs::copy_file(other + "-journal", save + "-journal");
+            writer.ExecuteScript("ROLLBACK");
+        }
+        platform::World::Current().GetClock().Set(platform::DateTime::FromParts(2026, 3, 4, 5, 6, 7));
+        ASSERT_TRUE(SG::Login("guest", "pw-1"));
+        int calls = 0;
+        auto doc = SG::UD::Load<Doc>("Doc7", Default(&calls));
+        SG::Logout();
+        if (c.progressKept) {
+            EXPECT_EQ(doc, (Doc{7, std::string(400, 'p')}));
+            EXPECT_EQ(FilesStartingWith(SaveFolder(), "guest.db-journal.stale-20260304-050607").size(), 1u);
+            EXPECT_FALSE(fs::exists(save + "-journal"));
+        } else {
+            EXPECT_EQ(doc, (Doc{1, "default"}));
+            std::string aside = SaveFolder() + "/guest.db.unreadable-20260304-050607";
+            EXPECT_TRUE(Bytes(aside) == before) << "the save was written to";
+            // Without the foreign log the save kept aside reads as it was.
+            fs::remove(aside + "-wal");
+            fs::remove(aside + "-shm");
+            SQLiteConnection kept;
+            kept.Open(aside, "pw-1");
+            EXPECT_EQ(kept.GetInt64("SELECT count(*) FROM UserData"), 500);
+        }
+        for (auto& e : fs::directory_iterator(SaveFolder())) fs::remove(e.path());
+    }
+}
+
+TEST_F(SaveStore, ASaveThatCannotBeReadIsKeptAsideAndAFreshOneStarts) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& save)> damage;
+    };
+    const Case cases[] = {
+        {"cut on a page boundary", [](const std::string& save) { fs::resize_file(save, 10 * 1024); }},
+        {"zero bytes long", [](const std::string& save) { fs::resize_file(save, 0); }},
+        {"a database without the save's tables",
+         [](const std::string& save) {
+             SQLiteConnection con;
+             con.Open(save, "pw-1");
+             con.ExecuteScript("DROP TABLE UserData; DROP TABLE UserResource; CREATE TABLE other (x);");
+         }},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::World::Current().GetClock().Set(platform::DateTime::FromParts(2026, 3, 4, 5, 6, n++));
+        WriteProgress("guest", 100);
+        SG::Logout();
+        std::string save = DatabaseAPI::GetDBLocation("guest");
+        c.damage(save);
+        const std::string damaged = Bytes(save);
+        logs_.Clear();
+        ASSERT_TRUE(SG::Login("guest", "pw-1"));
+        EXPECT_EQ(logs_.Count(LogLevel::Error), 1);
+        // Every read of the fresh save works.
+        int calls = 0;
+        EXPECT_EQ(SG::UD::Load<Doc>("Doc7", Default(&calls)), (Doc{1, "default"}));
+        EXPECT_TRUE(SG::UR::Insert(RowUR("item", "sword", 1, std::string("{}"))));
+        SG::Logout();
+        auto aside = FilesStartingWith(SaveFolder(), "guest.db.unreadable-");
+        std::erase_if(aside, [](const std::string& f) {
+            return f.find("-wal") != std::string::npos || f.find("-shm") != std::string::npos;
+        });
+        std::sort(aside.begin(), aside.end());
+        ASSERT_EQ(aside.size(), static_cast<size_t>(n));
+        EXPECT_TRUE(Bytes(SaveFolder() + "/" + aside.back()) == damaged);
+        // The next start logs straight into the fresh save.
+        logs_.Clear();
+        ASSERT_TRUE(SG::Login("guest", "pw-1"));
+        EXPECT_EQ(logs_.Count(LogLevel::Error), 0);
+        EXPECT_EQ(SG::UD::Load<Doc>("Doc7", Default(&calls)), (Doc{1, "default"}));
+        SG::Logout();
+    }
+}
+
+TEST_F(SaveStore, ASaveWhosePasswordEntryIsLostIsKeptAsideAndAFreshOneStarts) {
+    using Code::DataSystem::PasswordManager;
+    ASSERT_TRUE(SG::Login("guest", PasswordManager::GetSaveGamePassword()));
+    SG::UD::Save("Setting", Doc{7, "progress"});
+    SG::Logout();
+    // The entry damaged in the preferences and in their copy: the password that keyed the save is gone.
+    RestartWorld();
+    DamagePasswordEntries();
+    logs_.Clear();
+    ASSERT_TRUE(SG::Login("guest", PasswordManager::GetSaveGamePassword()));
+    EXPECT_TRUE(logs_.ContainsSubstring("\"Save Game Password\" could not be decrypted"));
+    EXPECT_TRUE(logs_.ContainsSubstring("a new save was started"));
+    int calls = 0;
+    EXPECT_EQ(SG::UD::Load<Doc>("Setting", Default(&calls)), (Doc{1, "default"}));
+    SG::Logout();
+    EXPECT_EQ(FilesStartingWith(SaveFolder(), "guest.db.unreadable-").size(), 1u);
+}
+
+TEST_F(SaveStore, AnEmptyTemplateFailsTheLoginAndLeavesNoSave) {
+    for (const std::string& sql : {std::string(), std::string("CREATE TABLE other (x);")}) {
+        SCOPED_TRACE(sql.empty() ? "zero bytes" : "no save tables");
+        if (sql.empty()) {
+            std::ofstream(resourcesDir_.Path() / DatabaseAPI::m_resourceDB, std::ios::trunc);
+        } else {
+            fs::remove(resourcesDir_.Path() / DatabaseAPI::m_resourceDB);
+            PackResource(DatabaseAPI::m_resourceDB, sql);
+        }
+        logs_.Clear();
+        EXPECT_FALSE(SG::Login("guest", "pw"));
+        EXPECT_FALSE(SG::IsLogged());
+        EXPECT_TRUE(logs_.ContainsSubstring("Login thất bại!"));
+        EXPECT_TRUE(logs_.ContainsSubstring(sql.empty() ? "is empty" : "cannot be read as a save"));
+        EXPECT_TRUE(FilesStartingWith(SaveFolder(), "guest.db").empty());
+    }
+}
+
 TEST_F(SaveStore, ABusySaveFailsTheLoginAndIsNeitherMovedNorDeleted) {
     LoginGuest();
     SG::UD::Save("Setting", Doc{3, "kept"});
@@ -213,6 +371,52 @@ TEST_F(SaveStore, DocumentsThatDoNotParseAreKeptBeforeTheDefaultReplacesThem) {
     }
     // The backup is not a document: the sync never sees it.
     EXPECT_EQ(DatabaseAPI::GetAllUserData().RowCount(), 4u);
+}
+
+// A class that gained a field after its documents were saved.
+struct Grown {
+    int a = 1;
+    int b = 2;
+    OtherDoc inner{3};
+    NLOHMANN_DEFINE_TYPE_INTRUSIVE(Grown, a, b, inner)
+};
+
+TEST_F(SaveStore, AStoredDocumentMissingAFieldKeepsTheFieldsItHas) {
+    LoginGuest();
+    struct Case {
+        const char* stored;
+        int a, b, x;
+    };
+    const Case cases[] = {
+        {R"({"a":5})", 5, 2, 3},
+        {R"({"b":7,"inner":{}})", 1, 7, 3},
+        {R"({"a":5,"b":6,"inner":{"x":9}})", 5, 6, 9},
+        {R"({"a":5,"gone":true})", 5, 2, 3},  // a field the class no longer has is left out
+        {"{}", 1, 2, 3},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        std::string path = "Grown" + std::to_string(n++);
+        DatabaseAPI::SaveUserData(path, c.stored, SyncStatus::Synced);
+        int calls = 0;
+        auto read = SG::UD::Load<Grown>(path, [&] {
+            ++calls;
+            return Grown{};
+        });
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->a, c.a);
+        EXPECT_EQ(read->b, c.b);
+        EXPECT_EQ(read->inner.x, c.x);
+        EXPECT_EQ(calls, 0);  // nothing was replaced by the default
+        EXPECT_EQ(DatabaseAPI::LoadUserData(path), c.stored);
+        // A row's document reads the same way.
+        RowUR row("item", path, 1, std::string(c.stored));
+        EXPECT_EQ(row.GetData<Grown>()->a, c.a);
+    }
+    EXPECT_EQ(DatabaseAPI::Connection()->GetInt64(
+                  "SELECT count(*) FROM sqlite_master WHERE name = 'UserDataBackup'"),
+              0);
 }
 
 TEST_F(SaveStore, AFailedReadNeverOverwritesTheDocument) {

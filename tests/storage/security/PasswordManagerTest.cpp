@@ -1,7 +1,9 @@
 // Per-install database passwords: created once from the CSPRNG, kept encrypted in the preferences.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
@@ -69,20 +71,65 @@ TEST_F(Passwords, RandomStringsCoverEveryLengthAndStayInTheAlphabet) {
     EXPECT_THROW(PasswordManager::RandomString(5, 5), std::invalid_argument);
 }
 
-TEST_F(Passwords, AStoredValueThatDoesNotDecryptFailsTheRequest) {
-    std::string save = PasswordManager::GetSaveGamePassword();
-    auto& prefs = GetWorld().Service<platform::Preferences>();
-    // Find the entry and damage it.
-    std::ifstream in(prefs.FilePath());
+// The stored entries as the files hold them: preference key to encrypted value.
+std::map<std::string, std::string> Entries(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) return {};
     std::stringstream s;
     s << in.rdbuf();
-    auto doc = nlohmann::json::parse(s.str());
-    ASSERT_EQ(doc.size(), 1u);
-    std::string key = doc.begin().key();
-    prefs.SetString(key, "garbage");
-    EXPECT_THROW(PasswordManager::GetSaveGamePassword(), std::runtime_error);
-    // Nothing replaced the damaged entry with a new password.
-    EXPECT_EQ(prefs.GetString(key), "garbage");
+    return nlohmann::json::parse(s.str()).get<std::map<std::string, std::string>>();
+}
+
+void WriteEntries(const std::string& path, const std::map<std::string, std::string>& entries) {
+    std::ofstream(path, std::ios::trunc) << nlohmann::json(entries).dump();
+}
+
+TEST_F(Passwords, ADamagedEntryIsReadFromItsCopyOrReplaced) {
+    const std::string prefsFile = dataDir_.Str() + "/" + platform::Preferences::kFileName;
+    const std::string copyFile = dataDir_.Str() + "/" + PasswordManager::m_fileCopy;
+    struct Case {
+        const char* name;
+        bool damagePreferences;  // the entry's value, or the whole file when `wholeFile`
+        bool wholeFile;
+        bool damageCopy;
+        bool sameKept;  // the old password comes back; else a new one replaces it
+    };
+    const Case cases[] = {
+        {"damaged in the preferences", true, false, false, true},
+        {"preference file no longer JSON", true, true, false, true},
+        {"copy damaged, preferences fine", false, false, true, true},
+        {"damaged in both", true, false, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(prefsFile);
+        std::filesystem::remove(copyFile);
+        Restart();
+        const std::string save = PasswordManager::GetSaveGamePassword();
+        auto entries = Entries(prefsFile);
+        ASSERT_EQ(entries.size(), 1u);
+        EXPECT_EQ(Entries(copyFile), entries);  // the copy holds the same entry
+        const std::string key = entries.begin()->first;
+        Restart();
+        if (c.damagePreferences) {
+            if (c.wholeFile)
+                std::ofstream(prefsFile, std::ios::trunc) << "{\"" << key << "\": \"cut o";
+            else
+                WriteEntries(prefsFile, {{key, "garbage"}});
+        }
+        if (c.damageCopy) WriteEntries(copyFile, {{key, "AAAAAAAAAAAAAAAAAAAAAA=="}});
+        platform::LogCapture logs;
+        std::string again;
+        ASSERT_NO_THROW(again = PasswordManager::GetSaveGamePassword());
+        EXPECT_EQ(again == save, c.sameKept);
+        EXPECT_GE(again.size(), 8u);
+        EXPECT_TRUE(InAlphabet(again));
+        EXPECT_EQ(logs.ContainsSubstring("could not be decrypted; a new password replaces it"), !c.sameKept);
+        // Both files hold the password in use now, and the next start reads it.
+        EXPECT_EQ(Entries(prefsFile).at(key), Entries(copyFile).at(key));
+        Restart();
+        EXPECT_EQ(PasswordManager::GetSaveGamePassword(), again);
+    }
 }
 
 }  // namespace

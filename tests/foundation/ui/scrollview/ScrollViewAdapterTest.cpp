@@ -2,8 +2,10 @@
 // recycled row, scrolling to a cell and back from an overshoot; the scroll helpers' edge cases.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <vector>
 
@@ -94,9 +96,9 @@ TEST_F(Grid, TheTopRowMovesToTheBottomOnceTheSecondRowHasLeftTheView) {
     EXPECT_EQ(adapter->GetRowIndex(*first), 7);
     // Its cells now show the indices of seven rows further on.
     EXPECT_EQ(ShownIndices(*first), (std::vector<int>{42, 43, 44, 45, 46, 47}));
-    // Scrolling back brings it to the top again.
+    // Scrolling back brings it to the top row of the grid again (a blank row waits above it).
     ScrollContentTo(0);
-    EXPECT_EQ(&RowAt(0), first);
+    EXPECT_EQ(adapter->GetRowIndex(*first), 0);
     EXPECT_EQ(ShownIndices(*first), (std::vector<int>{0, 1, 2, 3, 4, 5}));
 }
 
@@ -110,6 +112,37 @@ TEST_F(Grid, ScrollingToACellAimsAtTheBottomOfItsRowWithinTheEnds) {
     adapter->ScrollVerticalToCell(0, 0.5f);  // would scroll past the top: clamped
     GetWorld().RunFor(0.6);
     EXPECT_NEAR(view->VerticalNormalizedPosition(), 1, 1e-3);
+}
+
+TEST_F(Grid, AFarJumpAndBackLeaveEveryGridRowUnderTheViewFilled) {
+    Build(600);
+    auto check = [&](const char* where) {
+        SCOPED_TRACE(where);
+        const float offset = view->content->AnchoredPosition().y;
+        std::set<int> held;
+        for (auto& ref : adapter->Rows()) {
+            const int g = adapter->GetRowIndex(*ref);
+            held.insert(g);
+            std::vector<int> expected;
+            for (int k = g * 6; k < g * 6 + 6; ++k)
+                if (k >= 0 && k < 600) expected.push_back(k);
+            EXPECT_EQ(ShownIndices(*ref), expected) << "the row at grid row " << g;
+        }
+        EXPECT_EQ(held.size(), adapter->Rows().size());
+        for (int g = std::max(0, static_cast<int>(offset / 110)); g * 110 < offset + 500 && g < 100; ++g)
+            EXPECT_TRUE(held.count(g)) << "grid row " << g << " is under the view without a row";
+    };
+    adapter->ScrollVerticalToCell(590, 0.3f);  // the equipment browser's call
+    GetWorld().RunFor(0.5);
+    ASSERT_GT(view->content->AnchoredPosition().y, 90 * 110);
+    check("far down");
+    adapter->ScrollVerticalToCell(0, 0.3f);
+    GetWorld().RunFor(0.5);
+    check("back at the top");
+    ScrollContentTo(3 * 110 + 20);  // three rows in one change
+    check("three rows down");
+    ScrollContentTo(50 * 110);  // farther than the rows reach, in one change
+    check("fifty rows down");
 }
 
 TEST_F(Grid, AViewScrolledPastItsEndTweensBackWhenRefilled) {
