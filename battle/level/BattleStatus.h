@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "foundation/utility/StringIntPair.h"
+#include "progress/inventory/TrangBiData.h"
 
 struct BattleStatus {
     float thoiGian = 0;  // whole seconds of the battle clock
@@ -24,6 +25,8 @@ struct BattleStatus {
     float hpAmountRemaining = 0;  // the hero's hit points over its maximum at the win, 0..1
     std::vector<StringIntPair> listNguyenLieuTotal;  // one entry per material id, in drop order
     std::vector<StringIntPair> listNguyenLieuCurrent;
+    std::vector<TrangBiData> listTrangBiTotal;  // equipment items, in drop order
+    std::vector<TrangBiData> listTrangBiCurrent;
 
     // Adds the amount to the entry of the pair's material (appended with 0 when there is none); the
     // pair itself is never stored.

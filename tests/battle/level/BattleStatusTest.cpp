@@ -34,6 +34,8 @@ INSTANTIATE_TEST_SUITE_P(Wins, BattleStatusStars,
 
 TEST(BattleStatusMaterials, DropsOfOneMaterialAddUpInOneEntryInFirstDropOrder) {
     BattleStatus status;
+    EXPECT_TRUE(status.listTrangBiTotal.empty());
+    EXPECT_TRUE(status.listTrangBiCurrent.empty());
     StringIntPair bone{"xuong", 2};
     status.AddNguyenLieuTotal(bone);
     status.AddNguyenLieuTotal({"da", 1});
