@@ -8,16 +8,14 @@
 #include "battle/door/DoorTemplate.h"
 #include "battle/feedback/CameraController.h"
 #include "battle/feedback/CharacterHpBar.h"
+#include "battle/feedback/HitFeedback.h"
 #include "battle/feedback/ScreenBloodForCharacter.h"
-#include "battle/feedback/TakeDamageEffect.h"
 #include "battle/feedback/TextDamageTemplates.h"
-#include "battle/live/DamageableBase.h"
 #include "battle/live/LiveComponents.h"
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/events/EventID.h"
 #include "foundation/ui/skin/Skin.h"
 #include "foundation/ui/widgets/WorldCanvas.h"
-#include "platform/ai/StateMachine.h"
 #include "platform/camera/CameraController2D.h"
 #include "platform/camera/CameraNumericBounds.h"
 #include "platform/core/GameObject.h"
@@ -157,19 +155,9 @@ void BuildGate(World& world) {
     world.CreateGameObject("Gate Cycle")->AddComponent<GateCycle>()->m_door = door;
 }
 
-// The turret's own numbers and flash when monsters touch it.
+// The turret's own numbers and flash when monsters touch it (the hero's bar is on the screen).
 void AddFeedback(GameObject& turret) {
-    auto* effect = turret.AddComponent<TakeDamageEffect>();
-    GameObject* point = turret.GetWorld().CreateGameObject("Text Damage Point", &turret);
-    point->GetTransform().SetLocalPosition({0, 1.8f, 0});
-    effect->m_pointShowTextDamage = &point->GetTransform();
-    if (auto* machine = turret.GetComponent<StateMachine>()) machine->AddAlwaysOnNode(*effect);
-    if (auto* damageable = turret.GetComponent<DamageableBase>()) {
-        Ref<TakeDamageEffect> ref = effect;
-        damageable->m_OnTakeDamage.AddPersistentListener([ref](const DamageResult& result) {
-            if (TakeDamageEffect* e = ref.Get()) e->OnTakeDamage(result);
-        });
-    }
+    HitFeedback::Add(turret, 1, 0, false);
     turret.AddComponent<HeroHpPosts>();
 }
 

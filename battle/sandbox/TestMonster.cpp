@@ -4,8 +4,8 @@
 #include <set>
 #include <utility>
 
+#include "battle/feedback/HitFeedback.h"
 #include "battle/feedback/TakeDamagEffectHit.h"
-#include "battle/feedback/TakeDamageEffect.h"
 #include "battle/feedback/TextDamageTemplates.h"
 #include "battle/live/BattleLayers.h"
 #include "battle/live/DamageableBase.h"
@@ -102,20 +102,7 @@ void Build(GameObject& root, const std::string& name, Vec2 bodySize) {
     damageable->m_invulnerableTime = 0.1f;
 
     // What a hit shows: the numbers above the head, the bar, the flash, and a flinch.
-    auto* effect = root.AddComponent<TakeDamageEffect>();
-    effect->m_imageHpFill = TextDamageTemplates::AddFighterHpBar(root, bodySize.y * 0.5f + 0.25f, bodySize.x);
-    GameObject* point = world.CreateGameObject("Text Damage Point", &root);
-    point->GetTransform().SetLocalPosition({0, bodySize.y * 0.5f + 1.5f, 0});
-    effect->m_pointShowTextDamage = &point->GetTransform();
-    auto* flinch = root.AddComponent<TakeDamagEffectHit>();
-    machine->AddAlwaysOnNode(*effect);
-    machine->AddAlwaysOnNode(*flinch);
-    platform::Ref<TakeDamageEffect> effectRef = effect;
-    platform::Ref<TakeDamagEffectHit> flinchRef = flinch;
-    damageable->m_OnTakeDamage.AddPersistentListener([effectRef, flinchRef](const DamageResult& result) {
-        if (TakeDamageEffect* e = effectRef.Get()) e->OnTakeDamage(result);
-        if (TakeDamagEffectHit* f = flinchRef.Get()) f->OnTakeDamage(result);
-    });
+    HitFeedback::Add(root, bodySize.y * 0.5f, bodySize.x, true);
 
     components->info = info;
     components->bodyBound = rect;
