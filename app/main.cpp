@@ -14,6 +14,7 @@
 #include "app/IntroScene.h"
 #include "app/Runner.h"
 #include "battle/sandbox/BattleSandboxScene.h"
+#include "battle/skills/UseSkillWhenUnlockHelper.h"
 #include "enemies/gallery/MonsterGalleryScene.h"
 #include "enemies/templates/EnemyTemplates.h"
 #include "platform/core/World.h"
@@ -57,6 +58,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     world.Service<platform::Application>().SetDeveloperMode(options->developer);
+    // The hero's stats count the unlocked stat-granting skills through the battle's routine.
+    UseSkillWhenUnlockHelper::Register(world);
 
     if (options->debugPhysics) platform::EnablePhysicsDebugView(world);
     // Test adverts and test purchases ask the player on screen; headless runs have no one to ask.

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <exception>
 #include <map>
 #include <stdexcept>
 
@@ -13,7 +12,7 @@
 #include "progress/character/CharacterDI.h"
 #include "progress/character/CharacterLevelDI.h"
 #include "progress/common/ProgressStore.h"
-#include "progress/common/RequiredCell.h"
+#include "progress/common/StaticGameData.h"
 #include "storage/datasystem/GameData.h"
 #include "storage/language/LanguageManager.h"
 
@@ -58,15 +57,10 @@ int WholeNumberOf(const std::string& id) {
     return value;
 }
 
-// Records whose data no longer parses are left out of the walks over all records (logged), so one
-// damaged row does not close the whole adventure; the row itself stays as it is.
+// Walks over all records leave out one whose data no longer parses, so one damaged row does not close
+// the whole adventure.
 std::optional<LevelData> TryRecord(RowUR row) {
-    try {
-        return AdventureLevelDI::CreateLevelDataFromRowUR(std::move(row));
-    } catch (const std::exception& e) {
-        platform::Log::Warning(std::string("<color=red>") + e.what() + "</color>");
-        return std::nullopt;
-    }
+    return ProgressStore::TryReadRecord<LevelData>(std::move(row), "level record");
 }
 
 int SumStars(std::vector<RowUR> rows) {
@@ -164,18 +158,7 @@ std::string AdventureLevelDI::GetPackageChapter(int chapter) {
 }
 
 LevelData AdventureLevelDI::CreateLevelDataFromRowUR(RowUR rowUR) {
-    rowUR.LockDataType<LevelData>();
-    std::optional<LevelData> record;
-    try {
-        record = rowUR.GetData<LevelData>();
-    } catch (const std::exception& e) {
-        throw std::runtime_error("The level record row " + std::to_string(rowUR.id) +
-                                 " holds data that does not parse: " + e.what());
-    }
-    if (!record)
-        throw std::runtime_error("The level record row " + std::to_string(rowUR.id) + " holds no record");
-    record->rowUR = std::move(rowUR);
-    return std::move(*record);
+    return ProgressStore::ReadRecord<LevelData>(std::move(rowUR), "level record");
 }
 
 std::optional<LevelData> AdventureLevelDI::GetLevelData(int chapter, int level) {
@@ -226,9 +209,8 @@ int AdventureLevelDI::GetLevelMaxOfChapter(int chapter) {
 }
 
 bool AdventureLevelDI::HasLevel(int chapter, int level) {
-    return !DataSystem::GameData()
-                .GetObject("SELECT level FROM adventure_level WHERE chapter = ? AND level = ?",
-                           {chapter, level})
+    return !ProgressGameData::Cell("SELECT level FROM adventure_level WHERE chapter = ? AND level = ?",
+                                   {chapter, level})
                 .IsNull();
 }
 

@@ -9,6 +9,7 @@
 #include "progress/character/CharacterLevelDI.h"
 #include "progress/common/LevelBand.h"
 #include "progress/common/ProgressStore.h"
+#include "progress/common/StaticGameData.h"
 #include "storage/datasystem/GameData.h"
 
 using DataSystem::Attribute;
@@ -120,7 +121,7 @@ AttributeDict DiemThuocTinhDI::GetDictAttribute(const std::string& characterID) 
 
 DiemThuocTinhDI::BangQuyDoi DiemThuocTinhDI::GetBangQuyDoi(const std::string& maHe) {
     BangQuyDoi table;
-    auto rows = DataSystem::GameData().GetData(
+    const auto& rows = ProgressGameData::Table(
         "SELECT ma_diem_thuoc_tinh, cac_chi_so FROM quy_doi_diem_thuoc_tinh WHERE ma_he = ?", {maHe});
     for (const auto& row : rows) {
         const std::string& kind = row[0].AsText();

@@ -1,13 +1,15 @@
 #pragma once
-// The owned characters and the selected one on whom every menu and battle works, and what the game
-// data says about a character (name, class code, damage kind, battle template). Every operation of the
-// player's progress without a character id works on the selected character.
+// The owned characters and the selected one on whom every menu and battle works, what the game data
+// says about a character (name, class code, damage kind, battle template), and its effective
+// attributes, the single source of the hero's battle stats. Every operation of the player's progress
+// without a character id works on the selected character.
 
 #include <map>
 #include <optional>
 #include <string>
 
 #include "progress/character/CharacterData.h"
+#include "progress/common/ProgressJson.h"
 #include "storage/datasystem/LoaiSucManh.h"
 
 namespace platform {
@@ -46,4 +48,28 @@ public:
     static DataSystem::LoaiSucManh GetLoaiSucManh(const std::string& characterID);
     // The selected character's battle template "Character/<id>"; none when it is not registered.
     static platform::Template* GetTemplateCharacterSelected();
+
+    // ---- effective attributes, computed afresh on every request ----
+    // A = defaults + attribute points, with the VIP percentages applied; then A + equipment + skills, the
+    // two contributions each computed on A alone. Every id of A keeps its place; ids that only a
+    // contribution names follow. A stat the pipeline needs that A lacks fails with std::out_of_range.
+    static AttributeDict GetCharacterAttribute(const std::string& characterID);
+    // The selected character's combat power: every effective stat taken as a number.
+    static float GetLucChien();
+    // `character.default_attribute`; a character without a row, or text that is not a JSON object of
+    // numbers, fails.
+    static AttributeDict GetDefaultAttribute(const std::string& characterID);
+    // A new map: dictA's entries in order, each of dictB's added to its id or appended.
+    static AttributeDict SumDictionaryAttribute(const AttributeDict& dictA, const AttributeDict& dictB);
+    // In place: damage, hit points and defences raised by their VIP percentages.
+    static void HandleBonusAttributeByVip(AttributeDict& dictBase);
+    // The equipped items' contribution (every id of the base, 0 when nothing adds to it). A number line is
+    // added; a multiplier on attack or movement speed, or on a stat that can also come as a number, is a
+    // share of the base value; a multiplier on a fraction-only stat is added as it is.
+    static AttributeDict CalculateFromTrangBi(const std::string& characterID,
+                                              const AttributeDict& dictAttrBase);
+    // The unlocked skills' contribution: each skill offered to the battle's passive-skill routine, the
+    // answers added up.
+    static AttributeDict CalculateFromSkill(const std::string& characterID,
+                                            const AttributeDict& dictAttrBase);
 };

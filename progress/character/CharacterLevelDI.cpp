@@ -11,9 +11,11 @@
 #include "progress/attributepoints/DiemThuocTinhDI.h"
 #include "progress/character/CharacterDI.h"
 #include "progress/common/ProgressStore.h"
+#include "progress/common/StaticGameData.h"
 #include "progress/energy/EnergyDI.h"
 #include "progress/skill/CharacterSkillPointDI.h"
 #include "storage/datasystem/GameData.h"
+#include "storage/db/SqliteError.h"
 
 namespace {
 
@@ -50,8 +52,18 @@ int CharacterLevelDI::GetLevel() {
 }
 
 int CharacterLevelDI::GetLevelOfExp(int exp) {
-    return ToInt(DataSystem::GameData().GetObject<int64_t>(
-        "SELECT level FROM character_level WHERE exp_required <= ? ORDER BY level DESC LIMIT 1", {exp}));
+    // The level table is static: it is read once per run and searched for every gain of experience.
+    int64_t level = 0;
+    bool found = false;
+    for (const auto& row : ProgressGameData::Table("SELECT level, exp_required FROM character_level")) {
+        if (row[1].AsInt64() > exp || (found && row[0].AsInt64() <= level)) continue;
+        level = row[0].AsInt64();
+        found = true;
+    }
+    if (!found)
+        throw Kovalt::AbsentValueError("character_level has no level at or below the experience " +
+                                       std::to_string(exp));
+    return ToInt(level);
 }
 
 int CharacterLevelDI::GetExpOfLevel(int level) {

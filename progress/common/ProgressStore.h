@@ -4,12 +4,14 @@
 // reads the rows of chapter 10), and the "{0}" of a per-character path filled with the character id.
 
 #include <cstdint>
+#include <exception>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/core/Log.h"
 #include "storage/savegame/RowUR.h"
 #include "storage/savegame/SaveGame.h"
 
@@ -53,5 +55,35 @@ std::vector<RowUR> GetRowsWithPrefix(const std::string& prefix,
                                      const std::optional<std::string>& flag = std::nullopt);
 // Inserts a new row (its own id stays -1); false while logged out.
 bool InsertRow(const RowUR& row);
+
+// The record the row holds, read as T with the row locked to T and its back-pointer `rowUR` set. No data,
+// or data that does not parse, fails with std::runtime_error naming the row (`what` names the kind).
+template <class T>
+T ReadRecord(RowUR row, const std::string& what) {
+    row.LockDataType<T>();
+    std::optional<T> record;
+    try {
+        record = row.GetData<T>();
+    } catch (const std::exception& e) {
+        throw std::runtime_error("The " + what + " row " + std::to_string(row.id) +
+                                 " holds data that does not parse: " + e.what());
+    }
+    if (!record)
+        throw std::runtime_error("The " + what + " row " + std::to_string(row.id) + " holds no record");
+    record->rowUR = std::move(row);
+    return std::move(*record);
+}
+
+// The same, but a row that cannot be read gives none (logged): walks over many rows leave it out instead
+// of failing, and the row stays in the store as it is.
+template <class T>
+std::optional<T> TryReadRecord(RowUR row, const std::string& what) {
+    try {
+        return ReadRecord<T>(std::move(row), what);
+    } catch (const std::exception& e) {
+        platform::Log::Warning(std::string("<color=red>") + e.what() + "</color>");
+        return std::nullopt;
+    }
+}
 
 }  // namespace ProgressStore

@@ -2,7 +2,6 @@
 // dismantling, and the valuation of both.
 #include <algorithm>
 #include <array>
-#include <exception>
 #include <limits>
 #include <stdexcept>
 
@@ -11,9 +10,9 @@
 #include "platform/core/Log.h"
 #include "progress/character/CharacterDI.h"
 #include "progress/common/ProgressStore.h"
+#include "progress/common/StaticGameData.h"
 #include "progress/inventory/InventoryDI.h"
 #include "progress/inventory/MoneyDI.h"
-#include "storage/datasystem/GameData.h"
 #include "storage/savegame/SaveGame.h"
 
 using Kovalt::SaveGame::RowUR;
@@ -34,15 +33,8 @@ bool IsTrangBiRow(const RowUR& row) {
     return row.package.find(kTrangBiMark) != std::string::npos;
 }
 
-// Listings leave out a row whose data no longer parses instead of failing the whole inventory; the
-// row stays in the store untouched.
 std::optional<TrangBiData> TryItem(RowUR row) {
-    try {
-        return InventoryDI::CreateTrangBiDataFromItemUR(std::move(row));
-    } catch (const std::exception& e) {
-        platform::Log::Warning(std::string("<color=red>") + e.what() + "</color>");
-        return std::nullopt;
-    }
+    return ProgressStore::TryReadRecord<TrangBiData>(std::move(row), "equipment");
 }
 
 std::vector<TrangBiData> Items(std::vector<RowUR> rows, bool includeEquipped) {
@@ -95,8 +87,8 @@ std::string DestroyQuery(const char* column) {
 
 // The three cells of the item's upgrade level, stars and quality; a missing one fails, named.
 std::array<int64_t, 3> DestroyCells(const TrangBiData& item, bool sell) {
-    auto row = DataSystem::GameData().GetFirstRow(DestroyQuery(DestroyColumn(item, sell)),
-                                                  {item.cuongHoa, item.sao, item.phamChatID});
+    const auto& row = ProgressGameData::FirstRow(DestroyQuery(DestroyColumn(item, sell)),
+                                                 {item.cuongHoa, item.sao, item.phamChatID});
     const char* tables[] = {"destroy_cuong_hoa", "destroy_sao", "destroy_pham_chat"};
     std::array<int64_t, 3> cells{};
     for (int i = 0; i < 3; ++i) {
@@ -127,17 +119,7 @@ std::string InventoryDI::GetPackageTrangBi(const std::string& characterID) {
 }
 
 TrangBiData InventoryDI::CreateTrangBiDataFromItemUR(RowUR rowUR) {
-    rowUR.LockDataType<TrangBiData>();
-    std::optional<TrangBiData> item;
-    try {
-        item = rowUR.GetData<TrangBiData>();
-    } catch (const std::exception& e) {
-        throw std::runtime_error("The equipment row " + std::to_string(rowUR.id) +
-                                 " holds data that does not parse: " + e.what());
-    }
-    if (!item) throw std::runtime_error("The equipment row " + std::to_string(rowUR.id) + " holds no item");
-    item->rowUR = std::move(rowUR);
-    return std::move(*item);
+    return ProgressStore::ReadRecord<TrangBiData>(std::move(rowUR), "equipment");
 }
 
 std::optional<TrangBiData> InventoryDI::GetTrangBiData(int64_t urID) {

@@ -7,10 +7,9 @@
 #include "platform/core/Math.h"
 #include "platform/core/World.h"
 #include "progress/character/CharacterLevelDI.h"
-#include "progress/common/RequiredCell.h"
+#include "progress/common/StaticGameData.h"
 #include "progress/vip/VipBonusLibrary.h"
 #include "progress/vip/VipDI.h"
-#include "storage/datasystem/GameData.h"
 #include "storage/datasystem/LucChien.h"
 #include "storage/datasystem/PhamChats.h"
 #include "storage/language/LanguageManager.h"
@@ -34,8 +33,9 @@ platform::Random& Rng() {
 }
 
 std::optional<std::string> CatalogueText(const char* column, const std::string& id) {
-    return DataSystem::GameData().GetObject<std::string>(
-        std::string("SELECT ") + column + " FROM trang_bi WHERE id = ?", {id});
+    const CellValue& cell =
+        ProgressGameData::Cell(std::string("SELECT ") + column + " FROM trang_bi WHERE id = ?", {id});
+    return cell.IsNull() ? std::nullopt : std::optional<std::string>(cell.AsText());
 }
 
 int QualityIndex(const std::string& phamChatID) {
@@ -83,7 +83,7 @@ Attribute TrangBiData::GetDongChinh() const {
     // The column names are the fixed quality ids.
     bool top = q + 1 >= PhamChats::Count();
     std::string columns = top ? PhamChats::GetID(q) : PhamChats::GetID(q) + ", " + PhamChats::GetID(q + 1);
-    auto row = DataSystem::GameData().GetFirstRow("SELECT " + columns + " FROM trang_bi WHERE id = ?", {id});
+    const auto& row = ProgressGameData::FirstRow("SELECT " + columns + " FROM trang_bi WHERE id = ?", {id});
     if (!row) throw std::runtime_error("The game data has no trang_bi row for '" + id + "'");
     float value =
         top ? (*row)[0].AsFloat() : platform::Mathf::Lerp((*row)[0].AsFloat(), (*row)[1].AsFloat(), roll);
@@ -93,7 +93,7 @@ Attribute TrangBiData::GetDongChinh() const {
 }
 
 Attribute TrangBiData::GetDongPhu(const Attribute& dongPhuCore) const {
-    auto row = DataSystem::GameData().GetFirstRow(
+    const auto& row = ProgressGameData::FirstRow(
         "SELECT min, max FROM dong_phu WHERE thuoc_tinh_id = ? AND unit = ?",
         {dongPhuCore.id, std::string(AttributeUnitExtension::MemberName(dongPhuCore.unit))});
     if (!row)
@@ -221,13 +221,13 @@ std::string TrangBiData::RandomID(ItemType itemType, int sao, const std::string&
     if (!typeText) throw std::runtime_error(kNoCatalogueItem);
     int min = 0, max = 0;
     CharacterLevelDI::GetRangeLevel(capNhanVat, min, max);
-    auto id = DataSystem::GameData().GetObject<std::string>(
+    const CellValue& id = ProgressGameData::Cell(
         "SELECT id FROM trang_bi WHERE loai_trang_bi = ? AND he_nhan_vat_su_dung = ? AND sao_khi_sinh = ? "
         "AND "
         "cap_yeu_cau >= ? AND cap_yeu_cau < ? ORDER BY rowid LIMIT 1",
         {*typeText, heNhanVat, sao, min, max});
-    if (!id) throw std::runtime_error(kNoCatalogueItem);
-    return *id;
+    if (id.IsNull()) throw std::runtime_error(kNoCatalogueItem);
+    return id.AsText();
 }
 
 Attribute TrangBiData::RandomDongChinh(LoaiSucManh loaiSucManh, ItemType itemType) {
@@ -248,16 +248,14 @@ Attribute TrangBiData::RandomDongChinh(LoaiSucManh loaiSucManh, ItemType itemTyp
 
 Attribute TrangBiData::RandomDongPhu() {
     // The row is picked with the world's randomness, so a seeded run draws the same lines again.
-    auto& db = DataSystem::GameData();
-    int64_t count = db.GetObject<int64_t>("SELECT COUNT(*) FROM dong_phu");
-    if (count <= 0) throw std::runtime_error("The game data has no dong_phu rows");
-    int index = Rng().Range(0, static_cast<int>(count));
-    auto row =
-        db.GetFirstRow("SELECT thuoc_tinh_id, unit FROM dong_phu ORDER BY rowid LIMIT 1 OFFSET ?", {index});
-    if (!row) throw std::runtime_error("The game data has no dong_phu row " + std::to_string(index));
+    const Kovalt::QueryTable& rows =
+        ProgressGameData::Table("SELECT thuoc_tinh_id, unit FROM dong_phu ORDER BY rowid");
+    if (rows.Empty()) throw std::runtime_error("The game data has no dong_phu rows");
+    const Kovalt::QueryRow& row =
+        rows[static_cast<size_t>(Rng().Range(0, static_cast<int>(rows.RowCount())))];
     Attribute line;
-    line.id = (*row)[0].AsText();
-    line.unit = AttributeUnitExtension::FromString((*row)[1].AsText());
+    line.id = row[0].AsText();
+    line.unit = AttributeUnitExtension::FromString(row[1].AsText());
     line.value = Rng().Value();
     return line;
 }
@@ -317,7 +315,7 @@ int TrangBiData::GetPriceLuyenKim() const {
 
 MoneyType TrangBiData::GetLoaiTienLuyenKim(int sao) {
     // A star whose currency cell is empty has no currency (Null), so nothing can be paid for it.
-    auto row = DataSystem::GameData().GetFirstRow("SELECT loai_tien FROM luyen_kim WHERE star = ?", {sao});
+    const auto& row = ProgressGameData::FirstRow("SELECT loai_tien FROM luyen_kim WHERE star = ?", {sao});
     if (!row)
         throw std::runtime_error("The game data has no luyen_kim row for " + std::to_string(sao) + " stars");
     const CellValue& cell = (*row)[0];

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "progress/common/StaticGameData.h"
 #include "storage/datasystem/GameData.h"
 
 namespace {
@@ -37,7 +38,7 @@ AttributeDict CharacterSkillLevelRow::GetParameters() const {
 }
 
 CharacterSkillLevelRow CharacterSkillLevelRow::GetSkillLevelRow(const std::string& skillID, int level) {
-    auto row = DataSystem::GameData().GetFirstRow(
+    const auto& row = ProgressGameData::FirstRow(
         "SELECT * FROM character_skill_level WHERE skill_id = ? AND level = ?", {skillID, level});
     if (!row)
         throw std::runtime_error("character_skill_level has no row of '" + skillID + "' at level " +

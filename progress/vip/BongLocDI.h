@@ -25,4 +25,7 @@ public:
                                                       int vipLevel);
     // Some level from 1 to 9 can be claimed (so never at VIP level 0).
     static bool IsHasBongLocCanReceive();
+    // Claims today's gift of the current VIP level: false unless it can be received; otherwise grants it,
+    // then stores today as the day of the claim. Posts only the grant's own events.
+    static bool NhanQuaQuyToc(int vipLevel);
 };

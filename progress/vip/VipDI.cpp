@@ -8,7 +8,9 @@
 #include "foundation/utility/StringIntPairExtension.h"
 #include "platform/core/Log.h"
 #include "progress/common/ProgressStore.h"
+#include "progress/common/StaticGameData.h"
 #include "storage/datasystem/GameData.h"
+#include "storage/db/SqliteError.h"
 #include "storage/language/LanguageManager.h"
 
 using DataSystem::ReceiveStatus;
@@ -47,9 +49,13 @@ int VipDI::GetVIPLevel() {
 }
 
 int VipDI::GetVIPLevelOfPoint(int vipPoint) {
-    return static_cast<int>(DataSystem::GameData().GetObject<int64_t>(
+    const Kovalt::CellValue& level = ProgressGameData::Cell(
         "SELECT vip_level FROM vip WHERE vip_point_required <= ? ORDER BY vip_level DESC LIMIT 1",
-        {vipPoint}));
+        {vipPoint});
+    if (level.IsNull())
+        throw Kovalt::AbsentValueError("vip has no level at or below " + std::to_string(vipPoint) +
+                                       " points");
+    return static_cast<int>(level.AsInt64());
 }
 
 VipInfo VipDI::GetVipInfo() {
@@ -116,7 +122,12 @@ bool VipDI::IsHasGiftCanReceive() {
 }
 
 float VipDI::GetVipBonusValue(const std::string& bonusID) {
-    return DataSystem::GameData().GetObject<float>(
-        "SELECT COALESCE(sum(value), 0.0) FROM vip_bonus WHERE level <= ? AND bonus_id = ?",
-        {GetVIPLevel(), bonusID});
+    return GetVipBonusValue(bonusID, GetVIPLevel());
+}
+
+float VipDI::GetVipBonusValue(const std::string& bonusID, int vipLevel) {
+    return ProgressGameData::Cell(
+               "SELECT COALESCE(sum(value), 0.0) FROM vip_bonus WHERE level <= ? AND bonus_id = ?",
+               {vipLevel, bonusID})
+        .AsFloat();
 }

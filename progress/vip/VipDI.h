@@ -16,6 +16,8 @@ public:
 
     static constexpr const char* kPath = "Vip";
     static constexpr const char* kIconPath = "QuyToc/Icon/{0}";
+    // What the VIP popup shows when a claim of a one-time gift is refused.
+    static constexpr const char* kToastReceiveRefused = "Do you want to hack?    :))))";
 
     static VipDM Load();
     static void Save(const VipDM& dataModel);
@@ -41,7 +43,13 @@ public:
     static DataSystem::ReceiveStatus GetReceiveStatus(const VipDM& dataModel, int vipLevel);
     // Some level from 1 to 9 can be claimed.
     static bool IsHasGiftCanReceive();
+    // Claims a level's one-time gift: only a level reached and not yet claimed (false, logged, nothing
+    // changed otherwise). The claim is saved first, then the gift is granted, then `Vip.OnCollectGift`
+    // is posted.
+    static bool ReceiveGift(int vipLevel);
 
     // The bonus at the current level: its values of every level up to it added up (0 without rows).
     static float GetVipBonusValue(const std::string& bonusID);
+    // The same at a given VIP level.
+    static float GetVipBonusValue(const std::string& bonusID, int vipLevel);
 };

@@ -251,7 +251,9 @@ TEST_P(AdventureDrops, ComeFromTheTableOfTheLevelsGroup) {
               c.material ? c.material : "none");
     ASSERT_EQ(item.has_value(), c.itemType != ItemType::Null);
     EXPECT_TRUE(logs_.ContainsSubstring("Lucky Number: "));
-    if (!c.material && !c.ruby && !item) EXPECT_TRUE(logs_.Contains("Không rơi gì cả"));
+    if (!c.material && !c.ruby && !item) {
+        EXPECT_TRUE(logs_.Contains("Không rơi gì cả"));
+    }
     if (item) {
         // Vuro fights physically at level 1; the stars follow the difficulty's table.
         EXPECT_EQ(item->itemType, c.itemType);

@@ -3,6 +3,9 @@
 
 #include "foundation/events/EventID.h"
 #include "platform/core/World.h"
+#include "progress/energy/EnergyDI.h"
+#include "progress/inventory/InventoryDI.h"
+#include "progress/inventory/MoneyDI.h"
 #include "progress/vip/BongLocDI.h"
 #include "progress/vip/VipBonusLibrary.h"
 #include "progress/vip/VipDI.h"
@@ -141,6 +144,80 @@ TEST_F(VipDailyGift, EachLevelHasItsGift) {
     EXPECT_EQ(BongLocDI::GetListGiftOfVipLevel(1),
               (std::vector<StringIntPair>{{"coin", 1000}, {"energy", 7}, {"ruby", 5}}));
     EXPECT_TRUE(BongLocDI::GetListGiftOfVipLevel(42).empty());
+}
+
+class VipGiftClaims : public Vip {
+protected:
+    void SetUp() override {
+        StartAsVuro();
+        Follow(EventID::Vip::OnCollectGift, "CollectGift");
+        Follow(EventID::Inventory::OnNguyenLieuChanged, "NguyenLieu");
+        Follow(EventID::Inventory::OnMoneyChanged, "Money");
+    }
+};
+
+TEST_F(VipGiftClaims, AOneTimeGiftIsClaimedOnceForALevelReached) {
+    SetPoints(300);  // VIP 2
+    EXPECT_TRUE(VipDI::ReceiveGift(2));
+    EXPECT_EQ(MoneyDI::Coin(), 9000);
+    EXPECT_EQ(MoneyDI::Ruby(), 40);
+    EXPECT_EQ(InventoryDI::GetNguyenLieuAmount("ruong trang bi 1"), 1);
+    EXPECT_EQ(events_, (std::vector<std::string>{"Money", "Money", "NguyenLieu", "CollectGift"}));
+    EXPECT_EQ(VipDI::GetReceiveStatus(2), ReceiveStatus::Received);
+
+    events_.clear();
+    logs_.Clear();
+    // Claimed already, not reached, no such level: refused, nothing granted.
+    for (int level : {2, 3, 10, -1}) EXPECT_FALSE(VipDI::ReceiveGift(level)) << level;
+    EXPECT_TRUE(logs_.Contains("<color=red>Không thể nhận quà VIP 2: đã nhận rồi</color>"));
+    EXPECT_TRUE(logs_.Contains("<color=red>Không thể nhận quà VIP 3: chưa đạt cấp VIP này</color>"));
+    EXPECT_TRUE(events_.empty());
+    EXPECT_EQ(MoneyDI::Coin(), 9000);
+    EXPECT_EQ(VipDI::Load().listVipLevelReceivedGift, (std::vector<int>{2}));
+
+    // Lower levels in any order.
+    EXPECT_TRUE(VipDI::ReceiveGift(1));
+    EXPECT_EQ(MoneyDI::Coin(), 14000);
+    EXPECT_EQ(VipDI::Load().listVipLevelReceivedGift, (std::vector<int>{2, 1}));
+    EXPECT_STREQ(VipDI::kToastReceiveRefused, "Do you want to hack?    :))))");
+}
+
+class VipReputationGift : public VipGiftClaims {
+protected:
+    void SetUp() override {
+        PackGameData(
+            "UPDATE vip SET material_gift_json = '[{\"id\": \"diem danh vong\", \"so_luong\": 200}]' WHERE "
+            "vip_level = 1;");
+        VipGiftClaims::SetUp();
+    }
+};
+
+TEST_F(VipReputationGift, RaisesTheLevelAtOnceAndKeepsTheClaim) {
+    SetPoints(100);
+    EXPECT_TRUE(VipDI::ReceiveGift(1));
+    VipDM data = VipDI::Load();
+    EXPECT_EQ(data.vipPoint, 300);
+    EXPECT_EQ(data.listVipLevelReceivedGift, (std::vector<int>{1}));
+    EXPECT_EQ(VipDI::GetVIPLevel(), 2);
+    EXPECT_EQ(VipDI::GetReceiveStatus(2), ReceiveStatus::CanReceive);
+}
+
+TEST_F(VipGiftClaims, TheDailyGiftIsClaimedOncePerCalendarDay) {
+    SetPoints(100);  // VIP 1: 1000 coins, 7 energy, 5 rubies
+    const int energy = EnergyDI::Energy();
+    SetNow(platform::DateTime::FromParts(2025, 3, 14, 23, 59, 0));
+    EXPECT_TRUE(BongLocDI::NhanQuaQuyToc(1));
+    EXPECT_EQ(BongLocDI::Load().ngayNhanGanNhat, "14-03-2025");
+    EXPECT_FALSE(BongLocDI::NhanQuaQuyToc(1));
+    EXPECT_FALSE(BongLocDI::NhanQuaQuyToc(2));
+    SetNow(platform::DateTime::FromParts(2025, 3, 15, 0, 1, 0));
+    events_.clear();
+    EXPECT_TRUE(BongLocDI::NhanQuaQuyToc(1));
+    EXPECT_EQ(events_, (std::vector<std::string>{"Money", "Money", "NguyenLieu"}));
+    EXPECT_EQ(BongLocDI::Load().ngayNhanGanNhat, "15-03-2025");
+    EXPECT_EQ(MoneyDI::Coin(), 2000);
+    EXPECT_EQ(MoneyDI::Ruby(), 10);
+    EXPECT_EQ(EnergyDI::Energy(), energy + 14);
 }
 
 }  // namespace
