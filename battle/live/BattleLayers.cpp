@@ -12,9 +12,11 @@ void Apply(platform::World& world) {
     physics.SetLayerName(Monster, "Monster");
     physics.SetLayerName(CharacterAttack, "CharacterAttack");
     physics.SetLayerName(MonsterAttack, "MonsterAttack");
+    physics.SetLayerName(CharacterSensor, "CharacterSensor");
     for (int layer = 0; layer < platform::PhysicsWorld::kLayerCount; ++layer) {
         physics.SetLayersCollide(CharacterAttack, layer, layer == Monster);
         physics.SetLayersCollide(MonsterAttack, layer, layer == Character);
+        physics.SetLayersCollide(CharacterSensor, layer, layer == Character);
     }
     physics.SetLayersCollide(Character, Character, false);
     physics.SetLayersCollide(Character, Monster, false);

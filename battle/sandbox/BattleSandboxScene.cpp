@@ -13,6 +13,7 @@
 #include "battle/live/DamageExtension.h"
 #include "battle/live/DamageableBase.h"
 #include "battle/live/DealDamageWhenTouch.h"
+#include "battle/sandbox/SandboxFeedback.h"
 #include "battle/sandbox/TestMonster.h"
 #include "battle/spawner/CharacterSpawner.h"
 #include "battle/spawner/MonsterSpawner.h"
@@ -44,6 +45,8 @@ constexpr const char* kEffectGround = "Effect/sandbox spawn ground";
 constexpr const char* kEffectAir = "Effect/sandbox spawn air";
 constexpr const char* kHeroSound = "sandbox hero spawn";
 constexpr const char* kFirstCharacter = "vuro";
+constexpr const char* kBossId = "boss rung";
+constexpr float kBossX = 5;
 
 // The living monsters of the scene.
 std::vector<LiveComponents*> LivingMonsters(World& world) {
@@ -65,7 +68,7 @@ Vec3 BodyCentre(const LiveComponents& c) {
 // Shoots a bullet at the nearest living monster every m_interval seconds.
 class SandboxTurret : public Component {
 public:
-    float m_interval = 0.45f;
+    float m_interval = 0.3f;
     Vec3 m_muzzle{0.6f, 0.4f, 0};
 
     void Start() override { StartRoutine(Fire()); }
@@ -95,12 +98,45 @@ private:
         if (!target) return;
         GameObject* shot = GetWorld().Instantiate(*bullet);
         if (auto* normal = shot ? shot->GetComponent<NormalBullet>() : nullptr)
-            normal->Shoot(DamageExtension::GenerateDamageInfo(&GetGameObject(), self->attributes.Get()), from,
-                          BodyCentre(*target) - from);
+            normal->Shoot(NextShot(*self), from, BodyCentre(*target) - from);
     }
+
+    // The shots take turns through every kind of damage, so that each kind of number shows.
+    DamageInfo NextShot(LiveComponents& self) {
+        LiveAttributes* attributes = self.attributes.Get();
+        const float p = attributes ? attributes->physic_damage.Value() : 0;
+        const float m = attributes ? attributes->magic_damage.Value() : 0;
+        DamageInfo info = DamageExtension::GenerateDamageInfo(&GetGameObject(), attributes, 0, 0);
+        info.notCrit = true;
+        switch (shots_++ % 5) {
+            case 0:
+                info.physicDamage = p;
+                break;
+            case 1:
+                info.magicDamage = m;
+                break;
+            case 2:
+                info.physicDamage = p;
+                info.notCrit = false;
+                info.definitelyCrit = true;
+                break;
+            case 3:
+                info.magicDamage = m;
+                info.notCrit = false;
+                info.definitelyCrit = true;
+                break;
+            default:
+                info.trueDamage = p * 0.6f;
+                break;
+        }
+        return info;
+    }
+
+    int shots_ = 0;
 };
 
-// Feeds the spawner the first turn of chapter 0, level 0, and again once it is cleared.
+// Feeds the spawner the first turn of chapter 0, level 0, and again once it is cleared; every second
+// round a boss comes along (and the battle camera widens the view while it lives).
 class SandboxWaves : public Component {
 public:
     void Start() override { StartRoutine(Run()); }
@@ -109,13 +145,15 @@ private:
     Routine Run() {
         const std::vector<StageData> stages = AdventureBattleDI::GetListStage(0, 0, 0);
         const TurnData turn = stages.at(0).GetTurnData(0);
-        while (true) {
+        for (int round = 0;; ++round) {
             std::vector<RoutineHandle> entries;
             for (const auto& entry : turn.listEnemyData()) {
                 if (MonsterSpawner* spawner = MonsterSpawner::Instance())
                     entries.push_back(spawner->SpawnFromEnemyData(kDoorLeftX, kDoorRightX, entry));
                 co_await Seconds(0.1f);
             }
+            if (round % 2 == 1)
+                if (MonsterSpawner* spawner = MonsterSpawner::Instance()) spawner->Spawn(kBossX, kBossId, 1);
             for (auto& entry : entries) co_await entry;
             while (!LivingMonsters(GetWorld()).empty()) co_await Seconds(0.3f);
             co_await Seconds(1.5f);
@@ -133,7 +171,7 @@ public:
             if (!label.label) {
                 GameObject* go = GetWorld().CreateGameObject("HP " + fighter->GetGameObject().Name());
                 auto* text = go->AddComponent<TextRenderer>();
-                text->characterSize = 0.38f;
+                text->characterSize = 0.5f;
                 text->bold = true;
                 text->sortingLayerName = "UI";
                 label = {fighter, text};
@@ -156,7 +194,8 @@ public:
             float top = fighter->bodyBound ? fighter->bodyBound->Size().y * 0.5f *
                                                  Mathf::Abs(fighter->GetTransform().LossyScale().y)
                                            : 1.0f;
-            text->GetTransform().SetPosition(BodyCentre(*fighter) + Vec3{0, top + 0.35f, 0});
+            // Above the fighter's bar.
+            text->GetTransform().SetPosition(BodyCentre(*fighter) + Vec3{0, top + 0.7f, 0});
             ++it;
         }
     }
@@ -212,7 +251,7 @@ void BuildSpawnEffect(GameObject& root, Color color, float angle) {
                                                       .angle = angle});
 }
 
-void BuildTurret(World& world) {
+GameObject* BuildTurret(World& world) {
     GameObject* root = world.CreateGameObject("Turret");
     root->SetLayer(BattleLayers::Character);
     root->GetTransform().SetPosition({-4, 1, 0});
@@ -221,7 +260,8 @@ void BuildTurret(World& world) {
     info->id = "turret";
     info->type = LiveObjectType::Character;
     auto* attributes = root->AddComponent<LiveAttributes>();
-    attributes->ImportFrom({{"p_dmg", 20}, {"hp", 5000}, {"p_def", 2}, {"m_def", 2}}, true);
+    attributes->ImportFrom(
+        {{"p_dmg", 20}, {"m_dmg", 16}, {"crit_dmg", 0.5f}, {"hp", 5000}, {"p_def", 2}, {"m_def", 2}}, true);
     auto* components = root->AddComponent<LiveComponents>();
     root->AddComponent<BoxCollider2D>()->SetSize({1, 2});
 
@@ -264,6 +304,7 @@ void BuildTurret(World& world) {
     hurt->m_ratioPhysicDamage = 0.5f;
     hurt->m_dealDamagePerSeconds = 1;
     hurt->m_collider = zone;
+    return root;
 }
 
 // Plain shapes tinted by their renderers, without the placeholders' labels.
@@ -325,18 +366,19 @@ void BuildScene(World& world) {
 
     auto* cam = world.CreateGameObject("Main Camera");
     cam->SetTag("MainCamera");
-    cam->GetTransform().SetPosition({0, 3, -10});
+    cam->GetTransform().SetPosition({0, 5, -10});
     auto* camera = cam->AddComponent<Camera>();
-    camera->orthographicSize = 5;
+    // The battle camera's own height without a boss: 20 world units.
+    camera->orthographicSize = 10;
     camera->backgroundColor = {0.10f, 0.12f, 0.16f, 1};
 
     GameObject* ground = world.CreateGameObject("Ground");
     ground->SetLayer(BattleLayers::Ground);
     ground->GetTransform().SetPosition({0, -1, 0});
-    ground->AddComponent<BoxCollider2D>()->SetSize({40, 2});
+    ground->AddComponent<BoxCollider2D>()->SetSize({80, 2});
     auto* soil = ground->AddComponent<SpriteRenderer>();
     soil->sprite = "sandbox ground";
-    soil->size = {40, 2};
+    soil->size = {80, 2};
     soil->color = {0.24f, 0.33f, 0.20f, 1};
     soil->sortingLayerName = "Ground";
 
@@ -345,10 +387,11 @@ void BuildScene(World& world) {
                                   {MoveType::Fly, world.GetResources().Load(kEffectAir)},
                                   {MoveType::IdleAir, world.GetResources().Load(kEffectAir)}};
 
-    BuildTurret(world);
+    GameObject* turret = BuildTurret(world);
     BuildHero(world, *camera);
     world.CreateGameObject("Waves")->AddComponent<SandboxWaves>();
     world.CreateGameObject("Hit Points")->AddComponent<SandboxHpLabels>();
+    SandboxFeedback::Build(world, *cam, *turret);
 }
 
 }  // namespace
@@ -356,6 +399,7 @@ void BuildScene(World& world) {
 void Register(World& world) {
     VuroTemplate::Register(world);
     world.Service<SoundManager>().RegisterEntry({kHeroSound, "hit", AudioGroup::SFX, 0.8f, 0.6f, false});
+    SandboxFeedback::Register(world);
     world.GetResources().Register(kBulletTemplate, BuildBullet);
     world.GetResources().Register(kEffectGround, [](GameObject& root) {
         BuildSpawnEffect(root, {0.75f, 0.6f, 0.35f, 1}, 35);

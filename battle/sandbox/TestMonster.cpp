@@ -4,6 +4,9 @@
 #include <set>
 #include <utility>
 
+#include "battle/feedback/HitFeedback.h"
+#include "battle/feedback/TakeDamagEffectHit.h"
+#include "battle/feedback/TextDamageTemplates.h"
 #include "battle/live/BattleLayers.h"
 #include "battle/live/DamageableBase.h"
 #include "battle/live/DealDamageWhenTouch.h"
@@ -36,6 +39,10 @@ std::shared_ptr<const platform::AnimatorController> Controller(Vec2 bodySize) {
     c->AddState("Idle", 1.0f, true);
     c->AddState("Run", 0.5f, true)
         .clip->AddCurve("Body", "localPosition.y", platform::AnimationCurve({{0, 0}, {0.5f, 0.08f}, {1, 0}}));
+    // A flinch: leaning back and up again, then on with the run.
+    c->AddState(TakeDamagEffectHit::kHitState, 0.4f, false)
+        .clip->AddCurve("Body", "localEulerAngles.z", platform::AnimationCurve({{0, 0}, {0.5f, 14}, {1, 0}}));
+    c->AddTransition(TakeDamagEffectHit::kHitState, "Run").ExitTime(1);
     auto& dead = c->AddState("Dead", 0.8f, false);
     dead.clip->AddCurve("Body", "localEulerAngles.z", platform::AnimationCurve::EaseInOut(0, 0, 0.6f, 90));
     dead.clip->AddCurve("Body", "localPosition.y",
@@ -94,6 +101,9 @@ void Build(GameObject& root, const std::string& name, Vec2 bodySize) {
     damageable->m_dead = dead;
     damageable->m_invulnerableTime = 0.1f;
 
+    // What a hit shows: the numbers above the head, the bar, the flash, and a flinch.
+    HitFeedback::Add(root, bodySize.y * 0.5f, bodySize.x, true);
+
     components->info = info;
     components->bodyBound = rect;
     components->body = body;
@@ -104,12 +114,14 @@ void Build(GameObject& root, const std::string& name, Vec2 bodySize) {
 }
 
 void Register(platform::World& world, const std::string& linkTemplate, Vec2 bodySize) {
+    TextDamageTemplates::Register(world);
     world.GetResources().Register("Enemy/" + linkTemplate, [linkTemplate, bodySize](GameObject& root) {
         Build(root, linkTemplate, bodySize);
     });
 }
 
 void RegisterAll(platform::World& world) {
+    TextDamageTemplates::Register(world);
     auto rows = DataSystem::GameData().GetData("SELECT link_template, type FROM enemy");
     std::set<std::string> done;
     for (const auto& row : rows) {
@@ -155,6 +167,11 @@ void TestMonsterWalk::OnStateUpdate() {
     MonsterComponents* components = m_cComp.Get();
     platform::Rigidbody2D* body = components ? components->body.Get() : nullptr;
     if (!body) return;
+    // The walk stands in for a monster's behaviour, which a flinch interrupts for its moment: the
+    // knock-back is not walked away.
+    if (auto* flinch = GetGameObject().GetComponent<TakeDamagEffectHit>();
+        flinch && flinch->IsWaitingToResume())
+        return;
     float speed = 0;
     if (GameObject* hero = Hero()) {
         const float dx = hero->GetTransform().Position().x - GetTransform().Position().x;

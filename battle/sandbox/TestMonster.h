@@ -1,9 +1,9 @@
 #pragma once
 // A stand-in monster for tests and the developer sandbox until the monster families exist: a real
-// fighter (body, body bound, damage receiver, contact damage) that walks toward the hero (the object
-// tagged "Player") when there is one, and, out of hit points, plays "Dead", reports its kill once and
-// destroys itself. Only tests and developer scenes register it, under the "Enemy/" template paths of
-// the enemy table.
+// fighter (body, body bound, damage receiver, contact damage, the hit feedback with its bar over the
+// head and a flinch) that walks toward the hero (the object tagged "Player") when there is one, and,
+// out of hit points, plays "Dead", reports its kill once and destroys itself. Only tests and developer scenes
+// register it, under the "Enemy/" template paths of the enemy table.
 
 #include <memory>
 #include <string>

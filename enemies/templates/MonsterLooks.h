@@ -59,7 +59,7 @@ struct Clips {
     bool attackLoops = false;
     float runLength = 0.6f;
     // Events of the run clip (a gated walk's StartMove and EndMove), at normalised times.
-    std::vector<std::pair<float, std::string>> runEvents;
+    std::vector<std::pair<float, std::string>> runEvents{};
     float growLength = 1.5f;
 };
 

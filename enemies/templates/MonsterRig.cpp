@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "battle/effects/ExplosionSkeletonParts.h"
+#include "battle/feedback/HitFeedback.h"
 #include "platform/core/World.h"
 
 using platform::GameObject;
@@ -78,6 +79,9 @@ MonsterRig Rig(GameObject& root, const RigSpec& spec) {
     r.components->renderer = r.skeleton;
     r.components->attributes = r.attributes;
     r.components->damageable = r.damageable;
+    // What a hit shows: the numbers above the head, the bar and the flash. Which monsters also
+    // flinch (and their "Hit" clip) is for each family to give.
+    HitFeedback::Add(root, spec.body.y * 0.5f, spec.body.x, false);
     return r;
 }
 

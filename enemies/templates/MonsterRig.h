@@ -2,7 +2,8 @@
 // The parts every monster template builds the same way: the root layout (identity, stats, bundle,
 // body, hit box, body bound, blackboard, the animator on the root so its clip events reach the
 // nodes, the skeleton drawing on a child, a state machine whose receiver leads to the dead state,
-// a behaviour tree), and the wiring of a dead state and of the usual finders and look-at nodes.
+// a behaviour tree, the hit feedback with its bar), and the wiring of a dead state and of the usual
+// finders and look-at nodes.
 
 #include <functional>
 #include <initializer_list>

@@ -8,7 +8,7 @@ namespace platform {
 
 struct AnimationEvent {
     std::string functionName;
-    std::string stringParameter;
+    std::string stringParameter{};
     int intParameter = 0;
     float floatParameter = 0;
 };

@@ -297,7 +297,11 @@ std::vector<SpriteQuad> SkeletonAnimation::PartQuads() const {
 
 void SkeletonAnimation::AppendDrawQuads(std::vector<SpriteQuad>& out) const {
     if (separated_ || color.a <= 0) return;
-    for (auto& q : PartQuads()) out.push_back(std::move(q));
+    const float fill = FillPhase();
+    for (auto& q : PartQuads()) {
+        q.fill = fill;
+        out.push_back(std::move(q));
+    }
 }
 
 }  // namespace platform

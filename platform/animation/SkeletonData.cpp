@@ -84,6 +84,7 @@ void DrawSpriteQuads(DrawContext& ctx, const std::vector<SpriteQuad>& quads) {
         Vec2 c[4];
         for (int i = 0; i < 4; ++i) c[i] = ctx.WorldToScreen(q.corners[i]);
         ctx.list.Quad(c, q.color, q.sprite);
+        if (q.fill > 0) ctx.list.SilhouetteQuad(c, q.color.a * q.fill, q.sprite);
     }
 }
 }  // namespace platform

@@ -70,6 +70,9 @@ void SkeletonRenderSeparator::OnDisable() {
 
 namespace platform {
 void SkeletonPartRenderer::Draw(DrawContext& ctx) {
-    if (color.a > 0) DrawSpriteQuads(ctx, {Quad()});
+    if (color.a <= 0) return;
+    SpriteQuad quad = Quad();
+    quad.fill = FillPhase();
+    DrawSpriteQuads(ctx, {quad});
 }
 }  // namespace platform

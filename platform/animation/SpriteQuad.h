@@ -1,6 +1,7 @@
 #pragma once
 // One drawable picture in world coordinates: a named sprite (or its placeholder) on a quad whose
-// corners run top-left, top-right, bottom-right, bottom-left, tinted by a colour.
+// corners run top-left, top-right, bottom-right, bottom-left, tinted by a colour and blended toward
+// its white silhouette by `fill` (0 to 1, the drawing renderer's "_FillPhase").
 
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@ struct SpriteQuad {
     std::string sprite;
     Vec2 corners[4];
     Color color;
+    float fill = 0;
 };
 
 // A quad of `size` centred on `center`, turned by `rotationDegrees` (counter-clockwise).

@@ -12,7 +12,9 @@ float ClampAxis(float c, float half, bool useLow, float low, bool useHigh, float
 
 Vec2 CameraNumericBounds::Clamp(Vec2 centre, Vec2 halfSize) const {
     if (!useNumericBoundaries) return centre;
-    return {ClampAxis(centre.x, halfSize.x, useLeftBoundary, leftBoundary, useRightBoundary, rightBoundary),
+    const bool left = useLeftBoundary && !horizontalSuspended;
+    const bool right = useRightBoundary && !horizontalSuspended;
+    return {ClampAxis(centre.x, halfSize.x, left, leftBoundary, right, rightBoundary),
             ClampAxis(centre.y, halfSize.y, useBottomBoundary, bottomBoundary, useTopBoundary, topBoundary)};
 }
 

@@ -13,18 +13,31 @@ void DrawList::Quad(const Vec2 corners[4], Color color, const std::string& sprit
     Mesh(sprite, v, 4, kIndices, 6);
 }
 
+void DrawList::SilhouetteQuad(const Vec2 corners[4], float opacity, const std::string& sprite, Vec2 uvMin,
+                              Vec2 uvMax) {
+    if (!(opacity > 0)) return;
+    const Color white{1, 1, 1, opacity > 1 ? 1.0f : opacity};
+    const Vertex v[4] = {{corners[0], white, {uvMin.x, uvMin.y}},
+                         {corners[1], white, {uvMax.x, uvMin.y}},
+                         {corners[2], white, {uvMax.x, uvMax.y}},
+                         {corners[3], white, {uvMin.x, uvMax.y}}};
+    static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    Mesh(sprite, v, 4, kIndices, 6, false, true);
+}
+
 void DrawList::Mesh(const std::string& sprite, const Vertex* vertices, int vertexCount, const int* indices,
-                    int indexCount, bool greyscale) {
+                    int indexCount, bool greyscale, bool silhouette) {
     // Consecutive meshes of one sprite go into one batch.
     GeometryCommand* target = nullptr;
     if (!commands_.empty())
         if (auto* last = std::get_if<GeometryCommand>(&commands_.back());
-            last && last->sprite == sprite && last->greyscale == greyscale)
+            last && last->sprite == sprite && last->greyscale == greyscale && last->silhouette == silhouette)
             target = last;
     if (!target) {
         GeometryCommand g;
         g.sprite = sprite;
         g.greyscale = greyscale;
+        g.silhouette = silhouette;
         commands_.emplace_back(std::move(g));
         target = &std::get<GeometryCommand>(commands_.back());
     }

@@ -19,12 +19,14 @@ struct Vertex {
 };
 
 // Triangles, optionally textured with a named sprite (empty: plain colour). A greyscale command draws
-// the sprite's pixels desaturated (interface images greyed out by an effect).
+// the sprite's pixels desaturated (interface images greyed out by an effect); a silhouette command
+// draws them white with their own alpha (laid over a picture, the flash of a fighter that is hit).
 struct GeometryCommand {
     std::string sprite;
     std::vector<Vertex> vertices;
     std::vector<int> indices;
     bool greyscale = false;
+    bool silhouette = false;
 };
 
 struct TextCommand {
@@ -69,7 +71,11 @@ public:
     void FilledRect(Rect r, Color color);
     // Triangles of one sprite (or plain colour); consecutive meshes of the same sprite and mode batch.
     void Mesh(const std::string& sprite, const Vertex* vertices, int vertexCount, const int* indices,
-              int indexCount, bool greyscale = false);
+              int indexCount, bool greyscale = false, bool silhouette = false);
+    // The sprite's white silhouette on a quad at an opacity: drawn over the sprite's own quad, it
+    // blends the picture toward white by that amount.
+    void SilhouetteQuad(const Vec2 corners[4], float opacity, const std::string& sprite, Vec2 uvMin = {0, 0},
+                        Vec2 uvMax = {1, 1});
     void Text(TextCommand text);
     void Lines(std::vector<Vec2> points, Color color, float width = 1, bool closed = false);
     void Geometry(GeometryCommand g) { commands_.emplace_back(std::move(g)); }

@@ -1,5 +1,7 @@
 #include "platform/render/Renderer.h"
 
+#include <cmath>
+
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/render/SpriteLibrary.h"
@@ -12,6 +14,11 @@ void Renderer::OnEnable() {
 }
 void Renderer::OnDisable() {
     GetWorld().Service<RenderService>().RemoveRenderer(*this);
+}
+
+float Renderer::FillPhase() const {
+    float phase = block_.GetFloat(ShaderValueBlock::kFillPhase);
+    return std::isfinite(phase) ? Mathf::Clamp01(phase) : 0.0f;
 }
 
 Vec2 SpriteRenderer::DrawSize() const {
@@ -33,19 +40,18 @@ void SpriteRenderer::Draw(DrawContext& ctx) {
     Vec2 uvMax{flipX ? 0.0f : 1.0f, flipY ? 0.0f : 1.0f};
     const std::string name = sprite.empty() ? std::string("(white)") : sprite;
     float grey = Mathf::Clamp01(greyAmount);
-    if (grey <= 0) {
-        ctx.list.Quad(c, color, name, uvMin, uvMax);
-        return;
-    }
-    // A partial grey lays the greyscale picture over the coloured one with the amount as opacity.
     if (grey < 1) ctx.list.Quad(c, color, name, uvMin, uvMax);
-    Color g{color.r, color.g, color.b, color.a * grey};
-    const Vertex v[4] = {{c[0], g, {uvMin.x, uvMin.y}},
-                         {c[1], g, {uvMax.x, uvMin.y}},
-                         {c[2], g, {uvMax.x, uvMax.y}},
-                         {c[3], g, {uvMin.x, uvMax.y}}};
-    static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
-    ctx.list.Mesh(name, v, 4, kIndices, 6, true);
+    if (grey > 0) {
+        // A partial grey lays the greyscale picture over the coloured one with the amount as opacity.
+        Color g{color.r, color.g, color.b, color.a * grey};
+        const Vertex v[4] = {{c[0], g, {uvMin.x, uvMin.y}},
+                             {c[1], g, {uvMax.x, uvMin.y}},
+                             {c[2], g, {uvMax.x, uvMax.y}},
+                             {c[3], g, {uvMin.x, uvMax.y}}};
+        static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+        ctx.list.Mesh(name, v, 4, kIndices, 6, true);
+    }
+    if (float fill = FillPhase(); fill > 0) ctx.list.SilhouetteQuad(c, color.a * fill, name, uvMin, uvMax);
 }
 
 void TextRenderer::Draw(DrawContext& ctx) {

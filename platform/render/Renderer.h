@@ -6,6 +6,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/render/RenderService.h"
+#include "platform/render/ShaderValueBlock.h"
 
 namespace platform {
 
@@ -21,8 +22,15 @@ public:
     uint64_t RegistrationIndex() const { return registration_; }
     void SetRegistrationIndex(uint64_t i) { registration_ = i; }
 
+    // The renderer keeps a copy of the block; later changes to the caller's block need another Set.
+    void SetPropertyBlock(const ShaderValueBlock& block) { block_ = block; }
+    void GetPropertyBlock(ShaderValueBlock& block) const { block = block_; }
+    // The block's "_FillPhase", held to 0..1 (0 without one).
+    float FillPhase() const;
+
 private:
     uint64_t registration_ = 0;
+    ShaderValueBlock block_;
 };
 
 // A named sprite (or its placeholder), tinted, sized in world units at scale 1.

@@ -105,8 +105,9 @@ int VectorSize(const GeometryCommand& g) {
     return std::clamp(size, 32, 1024);
 }
 
-// Replaces every pixel by its luminance, keeping alpha (the look of a greyed-out interface image).
-void MakeGreyscale(SDL_Surface*& s) {
+// Calls `change` with every pixel (R, G, B, A bytes) of the surface, converted to RGBA32 first.
+template <class Change>
+void ChangePixels(SDL_Surface*& s, Change change) {
     if (s->format->format != SDL_PIXELFORMAT_RGBA32) {
         SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
         if (!converted) return;
@@ -116,12 +117,21 @@ void MakeGreyscale(SDL_Surface*& s) {
     SDL_LockSurface(s);
     auto* px = static_cast<uint8_t*>(s->pixels);
     for (int y = 0; y < s->h; ++y)
-        for (int x = 0; x < s->w; ++x) {
-            uint8_t* p = px + y * s->pitch + x * 4;
-            auto l = static_cast<uint8_t>(std::lround(0.299 * p[0] + 0.587 * p[1] + 0.114 * p[2]));
-            p[0] = p[1] = p[2] = l;
-        }
+        for (int x = 0; x < s->w; ++x) change(px + y * s->pitch + x * 4);
     SDL_UnlockSurface(s);
+}
+
+// Replaces every pixel by its luminance, keeping alpha (the look of a greyed-out interface image).
+void MakeGreyscale(SDL_Surface*& s) {
+    ChangePixels(s, [](uint8_t* p) {
+        auto l = static_cast<uint8_t>(std::lround(0.299 * p[0] + 0.587 * p[1] + 0.114 * p[2]));
+        p[0] = p[1] = p[2] = l;
+    });
+}
+
+// Makes every pixel white, keeping alpha (the silhouette a hit flash lays over a picture).
+void MakeSilhouette(SDL_Surface*& s) {
+    ChangePixels(s, [](uint8_t* p) { p[0] = p[1] = p[2] = 255; });
 }
 }  // namespace
 
@@ -166,6 +176,8 @@ void SdlRenderBackend::EnsureSurfaceSize(int width, int height) {
     spriteTextures_.clear();
     for (auto& [n, t] : greySpriteTextures_) SDL_DestroyTexture(t);
     greySpriteTextures_.clear();
+    for (auto& [n, t] : silhouetteSpriteTextures_) SDL_DestroyTexture(t);
+    silhouetteSpriteTextures_.clear();
     for (auto& [k, e] : textCache_) SDL_DestroyTexture(e.texture);
     textCache_.clear();
     textAge_.clear();
@@ -184,6 +196,7 @@ void SdlRenderBackend::EnsureSurfaceSize(int width, int height) {
 SdlRenderBackend::~SdlRenderBackend() {
     for (auto& [n, t] : spriteTextures_) SDL_DestroyTexture(t);
     for (auto& [n, t] : greySpriteTextures_) SDL_DestroyTexture(t);
+    for (auto& [n, t] : silhouetteSpriteTextures_) SDL_DestroyTexture(t);
     for (auto& [k, e] : textCache_) SDL_DestroyTexture(e.texture);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
@@ -205,8 +218,10 @@ void SdlRenderBackend::BeginFrame(int width, int height, Color clear) {
     SDL_RenderClear(renderer_);
 }
 
-SDL_Texture* SdlRenderBackend::SpriteTexture(const std::string& name, bool greyscale, int pixelSize) {
-    auto& cache = greyscale ? greySpriteTextures_ : spriteTextures_;
+SDL_Texture* SdlRenderBackend::SpriteTexture(const std::string& name, bool greyscale, int pixelSize,
+                                             bool silhouette) {
+    auto& cache =
+        silhouette ? silhouetteSpriteTextures_ : (greyscale ? greySpriteTextures_ : spriteTextures_);
     const std::string key = pixelSize > 0 ? name + '\x1f' + std::to_string(pixelSize) : name;
     auto it = cache.find(key);
     if (it != cache.end()) return it->second;
@@ -220,7 +235,10 @@ SDL_Texture* SdlRenderBackend::SpriteTexture(const std::string& name, bool greys
     if (!s && !info.vectorFile.empty())
         s = LoadVector(info.vectorFile, pixelSize > 0 ? pixelSize : info.width);
     if (!s) s = MakePlaceholder(info, text_);
-    if (s && greyscale) MakeGreyscale(s);
+    if (s && silhouette)
+        MakeSilhouette(s);
+    else if (s && greyscale)
+        MakeGreyscale(s);
     SDL_Texture* t = s ? SDL_CreateTextureFromSurface(renderer_, s) : nullptr;
     if (s) SDL_FreeSurface(s);
     if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
@@ -422,7 +440,7 @@ void SdlRenderBackend::Draw(const DrawList& list) {
             SDL_Texture* tex = nullptr;
             if (!g->sprite.empty()) {
                 bool vector = !sprites_.Get(g->sprite).vectorFile.empty();
-                tex = SpriteTexture(g->sprite, g->greyscale, vector ? VectorSize(*g) : 0);
+                tex = SpriteTexture(g->sprite, g->greyscale, vector ? VectorSize(*g) : 0, g->silhouette);
             }
             DrawGeometry(*g, tex);
         } else if (auto* t = std::get_if<TextCommand>(&cmd)) {

@@ -50,7 +50,8 @@ private:
     SdlRenderBackend(TextEngine& text, SpriteLibrary& sprites, std::string resourcesFolder)
         : text_(text), sprites_(sprites), resourcesFolder_(std::move(resourcesFolder)) {}
     // `pixelSize` is the size a vector sprite is shown at (0 for pictures of a fixed size).
-    SDL_Texture* SpriteTexture(const std::string& name, bool greyscale = false, int pixelSize = 0);
+    SDL_Texture* SpriteTexture(const std::string& name, bool greyscale = false, int pixelSize = 0,
+                               bool silhouette = false);
     SDL_Texture* TextTexture(const TextCommand& t, int& w, int& h);
     void DrawThickLines(const LineCommand& l);
     void DrawGeometry(const GeometryCommand& g, SDL_Texture* tex);
@@ -65,6 +66,7 @@ private:
     SDL_Surface* surface_ = nullptr;  // off-screen target
     std::unordered_map<std::string, SDL_Texture*> spriteTextures_;
     std::unordered_map<std::string, SDL_Texture*> greySpriteTextures_;
+    std::unordered_map<std::string, SDL_Texture*> silhouetteSpriteTextures_;
     struct TextEntry {
         SDL_Texture* texture;
         int w, h;

@@ -214,7 +214,7 @@ TEST(HeadlessRun, TheFoundationDemoShowsAQuestionAndThenTheLoadingPanel) {
 namespace {
 
 // The battle's developer scene: by frame 60 the turret's bullets (pale cyan) fly at the first turn's
-// zombies; by frame 200 the first zombie lies dying, its hit points shown in red.
+// zombies; by frame 160 a zombie lies dying, its hit points shown in red.
 TEST(HeadlessRun, TheBattleSandboxShootsTheFirstTurnsMonstersDead) {
     thornvale::test::TempDir dir;
     const std::string data = (dir.Path() / "data").string();
@@ -232,8 +232,8 @@ TEST(HeadlessRun, TheBattleSandboxShootsTheFirstTurnsMonstersDead) {
             return std::abs(pr - r) < 12 && std::abs(pg - g) < 12 && std::abs(pb - b) < 12;
         };
     };
-    EXPECT_GT(CountPixels(run(60), near(140, 242, 255)), 150);  // bullets
-    EXPECT_GT(CountPixels(run(200), near(230, 89, 77)), 100);   // a label of 0 hit points
+    EXPECT_GT(CountPixels(run(60), near(140, 242, 255)), 40);  // bullets (the view is 20 units high)
+    EXPECT_GT(CountPixels(run(160), near(230, 89, 77)), 100);  // a label of 0 hit points
 }
 
 struct Outcome {

@@ -1,6 +1,9 @@
-// The stand-in monster: it walks to the hero, and out of hit points plays its death once and goes.
+// The stand-in monster: it walks to the hero, shows what hits it, and out of hit points plays its
+// death once and goes.
 #include <gtest/gtest.h>
 
+#include "battle/feedback/TakeDamageEffect.h"
+#include "battle/feedback/TextDamageTemplates.h"
 #include "battle/live/DamageExtension.h"
 #include "battle/sandbox/TestMonster.h"
 #include "foundation/events/EventID.h"
@@ -70,6 +73,24 @@ TEST_F(StandInMonster, DiesOnceReportingTheKillAndGoes) {
     EXPECT_FALSE(self);
     ASSERT_EQ(kills.calls.size(), 1u);
     EXPECT_FALSE(logs_.Contains(LiveInfo::kDestroyedWhileLive));
+}
+
+// The template wires its feedback to its receiver: a number, the bar, the flash, and a flinch from the
+// front that the walk does not cancel.
+TEST_F(StandInMonster, AHitFromTheFrontShowsItselfAndFlinches) {
+    GameObject* hero = Hero(-6);
+    GetWorld().RunFor(0.3);
+    auto hit = DamageExtension::DealDamage(hero, hero->GetComponent<LiveAttributes>(), 12, 0, *monster);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(GetWorld().FindObjectsOfType<TextDamageMotion>().size(), 1u);
+    EXPECT_FLOAT_EQ(monster->GetComponent<TakeDamageEffect>()->m_imageHpFill->FillAmount(), 18.0f / 30);
+    EXPECT_FLOAT_EQ(components->renderer->FillPhase(), 1);
+    GetWorld().RunFrames(2);
+    EXPECT_TRUE(components->animator->GetCurrentAnimatorStateInfo(0).IsName("Hit"));
+    EXPECT_GT(components->body->Velocity().x, 1);  // pushed away from the hero, on its left
+    GetWorld().RunFor(0.5);
+    EXPECT_TRUE(components->animator->GetCurrentAnimatorStateInfo(0).IsName("Run"));
+    EXPECT_LT(components->body->Velocity().x, 0);  // walking at the hero again
 }
 
 }  // namespace

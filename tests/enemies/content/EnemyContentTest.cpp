@@ -67,8 +67,9 @@ TEST_F(EnemyContent, EveryRowCanAttackAndEveryRowThatMovesCanMove) {
             return it == enemy.attributes.end() ? 0.0f : it->second;
         };
         EXPECT_GT(stat("atk_speed"), 0) << "enemy '" << id << "': atk_speed must be positive";
-        if (enemy.moveType != MoveType::Idle)
+        if (enemy.moveType != MoveType::Idle) {
             EXPECT_GT(stat("move_speed"), 0) << "enemy '" << id << "': move_speed must be positive";
+        }
     }
 }
 

@@ -353,7 +353,9 @@ TEST_F(BehaviourTrees, ATreeStoppedOrRestartedFromInsideItsTickEndsThatTick) {
         std::erase_if(first, [](const std::string& l) { return l.ends_with(".Awake"); });
         EXPECT_EQ(first, c.firstTicks) << c.name;
         EXPECT_FALSE(next->IsRunning()) << c.name;
-        if (switcher) EXPECT_FALSE(switcher->IsRunning()) << c.name;
+        if (switcher) {
+            EXPECT_FALSE(switcher->IsRunning()) << c.name;
+        }
         EXPECT_EQ(tree_->IsRunning(), c.what == What::Restart) << c.name;
 
         if (c.what == What::Stop) {

@@ -246,7 +246,9 @@ TEST_F(StateMachines, AnEndStepThatStopsRestartsOrRequestsIsHonoured) {
             if (std::exchange(acted, true)) return;  // once
             if (c.act == Act::Stop) machine->StopBehaviour();
             if (c.act == Act::Restart) machine->StartBehaviour();
-            if (c.act == Act::RequestC) EXPECT_TRUE(n.Transition(*target));
+            if (c.act == Act::RequestC) {
+                EXPECT_TRUE(n.Transition(*target));
+            }
         };
         machine_->RequestTransition(*b_);
         GetWorld().RunFrames(1);

@@ -115,6 +115,31 @@ TEST_F(CameraControl, BoundsKeepTheViewInside) {
     EXPECT_FLOAT_EQ(At().y, 4);
 }
 
+// A suspension leaves the left and right bounds out whatever their switches say (and the vertical
+// ones in); lifting it brings back the switches as their owner left them meanwhile.
+TEST_F(CameraControl, SuspendedHorizontalBoundsComeBackAsTheirOwnerSetThem) {
+    auto* bounds = camera->AddComponent<CameraNumericBounds>();
+    bounds->useLeftBoundary = bounds->useRightBoundary = bounds->useBottomBoundary = true;
+    bounds->leftBoundary = 0;
+    bounds->rightBoundary = 40;
+    bounds->bottomBoundary = 0;
+    controller->AddCameraTarget(hero);
+    hero->SetPosition({-50, -50, 0});
+    bounds->horizontalSuspended = true;
+    GetWorld().RunFrames(1);
+    EXPECT_EQ(At(), Vec3(-50, 5, -10));
+    bounds->useRightBoundary = false;  // the owner changes its mind while suspended
+    hero->SetPosition({100, -50, 0});
+    bounds->horizontalSuspended = false;
+    GetWorld().RunFrames(1);
+    EXPECT_FLOAT_EQ(At().x, 100);
+    EXPECT_TRUE(bounds->useLeftBoundary);
+    EXPECT_FALSE(bounds->useRightBoundary);
+    hero->SetPosition({-50, -50, 0});
+    GetWorld().RunFrames(1);
+    EXPECT_FLOAT_EQ(At().x, 10);
+}
+
 TEST_F(CameraControl, ZoomEasesInAndOut) {
     controller->ZoomTo(15, 3);
     EXPECT_TRUE(controller->IsZooming());
